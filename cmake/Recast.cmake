@@ -1,0 +1,17 @@
+# Debian's librecast-dev ships neither a pkg-config file nor a CMake package:
+# find its headers and libraries by hand and offer one imported target.
+find_path(RECAST_INCLUDE_DIR NAMES Recast.h PATH_SUFFIXES recastnavigation recast)
+find_path(DETOUR_INCLUDE_DIR NAMES DetourNavMesh.h PATH_SUFFIXES recastnavigation detour)
+find_library(RECAST_LIB NAMES Recast)
+find_library(DETOUR_LIB NAMES Detour)
+find_library(DETOUR_CROWD_LIB NAMES DetourCrowd)
+find_library(DETOUR_TILECACHE_LIB NAMES DetourTileCache)
+if(RECAST_INCLUDE_DIR AND RECAST_LIB AND DETOUR_LIB AND DETOUR_CROWD_LIB AND DETOUR_TILECACHE_LIB)
+  add_library(recast INTERFACE)
+  target_include_directories(recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR} ${DETOUR_INCLUDE_DIR})
+  target_link_libraries(recast INTERFACE ${DETOUR_TILECACHE_LIB} ${DETOUR_CROWD_LIB} ${DETOUR_LIB} ${RECAST_LIB})
+  set(RECAST_FOUND TRUE)
+  message(STATUS "Recast/Detour: ${RECAST_INCLUDE_DIR}")
+else()
+  message(FATAL_ERROR "Recast/Detour not found: run scripts/install-deps.sh")
+endif()

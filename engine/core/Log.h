@@ -1,0 +1,37 @@
+// Three-level log (information, warning, error) plus caught exceptions.
+// Lines go to standard error and, once a data folder is known, to a log file there.
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2, Exception = 3 };
+
+class Log {
+public:
+    static void info(std::string_view message);
+    static void warning(std::string_view message);
+    static void error(std::string_view message);
+    // Logs a caught exception with the place it was caught.
+    static void exception(const std::exception& e, std::string_view where = {});
+
+    static void write(LogLevel level, std::string_view message);
+
+    // Opens (appending) the log file; until then only standard error is written.
+    static void openFile(const std::filesystem::path& file);
+    static void closeFile();
+
+    // Standard error can be silenced (tests); the file and the listener still receive lines.
+    static void setEchoToStderr(bool echo);
+
+    // One listener sees every line; tests use it to check log messages.
+    using Listener = std::function<void(LogLevel, std::string_view)>;
+    static void setListener(Listener listener);
+};
+
+}  // namespace engine
