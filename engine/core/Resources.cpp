@@ -1,0 +1,141 @@
+#include "engine/core/Resources.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+Resources::Resources(std::vector<fs::path> roots) : roots_(std::move(roots)) {
+    if (roots_.empty()) roots_ = defaultRoots();
+}
+
+std::vector<fs::path> Resources::defaultRoots() {
+    std::vector<fs::path> bases;
+    if (const char* env = std::getenv("EMBERDEEP_ROOT"); env && *env) bases.emplace_back(env);
+    // Beside the installed executable: <prefix>/bin/emberdeep -> <prefix>/share/emberdeep.
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        bases.push_back(exe.parent_path().parent_path() / "share" / "emberdeep");
+        bases.push_back(exe.parent_path());
+    }
+    bases.emplace_back(EMBER_SOURCE_ROOT);
+    std::vector<fs::path> roots;
+    for (const auto& b : bases) {
+        if (fs::is_directory(b / "content", ec)) {
+            roots.push_back(b / "content");
+            roots.push_back(b / "assets");
+            break;
+        }
+    }
+    return roots;
+}
+
+fs::path Resources::findFileIn(std::string_view path, const std::vector<std::string>& extensions) const {
+    std::error_code ec;
+    for (const auto& root : roots_)
+        for (const auto& ext : extensions) {
+            fs::path f = root / (std::string(path) + ext);
+            if (fs::is_regular_file(f, ec)) return f;
+        }
+    return {};
+}
+
+fs::path Resources::findFile(std::string_view path, std::initializer_list<std::string_view> extensions) const {
+    std::vector<std::string> exts;
+    for (auto e : extensions) exts.emplace_back(e);
+    return findFileIn(path, exts);
+}
+
+bool Resources::exists(std::string_view path) const {
+    std::error_code ec;
+    for (const auto& root : roots_) {
+        fs::path base = root / std::string(path);
+        const fs::path dir = base.parent_path();
+        if (!fs::is_directory(dir, ec)) continue;
+        const std::string stem = base.filename().string();
+        for (const auto& entry : fs::directory_iterator(dir, ec))
+            if (entry.is_regular_file() && entry.path().stem() == stem) return true;
+    }
+    return false;
+}
+
+const Json* Resources::json(std::string_view path) {
+    if (auto it = jsonCache_.find(path); it != jsonCache_.end()) return it->second.get();
+    const fs::path file = findFile(path, {".json"});
+    std::unique_ptr<Json> parsed;
+    if (!file.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        try {
+            parsed = std::make_unique<Json>(Json::parse(buffer.str(), nullptr, true, true));
+        } catch (const std::exception& e) {
+            Log::error("Broken content file " + file.string() + ": " + e.what());
+        }
+    }
+    const Json* result = parsed.get();
+    jsonCache_.emplace(std::string(path), std::move(parsed));
+    return result;
+}
+
+std::vector<std::string> Resources::listWith(std::string_view folder, const std::vector<std::string>& extensions) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& root : roots_) {
+        const fs::path dir = root / std::string(folder);
+        if (!fs::is_directory(dir, ec)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(dir, ec)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string ext = entry.path().extension().string();
+            if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
+            fs::path rel = fs::relative(entry.path(), root, ec);
+            rel.replace_extension();
+            std::string p = rel.generic_string();
+            if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(std::move(p));
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> Resources::list(std::string_view folder, std::initializer_list<std::string_view> extensions) const {
+    return listWith(folder, std::vector<std::string>(extensions.begin(), extensions.end()));
+}
+
+std::vector<std::string> Resources::listFor(std::type_index type, std::string_view folder) const {
+    auto it = loaders_.find(type);
+    return it == loaders_.end() ? std::vector<std::string>{} : listWith(folder, it->second.extensions);
+}
+
+std::shared_ptr<void> Resources::loadAny(std::type_index type, std::string_view path) {
+    auto key = std::make_pair(type, std::string(path));
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    auto lit = loaders_.find(type);
+    std::shared_ptr<void> result;
+    if (lit != loaders_.end()) {
+        const fs::path file = findFileIn(path, lit->second.extensions);
+        if (!file.empty()) {
+            try {
+                result = lit->second.load(file, path);
+            } catch (const std::exception& e) {
+                Log::error("Cannot load resource " + file.string() + ": " + e.what());
+            }
+        }
+    }
+    cache_.emplace(std::move(key), result);
+    return result;
+}
+
+void Resources::clearCache() {
+    jsonCache_.clear();
+    cache_.clear();
+}
+
+}  // namespace engine
