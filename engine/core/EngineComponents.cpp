@@ -1,8 +1,13 @@
 #include "engine/core/EngineComponents.h"
 
+#include "engine/core/ComponentTypes.h"
+#include "engine/scene/Camera.h"
+
 namespace engine {
 
-// Engine modules add their types here as they arrive (camera, colliders, renderers, canvas).
-void registerEngineComponents() {}
+// Engine modules add their types here as they arrive (colliders, renderers, canvas).
+void registerEngineComponents() {
+    ComponentTypes::add<Camera>("Camera");
+}
 
 }  // namespace engine

@@ -149,3 +149,13 @@ struct Mat4 {
 };
 
 }  // namespace engine
+
+namespace engine {
+
+struct Ray {
+    Vec3 origin;
+    Vec3 direction;  // unit length
+    Vec3 at(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine
