@@ -1,0 +1,28 @@
+// Where the game keeps its files: the private data folder (saves, log, analytics) and the
+// config folder (settings store). Both follow the XDG base directories and can be overridden
+// from the command line (--data-dir, --config-dir).
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine {
+
+class DataFolder {
+public:
+    // $XDG_DATA_HOME/emberdeep, else ~/.local/share/emberdeep, unless overridden.
+    static std::filesystem::path data();
+    // $XDG_CONFIG_HOME/emberdeep, else ~/.config/emberdeep, unless overridden.
+    static std::filesystem::path config();
+
+    // Overrides; an empty path goes back to the XDG default.
+    static void setData(const std::filesystem::path& folder);
+    static void setConfig(const std::filesystem::path& folder);
+
+    // A file inside the data folder. Leading slashes of the name are dropped, so the save
+    // component's "/Player.json" names a file in the folder and never the file system root.
+    static std::filesystem::path dataFile(std::string_view name);
+    static std::filesystem::path configFile(std::string_view name);
+};
+
+}  // namespace engine

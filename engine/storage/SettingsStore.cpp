@@ -1,0 +1,147 @@
+#include "engine/storage/SettingsStore.h"
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/TextFile.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kGlobalFileName = "settings.txt";
+
+void checkKey(std::string_view key) {
+    if (key.empty()) throw std::invalid_argument("settings key is empty");
+    for (const char c : key) {
+        if (c == '=' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            throw std::invalid_argument("settings key \"" + std::string(key) + "\" contains '=' or a control character");
+        }
+    }
+}
+
+template <class T>
+std::optional<T> parseNumber(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string formatFloat(float value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
+
+SettingsStore& SettingsStore::global() {
+    static std::unique_ptr<SettingsStore> store;
+    const std::filesystem::path file = DataFolder::configFile(kGlobalFileName);
+    if (!store || store->file() != file) store = std::make_unique<SettingsStore>(file);
+    return *store;
+}
+
+void SettingsStore::load() {
+    values_.clear();
+    if (!fileExists(file_)) return;
+    std::string text;
+    try {
+        text = readTextFile(file_);
+    } catch (const StorageError& e) {
+        Log::exception(e, "settings");
+        return;
+    }
+
+    std::map<std::string, Value, std::less<>> loaded;
+    std::size_t lineNumber = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        if (line.empty()) continue;
+
+        const std::size_t space = line.find(' ');
+        const std::size_t equals = line.find('=');
+        bool ok = space != std::string_view::npos && equals != std::string_view::npos && space < equals;
+        if (ok) {
+            const std::string_view type = line.substr(0, space);
+            const std::string_view key = line.substr(space + 1, equals - space - 1);
+            const std::string_view number = line.substr(equals + 1);
+            ok = !key.empty();
+            if (ok && type == "int") {
+                const auto value = parseNumber<int>(number);
+                ok = value.has_value();
+                if (ok) loaded.insert_or_assign(std::string(key), Value(*value));
+            } else if (ok && type == "float") {
+                const auto value = parseNumber<float>(number);
+                ok = value.has_value();
+                if (ok) loaded.insert_or_assign(std::string(key), Value(*value));
+            } else {
+                ok = false;
+            }
+        }
+        if (!ok) {
+            Log::error("Settings file " + file_.string() + " is damaged at line " + std::to_string(lineNumber) +
+                       "; starting with empty settings");
+            return;
+        }
+    }
+    values_ = std::move(loaded);
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const int* value = std::get_if<int>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const float* value = std::get_if<float>(&it->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void SettingsStore::set(std::string_view key, Value value) {
+    checkKey(key);
+    values_.insert_or_assign(std::string(key), value);
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) { set(key, Value(value)); }
+
+void SettingsStore::SetFloat(std::string_view key, float value) { set(key, Value(value)); }
+
+void SettingsStore::DeleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+void SettingsStore::DeleteAll() { values_.clear(); }
+
+void SettingsStore::Flush() {
+    std::string text;
+    for (const auto& [key, value] : values_) {
+        if (const int* i = std::get_if<int>(&value)) {
+            text += "int " + key + "=" + std::to_string(*i) + "\n";
+        } else {
+            text += "float " + key + "=" + formatFloat(std::get<float>(value)) + "\n";
+        }
+    }
+    writeTextFile(file_, text);
+}
+
+}  // namespace engine

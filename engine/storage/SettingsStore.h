@@ -1,0 +1,56 @@
+// The persistent key-value settings store: integer and float values under text keys (the
+// world map keeps its view here). Changes live in memory until Flush() writes the whole
+// store atomically to a small text file; a damaged file is logged and read as empty.
+//
+// File format, one entry a line, sorted by key:
+//     int SelectedMission=1
+//     float CameraX=8.5
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class SettingsStore {
+public:
+    // A store backed by `file`; reads it at once when it exists.
+    explicit SettingsStore(std::filesystem::path file);
+
+    // The process-wide store in the config folder ("settings.txt"). It is opened on first use
+    // and opened anew when the config folder has changed since (unflushed changes are then
+    // dropped, as they would be by quitting).
+    static SettingsStore& global();
+
+    // Values of the other type do not count: GetInt of a float key gives the default.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    bool HasKey(std::string_view key) const;
+
+    // Keys must be non-empty and contain no '=', line break or other control character;
+    // others throw std::invalid_argument. Setting a key replaces its value and type.
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the store to its file (atomically). Throws StorageError when that fails; the
+    // values stay in memory and a later Flush may succeed.
+    void Flush();
+
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    using Value = std::variant<int, float>;
+
+    void load();
+    void set(std::string_view key, Value value);
+
+    std::filesystem::path file_;
+    std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/storage/TextFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const std::filesystem::path& file, int error) {
+    throw StorageError(what + " " + file.string() + ": " + std::strerror(error));
+}
+
+// Closes the descriptor and removes the temporary file unless the write went through.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::filesystem::path& target) {
+        std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".tmp.XXXXXX")).string();
+        path_.assign(pattern.begin(), pattern.end());
+        path_.push_back('\0');
+        fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
+        if (fd_ < 0) fail("cannot create a temporary file for", target, errno);
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!committed_) ::unlink(path_.data());
+    }
+
+    int fd() const { return fd_; }
+    const char* path() const { return path_.data(); }
+    // Closes the descriptor, reporting a failure of the final close (delayed write errors).
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+    void commit() { committed_ = true; }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+void writeAll(int fd, std::string_view text, const std::filesystem::path& file) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot write", file, errno);
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is not an error.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool fileExists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec);
+}
+
+std::string readTextFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) fail("cannot open", file, errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) fail("cannot read", file, errno);
+    if (!S_ISREG(info.st_mode)) fail("cannot read", file, EISDIR);
+
+    std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            fail("cannot read", file, errno);
+        }
+        if (got == 0) break;
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    return content;
+}
+
+void writeTextFile(const std::filesystem::path& file, std::string_view text) {
+    if (file.filename().empty()) throw StorageError("cannot write " + file.string() + ": not a file name");
+    const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) throw StorageError("cannot create folder " + folder.string() + ": " + ec.message());
+
+    TemporaryFile temp(folder / file.filename());
+    writeAll(temp.fd(), text, file);
+    // New files get the usual rw-r--r-- (less the umask) rather than mkstemp's rw-------.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(temp.fd(), 0666 & ~mask);
+    if (::fsync(temp.fd()) != 0) fail("cannot flush", file, errno);
+    if (temp.close() != 0) fail("cannot close", file, errno);
+    if (std::rename(temp.path(), file.c_str()) != 0) fail("cannot replace", file, errno);
+    temp.commit();
+    syncFolder(folder);
+}
+
+}  // namespace engine
