@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/storage/Aes.h"
-#include "engine/storage/Json.h"
+#include "engine/storage/JsonRecord.h"
 
 namespace {
 

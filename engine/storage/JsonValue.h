@@ -1,4 +1,4 @@
-// Internal to the JSON module: a parsed JSON document that keeps each fractional number's own
+// Internal to the JSON record module (JsonRecord.h): a parsed JSON document that keeps each fractional number's own
 // text, so that a float field is read from the digits in the file with one rounding step
 // (reading through double first could round twice and miss the saved value).
 #pragma once

@@ -39,7 +39,7 @@ for n in 32 33; do
 done
 [ "$(wc -c <"$work/32.save")" -eq 44 ] || fail "32 bytes encoded to $(wc -c <"$work/32.save") characters, expected 44"
 [ "$(wc -c <"$work/33.save")" -eq 64 ] || fail "33 bytes encoded to $(wc -c <"$work/33.save") characters, expected 64"
-# Known answer, computed with openssl enc -aes-128-cbc -nopad (see tests/engine/AesTest.cpp).
+# Known answer, computed with openssl enc -aes-128-cbc -nopad (see tests/engine/aes_test.cpp).
 [ "$(cat "$work/32.save")" = "tUL2/Vt+QhYYTDMFGopHz86s3oI5g5igbbM2HkaAuDI=" ] || fail "32-byte text enciphered wrongly: $(cat "$work/32.save")"
 
 # A save file edited by hand usually gains a final line break; it still decodes.

@@ -1,6 +1,6 @@
 // Parsing (through nlohmann-json's event parser, into our own JsonValue) and the non-template
 // pieces of writing and of error reporting.
-#include "engine/storage/Json.h"
+#include "engine/storage/JsonRecord.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 // Save-text rules: field order, compact form, enums as integers, float forms that read back
 // exactly, overwrite reading, and the errors that must leave a record untouched.
-#include "engine/storage/Json.h"
+#include "engine/storage/JsonRecord.h"
 
 #include <bit>
 #include <cstdint>
