@@ -1,1 +1,53 @@
-int main() { return 0; }
+// The emberdeep executable: reads the command line, prepares the data folders and the
+// log, and runs the game headless or in a window.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessRun.h"
+#include "app/Options.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/DataFolder.h"
+#include "game/GameSetup.h"
+
+#ifdef EMBER_HAS_PLATFORM
+#include "app/DesktopRun.h"
+#endif
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const app::ParseResult parsed = app::parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "emberdeep: " << parsed.error << "\n\n" << app::usage();
+        return 2;
+    }
+    const app::Options& options = parsed.options;
+    if (options.showHelp) {
+        std::cout << app::usage();
+        return 0;
+    }
+    if (options.showVersion) {
+        std::cout << "emberdeep " << EMBER_VERSION << '\n';
+        return 0;
+    }
+
+    if (!options.dataDir.empty()) engine::DataFolder::setData(options.dataDir);
+    if (!options.configDir.empty()) engine::DataFolder::setConfig(options.configDir);
+    engine::Log::openFile(engine::DataFolder::dataFile("emberdeep.log"));
+    if (options.seed) engine::Random::seed(*options.seed);
+
+    try {
+        game::registerComponents();
+        if (options.headless) return app::runHeadless(options);
+#ifdef EMBER_HAS_PLATFORM
+        return app::runDesktop(options);
+#else
+        std::cerr << "emberdeep: this build has no window support; use --headless\n";
+        return 1;
+#endif
+    } catch (const std::exception& e) {
+        engine::Log::exception(e, "main");
+        return 1;
+    }
+}

@@ -1,0 +1,50 @@
+#include "app/HeadlessRun.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace app {
+namespace {
+
+std::atomic<bool> gStopRequested{false};
+
+void onSignal(int) { gStopRequested = true; }
+
+}  // namespace
+
+int runHeadless(const Options& options) {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    engine::EngineConfig config;
+    config.headless = true;
+    engine::Engine eng(config);
+    eng.scenes().loadNow("Loading");
+
+    // With a frame count the run goes as fast as it can (tests, benchmarks); without one
+    // it keeps real time, like the game would.
+    const bool paced = !options.frames.has_value();
+    const auto step = std::chrono::duration<double>(config.fixedStep);
+    auto next = std::chrono::steady_clock::now();
+    long frame = 0;
+    while (!eng.quitRequested() && !gStopRequested) {
+        if (options.frames && frame >= *options.frames) break;
+        eng.frame();
+        ++frame;
+        if (paced) {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    engine::Application::notifyQuit();
+    engine::Log::info("Headless run ended after " + std::to_string(frame) + " frames");
+    return 0;
+}
+
+}  // namespace app

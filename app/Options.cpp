@@ -1,0 +1,100 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
+           w <= 16384 && h <= 16384;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "Usage: emberdeep [options]\n"
+           "  --headless          run without a window or audio device\n"
+           "  --frames N          quit cleanly after N frames\n"
+           "  --data-dir DIR      folder for saves, log and analytics\n"
+           "  --config-dir DIR    folder for the settings store\n"
+           "  --seed N            seed of the random generator\n"
+           "  --windowed          open in a window (the default)\n"
+           "  --fullscreen        open full screen\n"
+           "  --size WxH          window size in pixels (default 1280x720)\n"
+           "  --screenshot FILE   write a PNG of the last frame before quitting\n"
+           "  --check-content     check the authored content and report every problem\n"
+           "  --version           print the version\n"
+           "  --help              print this help\n";
+}
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--windowed") o.windowed = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--version") o.showVersion = true;
+        else if (a == "--help" || a == "-h") o.showHelp = true;
+        else if (a == "--check-content") o.checkContent = true;
+        else if (a == "--frames") {
+            if (!value(v)) return r;
+            long n = 0;
+            if (!parseNumber(v, n) || n < 0) {
+                r.error = "--frames needs a whole number of frames, not '" + v + "'";
+                return r;
+            }
+            o.frames = n;
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            unsigned long long s = 0;
+            if (!parseNumber(v, s)) {
+                r.error = "--seed needs a whole number, not '" + v + "'";
+                return r;
+            }
+            o.seed = s;
+        } else if (a == "--size") {
+            if (!value(v)) return r;
+            if (!parseSize(v, o.width, o.height)) {
+                r.error = "--size needs WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return r;
+        } else if (a == "--config-dir") {
+            if (!value(o.configDir)) return r;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+        } else {
+            r.error = "unknown option: " + a;
+            return r;
+        }
+        if (o.windowed && o.fullscreen) {
+            r.error = "--windowed and --fullscreen cannot be combined";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace app
