@@ -1,6 +1,7 @@
 #include "engine/core/EngineComponents.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/scene/Camera.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ namespace engine {
 // Engine modules add their types here as they arrive (colliders, renderers, canvas).
 void registerEngineComponents() {
     ComponentTypes::add<Camera>("Camera");
+    registerPhysicsComponents();
 }
 
 }  // namespace engine
