@@ -117,7 +117,7 @@ void Templates::wake(GameObject& object) {
     if (object.activeInHierarchy_) ComponentLifecycle::activateTree(object);
 }
 
-GameObject& Templates::instantiate(const Json& description, GameObject* parent) {
+GameObject& Templates::fromDescription(const Json& description, GameObject* parent) {
     Scene& scene = parent && parent->scene() ? *parent->scene() : Engine::get().scenes().active();
     GameObject& object = buildAsleep(description, parent, scene);
     wake(object);
@@ -127,7 +127,7 @@ GameObject& Templates::instantiate(const Json& description, GameObject* parent) 
 GameObject* Templates::instantiate(std::string_view path, GameObject* parent) {
     const Json* desc = Engine::get().resources().json("Objects/" + std::string(path));
     if (!desc) return nullptr;
-    GameObject& object = instantiate(*desc, parent);
+    GameObject& object = fromDescription(*desc, parent);
     // The template's file name names the instance, as the game looks instances up by it.
     if (!desc->contains("name")) {
         const std::size_t slash = path.rfind('/');
@@ -153,7 +153,7 @@ GameObject* Templates::instantiate(std::string_view path, Vec3 position, Quat ro
 
 bool Templates::exists(std::string_view path) { return Engine::get().resources().json("Objects/" + std::string(path)) != nullptr; }
 
-GameObject& Templates::instantiate(const GameObject& original, GameObject* parent) {
+GameObject& Templates::copy(const GameObject& original, GameObject* parent) {
     Scene& scene = parent && parent->scene() ? *parent->scene()
                    : original.scene()       ? *original.scene()
                                             : Engine::get().scenes().active();

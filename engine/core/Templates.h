@@ -29,9 +29,9 @@ public:
     static GameObject* instantiate(std::string_view path, GameObject* parent = nullptr);
     static GameObject* instantiate(std::string_view path, Vec3 position, Quat rotation, GameObject* parent = nullptr);
     // Builds and wakes an object from a description.
-    static GameObject& instantiate(const Json& description, GameObject* parent = nullptr);
+    static GameObject& fromDescription(const Json& description, GameObject* parent = nullptr);
     // A deep copy of a live object, placed under `parent` (null: a root of the original's scene).
-    static GameObject& instantiate(const GameObject& original, GameObject* parent = nullptr);
+    static GameObject& copy(const GameObject& original, GameObject* parent = nullptr);
     static bool exists(std::string_view path);
 
     // Builds an object into `scene` under `parent` without waking it (scene loading).

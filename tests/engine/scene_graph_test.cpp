@@ -151,8 +151,8 @@ TEST_F(SceneGraphTest, PersistentObjectsSurviveSceneLoads) {
 TEST_F(SceneGraphTest, TemplateCopiesAreDeepAndIndependent) {
     Json desc = Json::parse(R"({"name":"Row","components":[{"type":"Recorder","tag":"row"}],
         "children":[{"name":"Label","position":[1,2,3]}]})");
-    GameObject& first = Templates::instantiate(desc);
-    GameObject& second = Templates::instantiate(first);
+    GameObject& first = Templates::fromDescription(desc);
+    GameObject& second = Templates::copy(first);
     ASSERT_NE(second.find("Label"), nullptr);
     EXPECT_NE(second.find("Label"), first.find("Label"));
     EXPECT_EQ(second.getComponent<Recorder>()->tag, "row");
@@ -163,7 +163,7 @@ TEST_F(SceneGraphTest, TemplateCopiesAreDeepAndIndependent) {
 
 TEST_F(SceneGraphTest, UnknownComponentTypeIsLoggedAndSkipped) {
     Json desc = Json::parse(R"({"name":"X","components":[{"type":"NoSuchThing"},{"type":"Recorder"}]})");
-    GameObject& o = Templates::instantiate(desc);
+    GameObject& o = Templates::fromDescription(desc);
     EXPECT_EQ(o.componentCount(), 1u);
 }
 
