@@ -1,6 +1,7 @@
 #include "engine/core/EngineComponents.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "engine/particles/ParticleComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/scene/Camera.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 void registerEngineComponents() {
     ComponentTypes::add<Camera>("Camera");
     registerPhysicsComponents();
+    registerParticleComponents();
 }
 
 }  // namespace engine
