@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/player/Player.h"
 
 namespace game {
 
@@ -70,6 +71,7 @@ void Language::Set(Type type) {
     for (const auto& [id, listener] : snapshot) {
         if (listener) listener(type);
     }
+    Player::Instance().LanguageType = type;
     engine::Log::info("Language changed.");
 }
 
