@@ -13,6 +13,7 @@ packages=(
   libssl-dev openssl
   fonts-dejavu-core
   xvfb xauth
+  python3
 )
 
 missing=()
