@@ -12,8 +12,8 @@ namespace game {
 
 namespace {
 
-// Text keys are numbered 0 to 307; the dictionary has one place per number.
-constexpr std::size_t kKeyPlaces = 308;
+// The dictionary has one place per text-key number, up to the highest key.
+constexpr std::size_t kKeyPlaces = static_cast<std::size_t>(kTranslateStateEntries.back().value) + 1;
 
 constexpr TranslateState kTextless[] = {
     TranslateState::LearnPrice,   TranslateState::TypePhysical,  TranslateState::TypeMagical,

@@ -1,5 +1,6 @@
 // Every text key of the game. The numbers are stored in data assets and never change;
-// not every number from 0 to 307 is used. `None` is the "no text" key.
+// not every number from 0 to 307 is used. `None` is the "no text" key. The keys from 308 on
+// name goods that the original list gave no key of their own.
 #pragma once
 
 #include <array>
@@ -314,9 +315,31 @@ enum class TranslateState : int {
     GodPants = 304,
     GodShoulders = 305,
     Language = 307,
+    // Names of goods that have no key of their own above.
+    FrostRing = 308,
+    FireRing = 309,
+    Brain = 310,
+    OldVase = 311,
+    DeathPaw = 312,
+    DemonHorn = 313,
+    AirElement = 314,
+    Snail = 315,
+    Runestone = 316,
+    GreenCrystal = 317,
+    RedCrystal = 318,
+    Essence = 319,
+    Flask = 320,
+    Meat = 321,
+    Falgrim15 = 322,
+    Falgrim20 = 323,
+    Falgrim25 = 324,
+    Talven4 = 325,
+    Talven8 = 326,
+    Talven9 = 327,
+    Talven10 = 328,
 };
 
-inline constexpr std::array<EnumEntry<TranslateState>, 304> kTranslateStateEntries{{
+inline constexpr std::array<EnumEntry<TranslateState>, 325> kTranslateStateEntries{{
     {TranslateState::Level, "Level"},
     {TranslateState::Options, "Options"},
     {TranslateState::Inventory, "Inventory"},
@@ -621,6 +644,27 @@ inline constexpr std::array<EnumEntry<TranslateState>, 304> kTranslateStateEntri
     {TranslateState::GodPants, "GodPants"},
     {TranslateState::GodShoulders, "GodShoulders"},
     {TranslateState::Language, "Language"},
+    {TranslateState::FrostRing, "FrostRing"},
+    {TranslateState::FireRing, "FireRing"},
+    {TranslateState::Brain, "Brain"},
+    {TranslateState::OldVase, "OldVase"},
+    {TranslateState::DeathPaw, "DeathPaw"},
+    {TranslateState::DemonHorn, "DemonHorn"},
+    {TranslateState::AirElement, "AirElement"},
+    {TranslateState::Snail, "Snail"},
+    {TranslateState::Runestone, "Runestone"},
+    {TranslateState::GreenCrystal, "GreenCrystal"},
+    {TranslateState::RedCrystal, "RedCrystal"},
+    {TranslateState::Essence, "Essence"},
+    {TranslateState::Flask, "Flask"},
+    {TranslateState::Meat, "Meat"},
+    {TranslateState::Falgrim15, "Falgrim15"},
+    {TranslateState::Falgrim20, "Falgrim20"},
+    {TranslateState::Falgrim25, "Falgrim25"},
+    {TranslateState::Talven4, "Talven4"},
+    {TranslateState::Talven8, "Talven8"},
+    {TranslateState::Talven9, "Talven9"},
+    {TranslateState::Talven10, "Talven10"},
 }};
 
 // Every named value in numeric order; found by EnumName / EnumFromName.

@@ -50,7 +50,7 @@ TEST(EnumNames, TablesAreSortedAndRoundTrip) {
 
 TEST(EnumNames, CountsOfNamedValues) {
     EXPECT_EQ(EnumEntries(ItemType{}).size(), 169u);
-    EXPECT_EQ(EnumEntries(TranslateState{}).size(), 304u);
+    EXPECT_EQ(EnumEntries(TranslateState{}).size(), 304u + 21u);  // and 21 keys naming goods
     EXPECT_EQ(EnumEntries(SlotType{}).size(), 15u);
     EXPECT_EQ(EnumEntries(EnemyType{}).size(), 21u);
     EXPECT_EQ(EnumEntries(SkillState{}).size(), 16u);

@@ -243,7 +243,10 @@ TEST(LanguageTables, QuotedEnglishTextsStandAsTheyAre) {
 
 class LanguageTest : public ::testing::Test {
 protected:
-    void SetUp() override { Language::Set(Type::EN); log.clear(); }
+    void SetUp() override {
+        Language::Set(Type::EN);
+        log.clear();
+    }
     void TearDown() override { Language::Set(Type::Count); }
 
     int warnings() const {
