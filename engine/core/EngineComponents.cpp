@@ -3,6 +3,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/particles/ParticleComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/Camera.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void registerEngineComponents() {
     ComponentTypes::add<Camera>("Camera");
     registerPhysicsComponents();
     registerParticleComponents();
+    registerRenderComponents();
 }
 
 }  // namespace engine

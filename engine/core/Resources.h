@@ -49,6 +49,9 @@ public:
         loaders_[std::type_index(typeid(T))] = std::move(l);
     }
 
+    template <class T>
+    bool hasLoader() const { return loaders_.count(std::type_index(typeid(T))) != 0; }
+
     // The resource at `path` as a T, or nullptr when missing or no loader knows T.
     template <class T>
     std::shared_ptr<T> load(std::string_view path) {

@@ -1,0 +1,76 @@
+#include "engine/render/RenderQueue.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Camera.h"
+
+namespace engine {
+
+bool RenderQueue::visible(const Mat4& viewProj, const Mat4& model, Vec3 lo, Vec3 hi) {
+    const Mat4 m = viewProj * model;
+    // Outside when every corner lies beyond the same clip plane.
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const Vec4 p = m * Vec4{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z, 1};
+        if (p.x < -p.w) ++outside[0];
+        if (p.x > p.w) ++outside[1];
+        if (p.y < -p.w) ++outside[2];
+        if (p.y > p.w) ++outside[3];
+        if (p.z < -p.w) ++outside[4];
+        if (p.z > p.w) ++outside[5];
+    }
+    for (int c : outside)
+        if (c == 8) return false;
+    return true;
+}
+
+void RenderQueue::build(const Camera& camera, float aspect) {
+    opaque_.clear();
+    transparent_.clear();
+    shadows_.clear();
+    culled_ = 0;
+    viewProjection_ = camera.viewProjection(aspect);
+    const Vec3 eye = camera.transform().position();
+    const Vec3 forward = camera.transform().forward();
+
+    for (MeshRenderer* r : MeshRenderer::all()) {
+        if (!r->mesh || r->mesh->vertices().empty()) continue;
+        const Mat4 model = r->transform().localToWorld();
+        if (!visible(viewProjection_, model, r->mesh->boundsMin(), r->mesh->boundsMax())) {
+            ++culled_;
+            continue;
+        }
+        MeshDraw d;
+        d.mesh = r->mesh.get();
+        d.model = model;
+        d.color = r->finalColor();
+        const Material* mat = r->material.get();
+        d.emission = mat ? (mat->unlit ? 1.0f : mat->emission) : 0.0f;
+        d.doubleSided = mat && mat->doubleSided;
+        const Vec3 centre = model.transformPoint((r->mesh->boundsMin() + r->mesh->boundsMax()) * 0.5f);
+        d.depth = dot(centre - eye, forward);
+        if ((mat && mat->transparent) || d.color.a < 0.999f) transparent_.push_back(d);
+        else opaque_.push_back(d);
+    }
+    // Blended meshes from the back to the front; opaque ones front to back (less overdraw).
+    std::sort(transparent_.begin(), transparent_.end(), [](const MeshDraw& a, const MeshDraw& b) { return a.depth > b.depth; });
+    std::sort(opaque_.begin(), opaque_.end(), [](const MeshDraw& a, const MeshDraw& b) { return a.depth < b.depth; });
+
+    for (BlobShadow* s : BlobShadow::all()) {
+        const Vec3 p = s->transform().position();
+        const Vec3 sc = s->transform().lossyScale();
+        ShadowDraw d;
+        d.centre = {p.x, s->height, p.z};
+        d.halfSize = {s->radius * s->stretch.x * std::fabs(sc.x), s->radius * s->stretch.y * std::fabs(sc.z)};
+        d.opacity = s->opacity;
+        Mat4 box = Mat4::translation(d.centre);
+        if (!visible(viewProjection_, box, {-d.halfSize.x, 0, -d.halfSize.y}, {d.halfSize.x, 0.01f, d.halfSize.y})) continue;
+        shadows_.push_back(d);
+    }
+}
+
+}  // namespace engine
