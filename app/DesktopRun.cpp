@@ -1,0 +1,100 @@
+#include "app/DesktopRun.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <csignal>
+#include <exception>
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DesktopWindow.h"
+#include "engine/platform/GlRenderer.h"
+#include "engine/scene/Screen.h"
+
+namespace app {
+namespace {
+
+volatile std::sig_atomic_t gStopRequested = 0;
+void onSignal(int) { gStopRequested = 1; }
+
+}  // namespace
+
+int runDesktop(const Options& options) {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        engine::Log::error(std::string("SDL failed to start: ") + SDL_GetError());
+        return 1;
+    }
+    int code = 0;
+    try {
+        engine::WindowSettings ws;
+        ws.width = options.width;
+        ws.height = options.height;
+        ws.fullscreen = options.fullscreen && !options.windowed;
+        engine::DesktopWindow window(ws);
+
+        engine::EngineConfig config;
+        config.headless = false;
+        engine::Engine eng(config);
+        engine::GlRenderer& renderer = eng.setService(std::make_unique<engine::GlRenderer>());
+        renderer.setSurfaceSize(window.drawableWidth(), window.drawableHeight());
+        engine::Screen::setSize(window.drawableWidth(), window.drawableHeight());
+
+        eng.scenes().loadNow("Loading");
+
+        // Scripted runs (a frame count) are not paused by focus changes, so that they
+        // always end; a player's run pauses while the window is in the background.
+        const bool scripted = options.frames.has_value();
+        bool focused = true, minimised = false;
+        long frame = 0;
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        while (!eng.quitRequested() && !gStopRequested) {
+            const engine::WindowEvents ev = window.poll(nullptr);
+            if (ev.quit) break;
+            if (ev.focusLost) focused = false;
+            if (ev.focusGained) focused = true;
+            if (ev.minimised) minimised = true;
+            if (ev.restored) minimised = false;
+            if (ev.resized) renderer.setSurfaceSize(window.drawableWidth(), window.drawableHeight());
+            const bool paused = !scripted && (!focused || minimised);
+            engine::Application::notifyPause(paused);
+
+            const Uint64 now = SDL_GetPerformanceCounter();
+            double dt = static_cast<double>(now - last) / freq;
+            last = now;
+            if (paused) {
+                SDL_Delay(50);
+                continue;
+            }
+            dt = std::clamp(dt, 0.0, 0.1);
+            eng.frame(scripted ? -1.0 : dt);
+            ++frame;
+            const bool lastFrame = options.frames && frame >= *options.frames;
+            if (lastFrame && !options.screenshot.empty() && !renderer.writeScreenshot(options.screenshot)) code = 1;
+            window.swap();
+            if (lastFrame) break;
+
+            // Keep to the target frame rate.
+            const int fps = std::max(eng.targetFrameRate(), 1);
+            const double budget = 1.0 / fps;
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        }
+        engine::Application::notifyQuit();
+        engine::Log::info("Desktop run ended after " + std::to_string(frame) + " frames");
+        eng.removeService<engine::GlRenderer>();
+    } catch (const std::exception& e) {
+        engine::Log::exception(e, "desktop run");
+        code = 1;
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+// Runs the game in a desktop window: SDL2 window and events, the OpenGL renderer, the
+// audio device, real time paced to the target frame rate.
+#pragma once
+
+#include "app/Options.h"
+
+namespace app {
+
+// Returns the process exit code. Window flags: --windowed, --fullscreen, --size WxH,
+// --screenshot FILE (with --frames N: the picture of the last frame before quitting).
+int runDesktop(const Options& options);
+
+}  // namespace app

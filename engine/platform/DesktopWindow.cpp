@@ -1,0 +1,145 @@
+#include "engine/platform/DesktopWindow.h"
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+DesktopWindow::DesktopWindow(const WindowSettings& settings) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                               settings.height, flags);
+    if (!window_) {
+        // Some drivers offer no multisampling; try again without it.
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                   settings.height, flags);
+    }
+    if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    fullscreen_ = settings.fullscreen;
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+        context_ = SDL_GL_CreateContext(window_);
+    }
+    if (!context_) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error("cannot create an OpenGL 3.3 context: " + why);
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    glewExperimental = GL_TRUE;
+    const GLenum glew = glewInit();
+    // GLEW built for GLX reports a missing display under EGL (SDL's offscreen driver) but
+    // the entry points it loaded still work there.
+    if (glew != GLEW_OK && glew != GLEW_ERROR_NO_GLX_DISPLAY) {
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error(std::string("cannot load OpenGL: ") + reinterpret_cast<const char*>(glewGetErrorString(glew)));
+    }
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    if (const GLubyte* r = glGetString(GL_RENDERER)) glRenderer_ = reinterpret_cast<const char*>(r);
+    refreshSize();
+    Log::info("Window " + std::to_string(winW_) + "x" + std::to_string(winH_) + " (" + std::to_string(drawW_) + "x" +
+              std::to_string(drawH_) + " pixels) on " + glRenderer_ + " with " + SDL_GetCurrentVideoDriver());
+}
+
+DesktopWindow::~DesktopWindow() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void DesktopWindow::refreshSize() {
+    SDL_GetWindowSize(window_, &winW_, &winH_);
+    SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
+    if (drawW_ <= 0 || drawH_ <= 0) {
+        drawW_ = winW_;
+        drawH_ = winH_;
+    }
+}
+
+Vec2 DesktopWindow::toScreen(int x, int y) const {
+    const float sx = winW_ > 0 ? static_cast<float>(drawW_) / static_cast<float>(winW_) : 1.0f;
+    const float sy = winH_ > 0 ? static_cast<float>(drawH_) / static_cast<float>(winH_) : 1.0f;
+    return {static_cast<float>(x) * sx, static_cast<float>(drawH_) - static_cast<float>(y) * sy};
+}
+
+void DesktopWindow::setFullscreen(bool on) {
+    if (on == fullscreen_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::warning(std::string("Full screen switch failed: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
+    refreshSize();
+}
+
+WindowEvents DesktopWindow::poll(WindowInputListener* input) {
+    WindowEvents ev;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: ev.quit = true; break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST: ev.focusLost = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: ev.focusGained = true; break;
+                    case SDL_WINDOWEVENT_MINIMIZED: ev.minimised = true; break;
+                    case SDL_WINDOWEVENT_RESTORED: ev.restored = true; break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                        refreshSize();
+                        ev.resized = true;
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE: ev.quit = true; break;
+                    default: break;
+                }
+                break;
+            case SDL_KEYDOWN: {
+                const SDL_Keycode k = e.key.keysym.sym;
+                const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+                if (!e.key.repeat && (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER)))) setFullscreen(!fullscreen_);
+                else if (!e.key.repeat && (k == SDLK_ESCAPE || k == SDLK_AC_BACK) && input) input->backKey();
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && input) input->pointerDown(toScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && input) input->pointerUp(toScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (input) input->pointerMove(toScreen(e.motion.x, e.motion.y));
+                break;
+            default: break;
+        }
+    }
+    return ev;
+}
+
+void DesktopWindow::swap() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace engine

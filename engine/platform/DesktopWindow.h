@@ -1,0 +1,78 @@
+// The desktop window (SDL2) with its OpenGL 3.3 core context: resizable, windowed or full
+// screen, high-DPI aware (the drawing surface may have more pixels than the window has
+// points; mouse positions are converted to drawing pixels). It also reads the window's
+// events each frame and reports what the game must know.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+// Receives the pointer and the back key from the window (the input back end).
+class WindowInputListener {
+public:
+    virtual ~WindowInputListener() = default;
+    virtual void pointerDown(Vec2 screen) = 0;
+    virtual void pointerMove(Vec2 screen) = 0;
+    virtual void pointerUp(Vec2 screen) = 0;
+    virtual void backKey() = 0;
+};
+
+struct WindowSettings {
+    std::string title = "Emberdeep";
+    int width = 1280;   // window points
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = false;  // the loop paces itself; vsync on top is optional
+};
+
+// What happened to the window since the last poll.
+struct WindowEvents {
+    bool quit = false;           // the window was closed
+    bool focusLost = false;
+    bool focusGained = false;
+    bool minimised = false;
+    bool restored = false;
+    bool resized = false;
+};
+
+class DesktopWindow {
+public:
+    // Opens the window and its context; throws std::runtime_error when that fails.
+    explicit DesktopWindow(const WindowSettings& settings);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Reads every pending event: window changes are returned, the left mouse button (the
+    // finger) and Escape (the back key) go to `input` (may be null), F11 and Alt+Enter
+    // toggle full screen.
+    WindowEvents poll(WindowInputListener* input);
+
+    void swap();
+    void setFullscreen(bool on);
+    bool fullscreen() const { return fullscreen_; }
+
+    // Size of the drawing surface in pixels.
+    int drawableWidth() const { return drawW_; }
+    int drawableHeight() const { return drawH_; }
+    // Name of the OpenGL implementation ("llvmpipe (LLVM 15.0.7, 256 bits)").
+    const std::string& glRenderer() const { return glRenderer_; }
+
+private:
+    void refreshSize();
+    Vec2 toScreen(int x, int y) const;  // window points (origin top-left) -> drawing pixels (origin bottom-left)
+
+    SDL_Window* window_ = nullptr;   // owned; closed in the destructor
+    void* context_ = nullptr;        // SDL_GLContext, owned
+    bool fullscreen_ = false;
+    int winW_ = 0, winH_ = 0, drawW_ = 0, drawH_ = 0;
+    std::string glRenderer_;
+};
+
+}  // namespace engine
