@@ -120,7 +120,7 @@ protected:
         c.nearClip = -20;
         return c;
     }
-    GameObject& block(const char* json) { return Templates::instantiate(Json::parse(json)); }
+    GameObject& block(const char* json) { return Templates::fromDescription(Json::parse(json)); }
 
     testing_support::TempFolder folder_;
     std::unique_ptr<Engine> engine_;
@@ -184,7 +184,7 @@ TEST_F(RenderSceneTest, CopiesOfAModelAreDrawnOnTheirOwn) {
     const Camera& cam = camera();
     GameObject& original = block(R"({"name":"Stall","components":[{"type":"MeshRenderer","mesh":"box","material":"Missing"}]})");
     EXPECT_EQ(original.getComponent<MeshRenderer>()->material, nullptr);
-    GameObject& copy = Templates::instantiate(original);
+    GameObject& copy = Templates::copy(original);
     copy.transform().setPosition({2, 0, 0});
     RenderQueue q;
     q.build(cam, 16.0f / 9.0f);
