@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ void registerEngineComponents() {
     registerPhysicsComponents();
     registerParticleComponents();
     registerRenderComponents();
+    ui::registerUiComponents();
 }
 
 }  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/input/InputSystem.h"
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+InputSystem::InputSystem() = default;
+
+InputSystem::~InputSystem() {
+    if (hook_ && Engine::exists()) Engine::get().removeHook(hook_);
+}
+
+InputSystem& InputSystem::get() {
+    Engine& eng = Engine::get();
+    if (InputSystem* existing = eng.service<InputSystem>()) return *existing;
+    InputSystem& input = eng.setService(std::make_unique<InputSystem>());
+    input.hook_ = eng.addHook(FramePhase::Input, [&input] { input.latch(); });
+    return input;
+}
+
+void InputSystem::pointerDown(Vec2 position) {
+    pending_.position = position;
+    if (pending_.isDown) return;  // a second press without a release is the same press
+    pending_.isDown = true;
+    pending_.wentDown = true;
+}
+
+void InputSystem::pointerMove(Vec2 position) { pending_.position = position; }
+
+void InputSystem::pointerUp(Vec2 position) {
+    pending_.position = position;
+    if (!pending_.isDown) return;
+    pending_.isDown = false;
+    pending_.wentUp = true;
+}
+
+void InputSystem::setKind(PointerKind kind) { kind_ = kind; }
+
+void InputSystem::latch() {
+    if (source_) source_->poll(*this);
+    state_.kind = kind_;
+    state_.down = pending_.wentDown;
+    state_.up = pending_.wentUp;
+    state_.held = pending_.isDown;
+    // A touch exists while the finger is on the screen, and in the frame it was lifted.
+    state_.present = kind_ == PointerKind::Mouse || pending_.isDown || pending_.wentUp;
+    state_.delta = pending_.wentDown ? Vec2{} : pending_.position - lastPosition_;
+    state_.position = pending_.position;
+    state_.touchDeltaTime = kind_ == PointerKind::Touch ? pendingTouchDt_ : 0.0f;
+    state_.backPressed = pendingBack_;
+    lastPosition_ = pending_.position;
+    pending_.wentDown = false;
+    pending_.wentUp = false;
+    pendingBack_ = false;
+}
+
+}  // namespace engine

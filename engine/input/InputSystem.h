@@ -1,0 +1,69 @@
+// The engine's input service: collects pointer and back-key events from a back end and
+// turns them, once per frame in the input phase, into the frame's PointerState.
+//
+// Back ends call the event functions (pointerDown/Move/Up, backKey) as events arrive; a
+// press and a release inside one frame are both seen (down and up in the same frame).
+//
+//   auto& input = engine::InputSystem::get();      // creates it on the running engine
+//   if (input.pointer().down) ...
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/PointerState.h"
+
+namespace engine {
+
+class InputSystem {
+public:
+    InputSystem();
+    ~InputSystem();
+    InputSystem(const InputSystem&) = delete;
+    InputSystem& operator=(const InputSystem&) = delete;
+
+    // The input service of the running engine, created (and hooked into the input phase)
+    // on first use.
+    static InputSystem& get();
+
+    // The state latched at the start of this frame.
+    const PointerState& pointer() const { return state_; }
+
+    // Events from a back end, in screen pixels (origin bottom-left, y up).
+    void pointerDown(Vec2 position);
+    void pointerMove(Vec2 position);
+    void pointerUp(Vec2 position);
+    // A touch that the system took away (counts as lifted).
+    void pointerCancel() { pointerUp(pending_.position); }
+    void backKey() { pendingBack_ = true; }
+    // Mouse or touch; a touch is only present while a finger is down.
+    void setKind(PointerKind kind);
+    // The touch's own time step for the next frame's movement (touch screens).
+    void setTouchDeltaTime(float seconds) { pendingTouchDt_ = seconds; }
+
+    // Optional polled back end, called at the start of every input phase.
+    void setSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
+    InputSource* source() const { return source_.get(); }
+
+    // Turns the events received since the last frame into this frame's state. Run by the
+    // engine's input phase; tests without a running frame loop may call it directly.
+    void latch();
+
+private:
+    PointerState state_;
+    struct Pending {
+        Vec2 position;
+        bool isDown = false;      // pointer down after the events so far
+        bool wentDown = false;    // a press arrived since the last latch
+        bool wentUp = false;      // a release arrived since the last latch
+    } pending_;
+    Vec2 lastPosition_;
+    bool pendingBack_ = false;
+    float pendingTouchDt_ = 0;
+    PointerKind kind_ = PointerKind::Mouse;
+    std::unique_ptr<InputSource> source_;
+    int hook_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// The one pointer the game reads each frame: the first touch on a touch screen, or the
+// primary mouse button on the desktop, plus the device back key (escape on the desktop).
+// Positions are screen pixels with the origin at the bottom-left corner and y upwards.
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class PointerKind { Mouse, Touch };
+
+struct PointerState {
+    PointerKind kind = PointerKind::Mouse;
+    // A touch exists (touch screens); always true for a mouse.
+    bool present = true;
+    // The pointer went down in this frame.
+    bool down = false;
+    // The pointer is down now (it may also have gone down this frame).
+    bool held = false;
+    // The pointer was lifted (or the touch cancelled) in this frame.
+    bool up = false;
+    // Where the pointer is now; with a mouse also while no button is held.
+    Vec2 position;
+    // Movement since the previous frame, in pixels.
+    Vec2 delta;
+    // The touch's own time step for `delta` in seconds (0 when unknown or for a mouse).
+    float touchDeltaTime = 0;
+    // The back key was pressed in this frame.
+    bool backPressed = false;
+};
+
+}  // namespace engine

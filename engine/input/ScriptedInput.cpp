@@ -1,0 +1,73 @@
+#include "engine/input/ScriptedInput.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+ScriptedInput::ScriptedInput() : input_(&InputSystem::get()) { ui::UiSystem::get(); }
+
+void ScriptedInput::useTouch(bool touch) { input_->setKind(touch ? PointerKind::Touch : PointerKind::Mouse); }
+
+void ScriptedInput::press(Vec2 screen) {
+    position_ = screen;
+    input_->pointerMove(screen);
+    input_->pointerDown(screen);
+}
+
+bool ScriptedInput::press(std::string_view elementPath) {
+    Vec2 centre;
+    if (!ui::screenCentreOf(elementPath, centre)) {
+        Log::error("Scripted input: no interface element " + std::string(elementPath));
+        return false;
+    }
+    press(centre);
+    return true;
+}
+
+void ScriptedInput::moveTo(Vec2 screen) {
+    position_ = screen;
+    input_->pointerMove(screen);
+}
+
+void ScriptedInput::release() { input_->pointerUp(position_); }
+
+void ScriptedInput::hold(int frames) { Engine::get().frames(frames); }
+
+void ScriptedInput::tap(Vec2 screen, int holdFrames) {
+    press(screen);
+    hold(holdFrames);
+    release();
+    hold(1);
+}
+
+bool ScriptedInput::tap(std::string_view elementPath, int holdFrames) {
+    if (!press(elementPath)) return false;
+    hold(holdFrames);
+    release();
+    hold(1);
+    return true;
+}
+
+void ScriptedInput::drag(Vec2 from, Vec2 to, int steps) {
+    press(from);
+    hold(1);
+    if (steps < 1) steps = 1;
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        moveTo(from + (to - from) * t);
+        hold(1);
+    }
+    release();
+    hold(1);
+}
+
+void ScriptedInput::pressBack() {
+    back();
+    hold(1);
+}
+
+}  // namespace engine

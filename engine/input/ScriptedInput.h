@@ -1,0 +1,51 @@
+// Pointer input played by a script (tests, demos): press, hold, move and release at a
+// screen point or at the centre of a named interface element, and press the back key.
+// Events go to the InputSystem and are seen by the next frame; the helpers that take
+// frames step the engine themselves.
+//
+//   engine::ScriptedInput input;
+//   input.tap("CanvasInterface/PanelMain/World");      // press, one frame, release, one frame
+//   input.drag({600, 300}, {400, 300}, 10);            // a drag over ten frames
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+
+class ScriptedInput {
+public:
+    ScriptedInput();
+    explicit ScriptedInput(InputSystem& input) : input_(&input) {}
+
+    // Plays the pointer as a finger (touch) instead of a mouse.
+    void useTouch(bool touch);
+
+    void press(Vec2 screen);
+    // At the centre of the interface element at a scene path; false (nothing pressed, an
+    // error logged) when there is no such element.
+    bool press(std::string_view elementPath);
+    void moveTo(Vec2 screen);
+    void release();
+    void back() { input_->backKey(); }
+
+    // Steps `frames` frames with the pointer as it is.
+    void hold(int frames);
+    // Press, step `holdFrames` frames, release, step one frame.
+    void tap(Vec2 screen, int holdFrames = 1);
+    bool tap(std::string_view elementPath, int holdFrames = 1);
+    // Press at `from`, move to `to` in `steps` frames, release, step one frame.
+    void drag(Vec2 from, Vec2 to, int steps);
+    // Presses the back key and steps one frame.
+    void pressBack();
+
+    Vec2 position() const { return position_; }
+
+private:
+    InputSystem* input_;
+    Vec2 position_;
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// A text label: UTF-8 text (Polish and German letters included) at a font size in
+// canvas units, aligned in its rectangle, wrapped at word boundaries to its width (or
+// left on one line), optionally shrunk to fit ("best fit"). Lines are measured with the
+// TextMetrics service and kept until the text, size or width changes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+enum class TextAnchor : std::uint8_t {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// Reads an alignment word ("upper-left" .. "lower-right", "center") from a property.
+bool readTextAnchor(const Json& props, const char* name, TextAnchor& out);
+
+class Text : public Graphic {
+public:
+    Text();
+
+    float fontSize = 24;
+    FontStyle style = FontStyle::Regular;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;          // false: each line stays whole and may run past the rectangle
+    float lineSpacing = 1;     // multiplies the line height
+    bool bestFit = false;      // shrink the font (down to bestFitMinSize) until the text fits
+    float bestFitMinSize = 10;
+
+    // Properties: "text", "fontSize", "bold", "alignment" ("upper-left" .. "lower-right",
+    // "center" for middle-center), "wrap", "lineSpacing", "bestFit", "bestFitMinSize", plus
+    // those of Graphic. Texts do not take touches unless "raycastTarget" is set.
+    void load(const Json& props) override;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string_view text);
+
+    // One laid-out line: a slice of text().
+    struct Line {
+        std::size_t start = 0, length = 0;
+        float width = 0;  // pixels at the laid-out size
+    };
+    // Lays the text out for a width and font size in pixels (cached) and returns its lines.
+    const std::vector<Line>& lines(float widthPixels, float fontPixels);
+    // Size the text needs in local units: the longest line's width (no wrapping) and the
+    // height of the lines when wrapped to `width` (local units).
+    float preferredWidth();
+    float preferredHeight(float width);
+    // The font size (local units) used when last drawn (smaller than fontSize after best fit).
+    float shownFontSize() const { return shownFontSize_; }
+
+    void draw(UiDrawList& list, const DrawContext& ctx) override;
+
+private:
+    void layout(float widthPixels, float fontPixels);
+
+    std::string text_;
+    std::vector<Line> lines_;
+    // Cache key of lines_.
+    std::uint64_t version_ = 1, laidVersion_ = 0;
+    float laidWidth_ = -1, laidFont_ = -1;
+    bool laidWrap_ = true;
+    FontStyle laidStyle_ = FontStyle::Regular;
+    float shownFontSize_ = 0;
+};
+
+}  // namespace engine::ui
