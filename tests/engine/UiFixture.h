@@ -27,7 +27,7 @@ protected:
     engine::GameObject& canvas(const char* childrenJson) {
         engine::Json d = engine::Json::parse(std::string(R"({"name":"Canvas","components":[{"type":"Canvas"},{"type":"RectTransform"}],"children":)") +
                                              childrenJson + "}");
-        return engine::Templates::instantiate(d);
+        return engine::Templates::fromDescription(d);
     }
     engine::ui::UiRect screenRectOf(const char* path) {
         engine::GameObject* o = eng().scenes().find(path);
