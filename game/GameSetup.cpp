@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/core/EngineComponents.h"
+#include "game/core/CoreComponents.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ void registerComponents() {
     if (done) return;
     done = true;
     engine::registerEngineComponents();
+    registerCoreComponents();
 }
 
 }  // namespace game

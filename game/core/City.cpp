@@ -1,0 +1,65 @@
+#include "game/core/City.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "game/core/Content.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/HeroData.h"
+#include "game/core/SkillData.h"
+#include "game/core/Skills.h"
+#include "game/heroes/Hero.h"
+#include "game/village/FriendlyData.h"
+#include "game/world/Mission.h"
+#include "game/world/WorldViewSettings.h"
+
+namespace game {
+
+bool City::SpecialTemplatesActive = false;
+std::function<void()> City::CreateAudio;
+
+namespace {
+
+// Creates a run-long object from its template and keeps it across scene changes.
+void CreatePersistent(const char* templateName) {
+    engine::GameObject* object = engine::Templates::instantiate(templateName);
+    if (object == nullptr) {
+        engine::Log::error(std::string("Object: ") + templateName + " not founded");
+        return;
+    }
+    object->dontDestroyOnLoad();
+}
+
+}  // namespace
+
+void City::InitTables() {
+    Content::Init();
+    FriendlyData::Init();
+    SkillData::Init();
+    HeroData::Init();
+    Mission::Init();
+    Skills::Init();
+    Hero::Init();
+    if (CreateAudio) CreateAudio();
+}
+
+void City::awake() {
+    if (!SpecialTemplatesActive) {
+        CreatePersistent("@GameData");
+        CreatePersistent("@Tutorial");
+        SpecialTemplatesActive = true;
+        engine::Engine& eng = engine::Engine::get();
+        eng.setTargetFrameRate(60);
+        eng.setScreenNeverSleeps(true);
+    }
+    InitTables();
+}
+
+void City::start() {
+    WorldViewSettings::ShowSaved = false;
+    GameEventManager::Dispatch(GameEventManager::Event::RequestLoadData);
+}
+
+void Loading::start() { engine::Engine::get().scenes().load("City"); }
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// The village's start-up component. Every time the village scene is entered it fills the
+// static tables in their fixed order (the content registry first, the hero list last); the
+// first time only, it also creates the two objects that live for the whole run (the save
+// component "@GameData" and the tutorial "@Tutorial") and sets the frame rate and screen sleep.
+// Before the village's first frame it asks for the saved game to be loaded.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class City : public engine::Component {
+public:
+    // Set the first time the village starts; never reset while the program runs.
+    static bool SpecialTemplatesActive;
+    // Creates the audio player (Audio.Create); installed by the audio service. Runs last.
+    static std::function<void()> CreateAudio;
+
+    // The table set-up of every village entry, in its load-bearing order: Content,
+    // FriendlyData, SkillData, HeroData, Mission, Skills, Hero, then audio.
+    static void InitTables();
+
+protected:
+    void awake() override;
+    void start() override;
+};
+
+// The loading scene's only component: opens the village before its first frame.
+class Loading : public engine::Component {
+protected:
+    void start() override;
+};
+
+}  // namespace game
