@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "game/player/Player.h"
+#include "game/player/Player.h"
 
 namespace game {
 

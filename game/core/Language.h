@@ -27,8 +27,8 @@ public:
 
     // Clears the dictionary and fills it with the table of `type` (a value other than the
     // three languages leaves it empty); then tells every change listener (the translated
-    // labels refresh themselves); then remembers the language in the player record; then
-    // logs "Language changed.".
+    // labels refresh themselves); then keeps the choice in the player record
+    // (`Player::LanguageType`, written with its next save); then logs "Language changed.".
     static void Set(Type type);
 
     // The language of the last Set (Count before the first one).

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/core/EnumNames.h"
+#include "game/player/Player.h"
 #include "GameTestSupport.h"
 
 namespace {
@@ -244,10 +245,14 @@ TEST(LanguageTables, QuotedEnglishTextsStandAsTheyAre) {
 class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        savedChoice = game::Player::Instance().LanguageType;
         Language::Set(Type::EN);
         log.clear();
     }
-    void TearDown() override { Language::Set(Type::Count); }
+    void TearDown() override {
+        Language::Set(Type::Count);
+        game::Player::Instance().LanguageType = savedChoice;
+    }
 
     int warnings() const {
         int n = 0;
@@ -256,6 +261,7 @@ protected:
     }
 
     gametest::LogCapture log;
+    Type savedChoice = Type::EN;
 };
 
 TEST_F(LanguageTest, SwitchingToGermanAndBackChangesEveryLookedUpText) {
@@ -279,7 +285,7 @@ TEST_F(LanguageTest, SwitchingToGermanAndBackChangesEveryLookedUpText) {
     EXPECT_EQ(warnings(), 0);
 }
 
-TEST_F(LanguageTest, SetFillsTheTableBeforeListenersRunAndThenLogs) {
+TEST_F(LanguageTest, SetFillsTheTableRunsListenersKeepsTheChoiceAndLogs) {
     std::vector<std::string> seen;
     const int first = Language::AddChangedListener([&](Type type) {
         seen.push_back("first " + languageName(type) + " " + Language::GetString(K::Yes));
@@ -289,12 +295,14 @@ TEST_F(LanguageTest, SetFillsTheTableBeforeListenersRunAndThenLogs) {
     });
 
     Language::Set(Type::PL);
+    EXPECT_EQ(game::Player::Instance().LanguageType, Type::PL);
     Language::RemoveChangedListener(first);
     Language::Set(Type::DE);
     Language::RemoveChangedListener(second);
     Language::Set(Type::EN);
 
     EXPECT_EQ(seen, (std::vector<std::string>{"first PL Tak", "second PL 0", "second DE 1"}));
+    EXPECT_EQ(game::Player::Instance().LanguageType, Type::EN);
     EXPECT_EQ(log.count("Language changed."), 3);
     EXPECT_TRUE(log.has(engine::LogLevel::Info, "Language changed."));
 }
