@@ -1,5 +1,6 @@
 #include "engine/core/EngineComponents.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/particles/ParticleComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -16,6 +17,7 @@ void registerEngineComponents() {
     registerParticleComponents();
     registerRenderComponents();
     ui::registerUiComponents();
+    registerAnimComponents();
 }
 
 }  // namespace engine
