@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/PointerTaps.h"
+
 namespace engine {
 namespace {
 std::vector<Collider*>& registry() {
@@ -12,7 +14,10 @@ std::vector<Collider*>& registry() {
 
 const std::vector<Collider*>& Collider::enabledColliders() { return registry(); }
 
-void Collider::onEnable() { registry().push_back(this); }
+void Collider::onEnable() {
+    registry().push_back(this);
+    PointerTaps::installInputHook();
+}
 
 void Collider::onDisable() { std::erase(registry(), this); }
 

@@ -3,13 +3,36 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
 Handle<Collider> gPressed;
+
+// Marks an engine whose input phase already reports taps.
+struct TapHook {
+    int id = 0;
+};
+}  // namespace
+
+void PointerTaps::installInputHook() {
+    if (!Engine::exists()) return;
+    Engine& e = Engine::get();
+    if (e.service<TapHook>()) return;
+    ui::UiSystem::get();  // input and interface first: their hooks run before ours
+    auto& mark = e.setService(std::make_unique<TapHook>());
+    mark.id = e.addHook(FramePhase::Input, [] {
+        const PointerState& p = InputSystem::get().pointer();
+        if (!p.down && !p.up) return;
+        const bool overUI = ui::UiSystem::get().isPointerOverUI();
+        if (p.down) pointerDown(p.position, overUI);
+        if (p.up) pointerUp(p.position, overUI);
+    });
 }
 
 Collider* PointerTaps::pressed() { return gPressed.get(); }

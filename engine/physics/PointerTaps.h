@@ -3,8 +3,11 @@
 // on the collider's object are told of the press, the release and the tap (the cauldron
 // and the anvil open their panels this way).
 //
-// The input layer reports the pointer through pointerDown/pointerUp once per press and
-// release; they cast the main camera's ray through the screen point.
+// Each frame's input phase reads the latched pointer of the InputSystem (after the
+// interface has taken its share) and reports presses and releases through
+// pointerDown/pointerUp, which cast the main camera's ray through the screen point. The
+// hook is installed when the first collider is enabled; other back ends may call the two
+// functions directly.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -33,6 +36,8 @@ public:
     // The collider the current press began on, if any.
     static Collider* pressed();
     static void reset();
+    // Hooks the taps into the running engine's input phase (once per engine).
+    static void installInputHook();
 
 private:
     enum class Event { Down, Up, Tap };

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "EngineFixture.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -174,6 +175,24 @@ TEST_F(EngineTest, TapsNeedPressAndReleaseOnTheSameColliderAwayFromTheInterface)
     anvil.getComponent<BoxCollider>()->setEnabled(false);
     PointerTaps::pointerDown(onAnvil, false);
     PointerTaps::pointerUp(onAnvil, false);
+    EXPECT_EQ(log.taps, 1);
+}
+
+TEST_F(EngineTest, ThePointerOfTheInputSystemTapsColliders) {
+    Screen::setSize(1280, 720);
+    GameObject& cam = make("Camera");
+    cam.transform().setPosition({0, 10, -10});
+    cam.transform().setEulerAngles({45, 0, 0});
+    cam.addComponent<Camera>();
+    GameObject& cauldron = make("Cauldron");
+    cauldron.addComponent<BoxCollider>();
+    auto& log = cauldron.addComponent<TapLog>();
+    const Vec3 at = cam.getComponent<Camera>()->worldToScreenPoint({0, 0.5f, 0});
+
+    ScriptedInput input;
+    input.tap({at.x, at.y});
+    EXPECT_EQ(log.taps, 1);
+    input.tap({10, 10});  // the empty ground
     EXPECT_EQ(log.taps, 1);
 }
 
