@@ -7,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "game/player/Player.h"
-#include "game/player/Player.h"
 
 namespace game {
 
