@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ContentCheckRun.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
 
     try {
         game::registerComponents();
+        if (options.checkContent) return app::runContentCheck(std::cout);
         if (options.headless) return app::runHeadless(options);
 #ifdef EMBER_HAS_PLATFORM
         return app::runDesktop(options);

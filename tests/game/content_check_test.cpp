@@ -1,0 +1,188 @@
+// The content check on the shipped data, and on copies of it broken the ways an author could
+// break them: each broken copy must fail with a line that names the problem.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "engine/core/Json.h"
+#include "game/core/Content.h"
+#include "game/core/ContentCheck.h"
+#include "tests/game/GameTestSupport.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kShippedContent = fs::path(EMBER_SOURCE_ROOT) / "content";
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+}
+
+// A copy of the shipped data files that a case may edit before the check runs.
+class DataCopy {
+public:
+    DataCopy() { fs::copy(kShippedContent / "Data", dir.root() / "Data", fs::copy_options::recursive); }
+
+    engine::Json read(const std::string& relative) const {
+        std::ifstream in(dir.root() / relative);
+        return engine::Json::parse(in);
+    }
+    void write(const std::string& relative, const engine::Json& json) const { dir.write(relative, json.dump(1)); }
+    void remove(const std::string& relative) const { fs::remove(dir.root() / relative); }
+
+    // Edits the first record of `kind` (its number) in the item files.
+    void editItem(int kind, const std::function<void(engine::Json&)>& edit) const {
+        for (const auto& entry : fs::directory_iterator(dir.root() / "Data/Items")) {
+            const std::string relative = "Data/Items/" + entry.path().filename().string();
+            engine::Json list = read(relative);
+            for (auto& record : list["Data"])
+                if (record["Type"] == kind) {
+                    edit(record);
+                    write(relative, list);
+                    return;
+                }
+        }
+        FAIL() << "no item record of kind " << kind;
+    }
+    void removeItem(int kind) const {
+        for (const auto& entry : fs::directory_iterator(dir.root() / "Data/Items")) {
+            const std::string relative = "Data/Items/" + entry.path().filename().string();
+            engine::Json list = read(relative);
+            auto& data = list["Data"];
+            for (auto it = data.begin(); it != data.end(); ++it)
+                if ((*it)["Type"] == kind) {
+                    data.erase(it);
+                    write(relative, list);
+                    return;
+                }
+        }
+    }
+
+    gametest::TempContent dir;
+};
+
+std::vector<std::string> CheckFolder(const fs::path& root) {
+    Content::Clear();
+    auto eng = gametest::makeEngine({root});
+    auto problems = CheckContent();
+    Content::Clear();
+    return problems;
+}
+
+TEST(ContentCheck, ShippedDataHasNoProblems) {
+    gametest::LogCapture log;
+    const auto problems = CheckFolder(kShippedContent);
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+    // Loading the shipped data warns about nothing either (no unknown icon, text or kind).
+    EXPECT_EQ(log.count("skipped"), 0);
+}
+
+// Item kinds, text keys and enemy kinds by their stored numbers.
+constexpr int kPumpkin = 0, kPowerRing = 13, kHealPlant = 7, kSmallHealthPotionBook = 29, kHeart = 32,
+              kTomatoJuiceBook = 508, kSpider = 10, kEasyText = 111, kHeavyAxeBook = 450;
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(const DataCopy&)> breakIt;
+    const char* expectedLine;
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+class ContentCheckBroken : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(ContentCheckBroken, FailsNamingTheProblem) {
+    const BrokenCase& c = GetParam();
+    DataCopy data;
+    c.breakIt(data);
+    gametest::LogCapture log;
+    const auto problems = CheckFolder(data.dir.root());
+    EXPECT_THAT(problems, ::testing::Contains(std::string(c.expectedLine))) << Joined(problems);
+}
+
+const BrokenCase kBrokenCases[] = {
+    {"RecipeWithThreeIngredients",
+     [](const DataCopy& d) {
+         auto list = d.read("Data/CombinationAlchemy.json");
+         for (auto& c : list["List"])
+             if (c["Recipe"] == kTomatoJuiceBook) c["CombinationItem"].erase(0);
+         d.write("Data/CombinationAlchemy.json", list);
+     },
+     "Alchemy: TomatoJuiceBook lists 3 ingredients; a combination needs exactly 4"},
+    {"RecipeIngredientThatFitsNoStationSlot",
+     [](const DataCopy& d) {
+         auto list = d.read("Data/CombinationCrafting.json");
+         for (auto& c : list["List"])
+             if (c["Recipe"] == kHeavyAxeBook) c["CombinationItem"][0]["Type"] = kPumpkin;
+         d.write("Data/CombinationCrafting.json", list);
+     },
+     "Crafting: HeavyAxeBook needs Pumpkin, which does not fit the Craft slots"},
+    {"RecipeItemWithoutCombination",
+     [](const DataCopy& d) {
+         auto list = d.read("Data/CombinationCrafting.json");
+         auto& rows = list["List"];
+         for (auto it = rows.begin(); it != rows.end(); ++it)
+             if ((*it)["Recipe"] == kHeavyAxeBook) {
+                 rows.erase(it);
+                 break;
+             }
+         d.write("Data/CombinationCrafting.json", list);
+     },
+     "Recipes: HeavyAxeBook has 0 combinations; it needs exactly one"},
+    {"LessonRecipeWithOtherIngredients",
+     [](const DataCopy& d) {
+         auto list = d.read("Data/CombinationAlchemy.json");
+         for (auto& c : list["List"])
+             if (c["Recipe"] == kSmallHealthPotionBook) c["CombinationItem"][3]["Type"] = kHealPlant;
+         d.write("Data/CombinationAlchemy.json", list);
+     },
+     "Lesson: SmallHealthPotionBook must combine HealPlant, HealPlant, HealPlant, Heart into SmallHealthPotion"},
+    {"LessonRecipeNotOnTheSeventhRow",
+     [](const DataCopy& d) { d.editItem(kSmallHealthPotionBook, [](engine::Json& r) { r["VisibleInAlchemyShop"] = false; }); },
+     "Lesson: the alchemist's seventh row must be SmallHealthPotionBook"},
+    {"MissingItemRecord", [](const DataCopy& d) { d.removeItem(kPowerRing); }, "Items: no record for PowerRing"},
+    {"DuplicateItemRecord",
+     [](const DataCopy& d) {
+         auto list = d.read("Data/Items/00_Plants.json");
+         list["Data"].push_back(list["Data"][0]);
+         d.write("Data/Items/00_Plants.json", list);
+     },
+     "Items: Pumpkin has 2 records (only the first one is used)"},
+    {"NameWithoutText",
+     [](const DataCopy& d) { d.editItem(kPumpkin, [](engine::Json& r) { r["Name"] = kEasyText; }); },
+     "Texts: Pumpkin Name (Easy) has no text in English, Polish, German"},
+    {"UsageTextLeftOut",
+     [](const DataCopy& d) { d.editItem(kHeart, [](engine::Json& r) { r.erase("Use"); }); },
+     "Texts: Heart Use has no text key"},
+    {"EnemyWithoutDropEntry",
+     [](const DataCopy& d) {
+         auto list = d.read("Data/DropData.json");
+         auto& rows = list["Data"];
+         for (auto it = rows.begin(); it != rows.end(); ++it)
+             if ((*it)["EnemyType"] == kSpider) {
+                 rows.erase(it);
+                 break;
+             }
+         d.write("Data/DropData.json", list);
+     },
+     "Drops: no entry for Spider"},
+    {"GapInTheMissionNumbers", [](const DataCopy& d) { d.remove("Data/Missions/Mission005.json"); },
+     "Missions: mission 5 (in load order) has the ID 6; IDs must run 0, 1, 2, ... without gaps"},
+    {"UnreadableFile", [](const DataCopy& d) { d.dir.write("Data/Missions/Mission003.json", "{\"ID\": 3,"); },
+     "Assets: Data/Missions/Mission003 cannot be read (see the log)"},
+    {"MissingAsset", [](const DataCopy& d) { d.remove("Data/HuntingData.json"); }, "Assets: Data/HuntingData is missing"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ContentCheckBroken, ::testing::ValuesIn(kBrokenCases),
+                         [](const ::testing::TestParamInfo<BrokenCase>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace game
