@@ -12,6 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/GlRenderer.h"
+#include "engine/platform/SdlAudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/scene/Screen.h"
 
 namespace app {
@@ -44,6 +46,15 @@ int runDesktop(const Options& options) {
         engine::GlRenderer& renderer = eng.setService(std::make_unique<engine::GlRenderer>());
         renderer.setSurfaceSize(window.drawableWidth(), window.drawableHeight());
         engine::Screen::setSize(window.drawableWidth(), window.drawableHeight());
+        try {
+            eng.setService<engine::AudioBackend>(std::make_unique<engine::SdlAudioBackend>());
+        } catch (const std::exception& e) {
+            engine::Log::warning(std::string("Playing without sound: ") + e.what());
+        }
+        // Sound stops while the game is in the background.
+        const int pauseListener = engine::Application::onPause([](bool paused) {
+            if (engine::Engine::exists()) engine::AudioBackend::current().setSuspended(paused);
+        });
 
         eng.scenes().loadNow("Loading");
 
@@ -87,6 +98,7 @@ int runDesktop(const Options& options) {
             if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
         }
         engine::Application::notifyQuit();
+        engine::Application::removeListener(pauseListener);
         engine::Log::info("Desktop run ended after " + std::to_string(frame) + " frames");
         eng.removeService<engine::GlRenderer>();
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineComponents.h"
 #include "game/core/CoreComponents.h"
+#include "game/services/Audio.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void registerComponents() {
     done = true;
     engine::registerEngineComponents();
     registerCoreComponents();
+    registerAudioServiceComponents();
 }
 
 }  // namespace game

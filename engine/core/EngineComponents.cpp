@@ -1,6 +1,7 @@
 #include "engine/core/EngineComponents.h"
 
 #include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/particles/ParticleComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -18,6 +19,7 @@ void registerEngineComponents() {
     registerRenderComponents();
     ui::registerUiComponents();
     registerAnimComponents();
+    registerAudioComponents();
 }
 
 }  // namespace engine

@@ -1,0 +1,67 @@
+// The back end of headless runs and tests: nothing is heard, but every request is kept
+// in order (`played()`), and voices run for their clip's length on the engine's
+// unscaled clock, standing still while sound is paused, so "is it still playing" and
+// "what is playing now" have the same answers as on a device.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class SilentAudioBackend : public AudioBackend {
+public:
+    struct Played {
+        std::string clip;  // resource path ("Audio/coins")
+        float volume = 1;
+        bool loop = false;
+        double time = 0;   // engine time (unscaled) of the request
+        bool heard = false;  // sound was on when it started
+    };
+
+    VoiceId play(const SoundClip& clip, float volume, bool loop) override;
+    void stop(VoiceId voice) override;
+    bool isPlaying(VoiceId voice) const override;
+    void setVolume(VoiceId voice, float volume) override;
+
+    const std::vector<Played>& played() const { return played_; }
+    void clearRecord() { played_.clear(); }
+    // How many times a clip was started.
+    int count(const std::string& clipPath) const;
+    // The clip paths sounding now (in start order), with their volumes.
+    struct Sounding {
+        std::string clip;
+        float volume;
+        bool loop;
+    };
+    std::vector<Sounding> sounding() const;
+    // The clip of a voice ("" when it is not playing) and its volume.
+    std::string clipOf(VoiceId voice) const;
+    float volumeOf(VoiceId voice) const;
+
+protected:
+    void applySilence(bool silenced) override;
+
+private:
+    struct Voice {
+        VoiceId id = 0;
+        std::string clip;
+        double length = 0;
+        double startedAt = 0;  // on the audio clock
+        float volume = 1;
+        bool loop = false;
+    };
+    double clock() const;  // engine unscaled time minus the time spent paused
+    const Voice* find(VoiceId id) const;
+    bool finished(const Voice& v) const;
+
+    std::vector<Played> played_;
+    mutable std::vector<Voice> voices_;
+    VoiceId next_ = 1;
+    double pausedTotal_ = 0;
+    double pausedSince_ = 0;
+};
+
+}  // namespace engine

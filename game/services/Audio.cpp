@@ -1,0 +1,136 @@
+#include "game/services/Audio.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+
+namespace game {
+namespace {
+engine::Handle<Audio>& service() {
+    static engine::Handle<Audio> h;
+    return h;
+}
+bool gEnabled = true;
+}  // namespace
+
+std::array<std::shared_ptr<engine::SoundClip>, kSoundTypeCount>& Audio::mSounds() {
+    static std::array<std::shared_ptr<engine::SoundClip>, kSoundTypeCount> sounds;
+    return sounds;
+}
+
+const engine::SoundClip* Audio::clip(SoundType type) {
+    const int i = static_cast<int>(type);
+    if (i < 0 || i >= kSoundTypeCount) return nullptr;
+    return mSounds()[static_cast<std::size_t>(i)].get();
+}
+
+Audio* Audio::instance() { return service().get(); }
+
+void Audio::Create() {
+    if (instance()) return;
+    const engine::Json* description = engine::Engine::get().resources().json("Audio/Audio");
+    if (!description) {
+        engine::Log::warning("Object: Audio/Audio not founded");
+        return;
+    }
+    engine::GameObject& o = engine::Templates::fromDescription(*description);
+    if (!o.getComponent<Audio>()) o.addComponent<Audio>();
+}
+
+void Audio::awake() {
+    if (instance() && instance() != this) {
+        engine::GameObject::destroy(&gameObject());
+        return;
+    }
+    service() = engine::Handle<Audio>(this);
+    mSound = getComponent<engine::AudioSource>();
+    if (!mSound) mSound = &gameObject().addComponent<engine::AudioSource>();
+    engine::GameObject* music = gameObject().find("Music");
+    if (!music) music = &engine::GameObject::create("Music", &gameObject());
+    mMusic = music->getComponent<engine::AudioSource>();
+    if (!mMusic) mMusic = &music->addComponent<engine::AudioSource>();
+
+    // The clip map is filled once for the whole run; a new engine (tests) loads afresh.
+    auto& sounds = mSounds();
+    const bool empty = std::all_of(sounds.begin(), sounds.end(), [](const auto& c) { return !c; });
+    if (empty)
+        for (const auto& e : EnumEntries(SoundType{}))
+            sounds[static_cast<std::size_t>(e.value)] = engine::SoundClip::load("Audio/" + std::string(e.name));
+    gameObject().dontDestroyOnLoad();
+    engine::AudioBackend::current().setPaused(!gEnabled);
+}
+
+void Audio::onDestroy() {
+    if (instance() == this) service().reset();
+}
+
+void Audio::SetEnabled(bool state) {
+    gEnabled = state;
+    if (engine::Engine::exists()) engine::AudioBackend::current().setPaused(!state);
+}
+
+void Audio::PlayOneTime(SoundType type) {
+    Audio* a = instance();
+    const engine::SoundClip* c = clip(type);
+    if (a && c && a->mSound) a->mSound->playOneShot(*c);
+}
+
+void Audio::PlayRandomRange(SoundType start, SoundType end) {
+    const int lo = static_cast<int>(start), hi = static_cast<int>(end);
+    if (hi < lo) return;
+    PlayOneTime(static_cast<SoundType>(engine::Random::range(lo, hi + 1)));
+}
+
+void Audio::Play(SoundType type) {
+    Audio* a = instance();
+    if (!a || !a->mSound || a->mSound->isPlaying()) return;
+    const engine::SoundClip* c = clip(type);
+    a->mSound->clip = c ? mSounds()[static_cast<std::size_t>(type)] : nullptr;
+    a->mSound->loop = true;
+    a->mSound->play();
+}
+
+void Audio::Stop() {
+    Audio* a = instance();
+    if (!a || !a->mSound) return;
+    a->mSound->loop = false;
+    a->mSound->stop();
+}
+
+void Audio::ChangeMusicFadeOut(SoundType type) {
+    if (Audio* a = instance()) {
+        a->nextMusic_ = type;
+        a->startRoutine(a->changeMusic(type));
+    }
+}
+
+engine::Routine Audio::changeMusic(SoundType type) {
+    engine::AudioSource* music = mMusic;
+    // Real frame time, so a paused fight (time scale 0) cannot hold the change up.
+    while (music->volume() > 0) {
+        music->setVolume(music->volume() - engine::Time::unscaledDeltaTime());
+        co_await engine::NextFrame();
+    }
+    // Changes running side by side all switch to the piece asked for last.
+    (void)type;
+    music->clip = clip(nextMusic_) ? mSounds()[static_cast<std::size_t>(nextMusic_)] : nullptr;
+    music->setEnabled(false);
+    co_await engine::NextFrame();
+    music->setEnabled(true);
+    if (!music->isPlaying()) music->play();
+    while (music->volume() < 1) {
+        music->setVolume(music->volume() + engine::Time::unscaledDeltaTime());
+        co_await engine::NextFrame();
+    }
+}
+
+void registerAudioServiceComponents() { engine::ComponentTypes::add<Audio>("Audio"); }
+
+}  // namespace game

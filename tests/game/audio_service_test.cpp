@@ -1,0 +1,138 @@
+// The sound service against the silent back end's record: music from the template, the
+// effect player's one-shots, random picks, loops, the global switch and the music change.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "game/GameSetup.h"
+#include "game/services/Audio.h"
+
+using game::Audio;
+using game::SoundType;
+
+namespace {
+
+class AudioService : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::registerComponents();
+        engine_ = std::make_unique<engine::Engine>();
+        engine_->scenes().openEmpty("City");
+        Audio::SetEnabled(true);
+        Audio::Create();
+        ASSERT_NE(Audio::instance(), nullptr);
+        backend_ = dynamic_cast<engine::SilentAudioBackend*>(&engine::AudioBackend::current());
+        ASSERT_NE(backend_, nullptr);
+    }
+    void TearDown() override {
+        engine_.reset();
+        Audio::SetEnabled(true);
+    }
+    std::vector<std::string> looping() const {
+        std::vector<std::string> out;
+        for (const auto& s : backend_->sounding())
+            if (s.loop) out.push_back(s.clip);
+        return out;
+    }
+
+    std::unique_ptr<engine::Engine> engine_;
+    engine::SilentAudioBackend* backend_ = nullptr;
+};
+
+TEST_F(AudioService, VillageMusicPlaysFromTheTemplateAndTheServiceIsMadeOnce) {
+    EXPECT_EQ(looping(), std::vector<std::string>{"Audio/CityBackground"});
+    Audio::Create();
+    EXPECT_EQ(backend_->count("Audio/CityBackground"), 1);
+    // It survives scene changes, music and all.
+    engine_->scenes().loadNow("World");
+    EXPECT_NE(Audio::instance(), nullptr);
+    EXPECT_EQ(looping(), std::vector<std::string>{"Audio/CityBackground"});
+}
+
+TEST_F(AudioService, OneShotsOverlapAndRandomRangesIncludeBothEnds) {
+    Audio::PlayOneTime(SoundType::coins);
+    Audio::PlayOneTime(SoundType::coins);
+    EXPECT_EQ(backend_->count("Audio/coins"), 2);
+
+    engine::Random::seed(7);
+    std::map<std::string, int> picks;
+    for (int i = 0; i < 600; ++i) {
+        backend_->clearRecord();
+        Audio::PlayRandomRange(SoundType::dwarf_city_1, SoundType::dwarf_city_hey);
+        ASSERT_EQ(backend_->played().size(), 1u);
+        ++picks[backend_->played()[0].clip];
+    }
+    ASSERT_EQ(picks.size(), 3u);
+    for (const auto& [clip, n] : picks) EXPECT_NEAR(n, 200, 50) << clip;
+
+    int hit = 0;
+    for (int i = 0; i < 400; ++i) {
+        backend_->clearRecord();
+        Audio::PlayRandomRange(SoundType::hit, SoundType::hit2);
+        hit += backend_->played()[0].clip == "Audio/hit";
+    }
+    EXPECT_NEAR(hit, 200, 45);
+}
+
+TEST_F(AudioService, LoopingEffectKeepsTheFirstUntilStopped) {
+    Audio::Play(SoundType::warrior_aura);
+    Audio::Play(SoundType::casting);
+    engine_->frames(10);
+    EXPECT_EQ(backend_->count("Audio/casting"), 0);
+    EXPECT_TRUE(Audio::instance()->mSound->isPlaying());
+    Audio::Stop();
+    EXPECT_FALSE(Audio::instance()->mSound->isPlaying());
+    Audio::Play(SoundType::casting);
+    EXPECT_EQ(backend_->count("Audio/casting"), 1);
+}
+
+TEST_F(AudioService, SwitchedOffNothingIsHeardAndTheMusicResumesWhereItWas) {
+    engine_->frames(30);
+    Audio::SetEnabled(false);
+    Audio::PlayOneTime(SoundType::UIClick_Loud);
+    ASSERT_FALSE(backend_->played().empty());
+    EXPECT_FALSE(backend_->played().back().heard);
+    engine_->frames(600);  // ten seconds of silence do not use up the music
+    Audio::ChangeMusicFadeOut(SoundType::world_sea);
+    engine_->frames(200);
+    EXPECT_EQ(looping(), std::vector<std::string>{"Audio/world_sea"});
+    Audio::SetEnabled(true);
+    Audio::PlayOneTime(SoundType::UIClick_Loud);
+    EXPECT_TRUE(backend_->played().back().heard);
+    EXPECT_EQ(looping(), std::vector<std::string>{"Audio/world_sea"});
+}
+
+TEST_F(AudioService, MusicChangeFadesOutThenInOverTheFrameTime) {
+    engine::AudioSource& m = *Audio::instance()->mMusic;
+    m.setVolume(0.5f);
+    Audio::ChangeMusicFadeOut(SoundType::fightmusic);
+    // Half a second (30 frames of 1/60 s) to fade out from 0.5.
+    engine_->frames(29);
+    EXPECT_GT(m.volume(), 0.0f);
+    EXPECT_EQ(looping(), std::vector<std::string>{"Audio/CityBackground"});
+    engine_->frames(3);
+    EXPECT_EQ(looping(), std::vector<std::string>{"Audio/fightmusic"});
+    // Then one second to come back to full volume.
+    engine_->frames(50);
+    EXPECT_LT(m.volume(), 1.0f);
+    EXPECT_GT(m.volume(), 0.6f);
+    engine_->frames(15);
+    EXPECT_FLOAT_EQ(m.volume(), 1.0f);
+    EXPECT_EQ(backend_->count("Audio/fightmusic"), 1);
+}
+
+TEST_F(AudioService, TwoChangesCloseTogetherEndOnTheLaterPiece) {
+    Audio::ChangeMusicFadeOut(SoundType::world_sea);
+    engine_->frames(5);
+    Audio::ChangeMusicFadeOut(SoundType::fightmusic);
+    engine_->frames(180);
+    EXPECT_EQ(looping(), std::vector<std::string>{"Audio/fightmusic"});
+    EXPECT_FLOAT_EQ(Audio::instance()->mMusic->volume(), 1.0f);
+}
+
+}  // namespace
