@@ -74,6 +74,7 @@ public:
         checkDrops();
         checkHunting();
         checkMissions();
+        checkIconsAndTemplates();
         return std::move(problems_);
     }
 
@@ -408,6 +409,29 @@ private:
                                 ", which is no enemy kind");
                     if (e.Level < 1) problem(where + ", wave " + std::to_string(w + 1) + " has an enemy below level 1");
                 }
+            }
+        }
+    }
+
+    // Pictures and enemy templates come in whole sets: once a set has been started, every
+    // kind it covers must be in it (an item kind's icon is named exactly like the kind).
+    void checkIconsAndTemplates() {
+        std::set<std::string, std::less<>> icons;
+        for (const Icon& icon : Content::Icons()) icons.insert(icon.name);
+        if (!icons.empty()) {
+            for (const auto& e : EnumEntries(ItemType{}))
+                if (IsGoodsKind(e.value) && !icons.count(e.name)) problem("Icons: no icon for " + std::string(e.name));
+            if (Content::HuntingData != nullptr)
+                for (const HuntingData& record : Content::HuntingData->Data)
+                    if (!icons.count(record.Icon))
+                        problem("Icons: the hunt of " + EnumName(record.Type) + " shows the icon \"" + record.Icon +
+                                "\", which does not exist");
+        }
+        auto& resources = engine::Engine::get().resources();
+        if (!resources.list("Objects/Enemy", {".json"}).empty()) {
+            for (const auto& e : EnumEntries(EnemyType{})) {
+                const std::string path = "Objects/Enemy/" + std::string(e.name);
+                if (e.value != EnemyType::None && !resources.exists(path)) problem("Enemies: no object template " + path);
             }
         }
     }

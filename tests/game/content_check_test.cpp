@@ -178,6 +178,10 @@ const BrokenCase kBrokenCases[] = {
      "Missions: mission 5 (in load order) has the ID 6; IDs must run 0, 1, 2, ... without gaps"},
     {"UnreadableFile", [](const DataCopy& d) { d.dir.write("Data/Missions/Mission003.json", "{\"ID\": 3,"); },
      "Assets: Data/Missions/Mission003 cannot be read (see the log)"},
+    {"IconSetWithoutAnItemsIcon", [](const DataCopy& d) { d.dir.write("Icons/Pumpkin.png", ""); },
+     "Icons: no icon for Garlic"},
+    {"EnemyTemplatesWithoutOneKind", [](const DataCopy& d) { d.dir.write("Objects/Enemy/Goblin.json", "{}"); },
+     "Enemies: no object template Objects/Enemy/Plague"},
     {"MissingAsset", [](const DataCopy& d) { d.remove("Data/HuntingData.json"); }, "Assets: Data/HuntingData is missing"},
 };
 
