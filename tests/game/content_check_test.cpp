@@ -19,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kShippedContent = fs::path(EMBER_SOURCE_ROOT) / "content";
+const fs::path kShippedAssets = fs::path(EMBER_SOURCE_ROOT) / "assets";
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string all;
@@ -69,9 +70,9 @@ public:
     gametest::TempContent dir;
 };
 
-std::vector<std::string> CheckFolder(const fs::path& root) {
+std::vector<std::string> CheckFolders(std::vector<fs::path> roots) {
     Content::Clear();
-    auto eng = gametest::makeEngine({root});
+    auto eng = gametest::makeEngine(std::move(roots));
     auto problems = CheckContent();
     Content::Clear();
     return problems;
@@ -79,7 +80,7 @@ std::vector<std::string> CheckFolder(const fs::path& root) {
 
 TEST(ContentCheck, ShippedDataHasNoProblems) {
     gametest::LogCapture log;
-    const auto problems = CheckFolder(kShippedContent);
+    const auto problems = CheckFolders({kShippedContent, kShippedAssets});
     EXPECT_TRUE(problems.empty()) << Joined(problems);
     // Loading the shipped data warns about nothing either (no unknown icon, text or kind).
     EXPECT_EQ(log.count("skipped"), 0);
@@ -104,7 +105,7 @@ TEST_P(ContentCheckBroken, FailsNamingTheProblem) {
     DataCopy data;
     c.breakIt(data);
     gametest::LogCapture log;
-    const auto problems = CheckFolder(data.dir.root());
+    const auto problems = CheckFolders({data.dir.root()});
     EXPECT_THAT(problems, ::testing::Contains(std::string(c.expectedLine))) << Joined(problems);
 }
 
