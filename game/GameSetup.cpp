@@ -3,6 +3,8 @@
 #include "engine/core/EngineComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/services/Audio.h"
+#include "game/services/ServiceComponents.h"
+#include "game/ui/UiComponents.h"
 
 namespace game {
 
@@ -13,6 +15,8 @@ void registerComponents() {
     engine::registerEngineComponents();
     registerCoreComponents();
     registerAudioServiceComponents();
+    registerUiComponents();
+    registerInputComponents();
 }
 
 }  // namespace game

@@ -1,0 +1,39 @@
+#include "game/ui/Panel.h"
+
+#include "engine/core/GameObject.h"
+#include "game/ui/ManagerUI.h"
+
+namespace game {
+
+void Panel::TakeRect() { mRect = &engine::ui::rectOf(gameObject()); }
+
+void Panel::Awake() {
+    TakeRect();
+    HideSilent();
+}
+
+void Panel::ShowSilent() { gameObject().setActive(true); }
+
+void Panel::HideSilent() { gameObject().setActive(false); }
+
+void Panel::Show() {
+    ShowSilent();
+    ManagerUI::SetBlackScreen(true, mRect.get());
+}
+
+void Panel::Hide() {
+    HideSilent();
+    ManagerUI::SetBlackScreen(false, mRect.get());
+}
+
+void Panel::SetPosition(engine::Vec2 position) {
+    if (auto* r = mRect.get()) r->anchoredPosition = position;
+}
+
+void Panel::SetSize(float width, float height) {
+    if (auto* r = mRect.get()) r->setSize(width, height);
+}
+
+bool Panel::IsShown() const { return gameObject().activeSelf(); }
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// Base of every screen panel: a scene object directly under the interface root, hidden
+// when it is created, shown and hidden by the seven operations below. Shown normally a
+// panel gets the shared dimming layer right behind it; shown silently it does not.
+//
+// The creation hook (Awake) runs when the scene object is created, the before-first-frame
+// hook (Start) before the panel's first frame (the first time it is shown).
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+class Panel : public engine::Component {
+public:
+    // The panel's own rectangle, taken when the panel is created.
+    engine::Handle<engine::ui::RectTransform> mRect;
+
+    virtual void ShowSilent();
+    virtual void HideSilent();
+    virtual void Show();
+    virtual void Hide();
+    virtual void SetPosition(engine::Vec2 position);
+    void SetSize(float width, float height);
+
+    bool IsShown() const;
+    engine::ui::RectTransform* Rect() const { return mRect.get(); }
+
+protected:
+    // Remembers the rectangle and hides the panel. Derived panels call it first.
+    virtual void Awake();
+    virtual void Start() {}
+
+    // Takes the rectangle without hiding (the panels that stay as the scene shows them).
+    void TakeRect();
+
+    void awake() final { Awake(); }
+    void start() final { Start(); }
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/ui/PanelGDPR.h"
+
+namespace game {
+
+void PanelGDPR::Awake() {
+    Panel::Awake();
+    SetPosition({0, 0});
+}
+
+}  // namespace game

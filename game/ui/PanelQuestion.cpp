@@ -1,0 +1,38 @@
+#include "game/ui/PanelQuestion.h"
+
+#include "game/ui/ManagerUI.h"
+#include "game/ui/UiFind.h"
+
+namespace game {
+
+void PanelQuestion::Awake() {
+    Panel::Awake();
+    SetPosition({0, 0});
+    mYes = FindPart<engine::ui::Button>(gameObject(), "Yes");
+    mNo = FindPart<engine::ui::Button>(gameObject(), "No");
+    mQuestion = FindPart<engine::ui::Text>(gameObject(), "Question");
+}
+
+void PanelQuestion::Set(const std::string& question, EventYes yes, EventNo no, engine::ui::RectTransform* under) {
+    if (auto* q = mQuestion.get()) q->setText(question);
+    if (auto* b = mYes.get()) b->onClick.replace([yes = std::move(yes)] {
+        if (yes) yes();
+    });
+    if (auto* b = mNo.get()) {
+        b->onClick.removeAll();
+        // Without an answer of its own, No just closes the question.
+        if (no) b->onClick.add(std::move(no));
+        else b->onClick.add([h = engine::Handle<PanelQuestion>(this)] {
+            if (PanelQuestion* p = h.get()) p->Hide();
+        });
+    }
+    mUnder = under;
+}
+
+void PanelQuestion::Hide() {
+    HideSilent();
+    if (engine::ui::RectTransform* under = mUnder.get()) ManagerUI::SetBlackScreen(true, under);
+    else ManagerUI::SetBlackScreen(false, mRect.get());
+}
+
+}  // namespace game
