@@ -13,7 +13,7 @@ void Image::load(const Json& props) {
         const std::string path = s->get<std::string>();
         if (!setSprite(path)) Log::warning("Sprite: " + path + " not founded");
     }
-    if (auto t = props.find("type"); t != props.end() && t->is_string()) {
+    if (auto t = props.find("imageType"); t != props.end() && t->is_string()) {
         const std::string v = t->get<std::string>();
         type = v == "sliced" ? ImageType::Sliced : v == "filled" ? ImageType::Filled : ImageType::Simple;
     }

@@ -24,7 +24,7 @@ public:
     // Sliced: border widths in sprite pixels (left, bottom, right, top).
     Vec4 border;
 
-    // Properties: "sprite" (resource path), "type" ("simple", "sliced", "filled"),
+    // Properties: "sprite" (resource path), "imageType" ("simple", "sliced", "filled"),
     // "fillMethod" ("horizontal", "vertical", "radial"), "fillAmount", "fillOrigin",
     // "fillClockwise", "greyscale", "preserveAspect", "border" [l, b, r, t], plus those of
     // Graphic.

@@ -62,6 +62,8 @@ void CameraController::SetNoTarget() {
 void CameraController::Step() {
     engine::Transform& t = transform();
     engine::Vec3 pos = t.position();
+    // A press that begins on the interface (a button, a list) never drags the scene.
+    if (GameInput::InputDown()) pressBeganOverUI_ = GameInput::IsOverUI();
     const bool following = mTarget.alive();
     if (following) {
         const engine::Vec3 target = mTarget->transform().position();
@@ -69,7 +71,7 @@ void CameraController::Step() {
     } else if (GameInput::InputIsDown()) {
         // A panel is open: nothing moves and nothing is clamped this frame.
         if (ManagerUI::IsBlackScreenActive()) return;
-        if (!LockOverUI || !GameInput::IsOverUI()) {
+        if (!LockOverUI || (!pressBeganOverUI_ && !GameInput::IsOverUI())) {
             // A finger's movement is scaled by the frame time; the mouse moves the scene
             // under it, one screen pixel being what the orthographic view shows of it.
             float factor = engine::Time::smoothDeltaTime();

@@ -1,6 +1,8 @@
 // The camera of the village and of the world map: it eases towards a target position that
 // the player drags over the scene, stays inside rectangular bounds, and can follow a scene
 // object instead. It steps in the engine's camera phase, after all other per-frame work.
+// With LockOverUI a drag moves nothing while the pointer is over the interface, nor for
+// the whole of a press that began over it.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -39,6 +41,7 @@ protected:
 
 private:
     int hook_ = 0;
+    bool pressBeganOverUI_ = false;
 };
 
 }  // namespace game

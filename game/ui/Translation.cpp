@@ -10,6 +10,11 @@
 namespace game {
 
 void Translation::load(const engine::Json& props) {
+    if (auto t = props.find("texts"); t != props.end() && t->is_object()) {
+        engine::readField(*t, "EN", mSceneTexts[0]);
+        engine::readField(*t, "PL", mSceneTexts[1]);
+        engine::readField(*t, "DE", mSceneTexts[2]);
+    }
     auto it = props.find("key");
     if (it == props.end()) return;
     if (it->is_number_integer()) {
@@ -21,10 +26,18 @@ void Translation::load(const engine::Json& props) {
     }
 }
 
-void Translation::UpdateText(Language::Type) {
+void Translation::UpdateText(Language::Type type) {
     engine::ui::Text* label = getComponent<engine::ui::Text>();
     if (!label) {
         engine::Log::warning("Translation without a text label on " + gameObject().path());
+        return;
+    }
+    if (mTranslateState == TranslateState::None) {
+        const int i = static_cast<int>(type);
+        if (i >= 0 && i < 3 && !mSceneTexts[static_cast<std::size_t>(i)].empty())
+            label->setText(mSceneTexts[static_cast<std::size_t>(i)]);
+        else if (!mSceneTexts[0].empty())
+            label->setText(mSceneTexts[0]);
         return;
     }
     label->setText(Language::GetString(mTranslateState));

@@ -1,0 +1,69 @@
+// The real village scene, headless, driven by scripted pointer input: loads "City", lets
+// its opening fade finish and applies the player's language as a load of the save would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/GameSetup.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/Language.h"
+#include "game/heroes/Team.h"
+#include "game/player/Player.h"
+#include "game/ui/ManagerUI.h"
+#include "tests/game/GameTestSupport.h"
+
+namespace gametest {
+
+class CityInterfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::registerComponents();
+        engine::Screen::setSize(1280, 720);
+        game::GameEventManager::Reset();
+        game::Player::Instance() = game::Player{};
+        game::Team::Instance().ActiveHero = game::HeroType::None;
+        eng = std::make_unique<engine::Engine>();
+        input = std::make_unique<engine::ScriptedInput>();
+        eng->scenes().loadNow("City");
+        // What the save component announces once the saved game is read.
+        game::GameEventManager::Dispatch(game::GameEventManager::Event::DataLoaded);
+        eng->frames(65);  // the scene opens with a one-second fade from black
+    }
+    void TearDown() override {
+        input.reset();
+        eng.reset();
+        game::GameEventManager::Reset();
+        game::Player::Instance() = game::Player{};
+    }
+
+    engine::GameObject* find(const std::string& path) { return eng->scenes().find("CanvasInterface/" + path); }
+    bool shown(const std::string& path) {
+        engine::GameObject* o = find(path);
+        return o && o->activeInHierarchy();
+    }
+    std::string textOf(const std::string& path) {
+        engine::GameObject* o = find(path);
+        auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
+        return t ? t->text() : std::string("<no text at ") + path + ">";
+    }
+    bool tap(const std::string& path) { return input->tap("CanvasInterface/" + path); }
+    // The dimming layer is shown right behind the panel at `path`.
+    bool dimmedBehind(const std::string& path) {
+        engine::GameObject* black = find("BlackScreen");
+        engine::GameObject* panel = find(path);
+        return black && panel && black->activeSelf() && black->siblingIndex() + 1 == panel->siblingIndex();
+    }
+
+    std::unique_ptr<engine::Engine> eng;
+    std::unique_ptr<engine::ScriptedInput> input;
+};
+
+}  // namespace gametest

@@ -1,0 +1,214 @@
+// The village's interface played through the pointer only: panels open and close, the
+// dimming layer follows them, the camera ignores presses on controls, the back key asks
+// before leaving, and a new language reaches every label at once.
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Camera.h"
+#include "game/core/EnumNames.h"
+#include "engine/ui/UiSystem.h"
+#include "game/services/CameraController.h"
+#include "game/services/SystemInput.h"
+#include "game/ui/CounterAnimation.h"
+#include "game/ui/PanelOptions.h"
+#include "game/ui/Translation.h"
+#include "tests/game/CityInterfaceFixture.h"
+
+namespace gametest {
+namespace {
+
+using game::ManagerUI;
+
+TEST_F(CityInterfaceTest, TopBarAndMainMenuAreShownAndEveryOtherPanelStartsHidden) {
+    EXPECT_TRUE(shown("PanelTop"));
+    EXPECT_TRUE(shown("PanelMain/Inventory"));
+    EXPECT_TRUE(shown("PanelMain/Character"));
+    EXPECT_TRUE(shown("PanelMain/World"));
+    for (const char* p : {"PanelOptions", "PanelSelectLanguage", "PanelGDPR", "PanelQuestion", "BlackScreen", "BlockScreen"})
+        EXPECT_FALSE(shown(p)) << p;
+    EXPECT_FALSE(shown("FadeScreen"));  // the opening fade is over
+    EXPECT_EQ(textOf("PanelTop/Gold/Count"), "800");
+    EXPECT_EQ(textOf("PanelTop/Diamond/Count"), "10");
+}
+
+TEST_F(CityInterfaceTest, DimmingLayerSitsBehindTheLastPanelShownAndGoesWithAnyNormalHide) {
+    ASSERT_TRUE(tap("PanelTop/Options"));
+    EXPECT_TRUE(shown("PanelOptions"));
+    EXPECT_TRUE(dimmedBehind("PanelOptions"));
+
+    // The back key asks its question over the options: the layer moves behind the question.
+    input->pressBack();
+    EXPECT_TRUE(shown("PanelQuestion"));
+    EXPECT_TRUE(dimmedBehind("PanelQuestion"));
+    // Closing the question (asked without a fallback) removes the layer although the
+    // options are still open.
+    ASSERT_TRUE(tap("PanelQuestion/No"));
+    EXPECT_FALSE(shown("PanelQuestion"));
+    EXPECT_TRUE(shown("PanelOptions"));
+    EXPECT_FALSE(shown("BlackScreen"));
+    EXPECT_EQ(find("BlackScreen")->siblingIndex(), 0);
+
+    // The language button swaps the options for the language panel.
+    ASSERT_TRUE(tap("PanelOptions/Language"));
+    EXPECT_FALSE(shown("PanelOptions"));
+    EXPECT_TRUE(shown("PanelSelectLanguage"));
+    EXPECT_TRUE(dimmedBehind("PanelSelectLanguage"));
+    ASSERT_TRUE(tap("PanelSelectLanguage/Close"));
+    EXPECT_FALSE(shown("PanelSelectLanguage"));
+    EXPECT_FALSE(shown("BlackScreen"));
+}
+
+TEST_F(CityInterfaceTest, WhileDimmedTheSceneUnderneathCannotBeTouched) {
+    ASSERT_TRUE(tap("PanelTop/Options"));
+    int saves = 0;
+    game::GameEventManager::AddListener(game::GameEventManager::Event::RequestSaveData, [&] { ++saves; });
+    // The world button lies under the dimming layer: the press lands on the layer.
+    ASSERT_TRUE(tap("PanelMain/World"));
+    EXPECT_EQ(saves, 0);
+    EXPECT_FALSE(shown("PanelQuestion"));
+}
+
+engine::Vec3 cameraPosition(engine::Engine& e) { return e.scenes().find("Main Camera")->transform().position(); }
+
+TEST_F(CityInterfaceTest, APressThatBeginsOnAButtonNeverMovesTheCamera) {
+    const engine::Vec3 start = cameraPosition(*eng);
+    engine::Vec2 button;
+    ASSERT_TRUE(engine::ui::screenCentreOf("CanvasInterface/PanelMain/Inventory", button));
+    // From the button out over the scene and on, held for a while.
+    input->press(button);
+    input->hold(1);
+    for (int i = 1; i <= 20; ++i) {
+        input->moveTo(button + engine::Vec2{-20.0f * static_cast<float>(i), 10.0f * static_cast<float>(i)});
+        input->hold(1);
+    }
+    input->hold(30);
+    input->release();
+    input->hold(30);
+    EXPECT_EQ(cameraPosition(*eng), start);
+
+    // The same drag starting over the scene does move it.
+    input->drag({640, 360}, {440, 460}, 20);
+    input->hold(30);
+    EXPECT_NE(cameraPosition(*eng), start);
+}
+
+TEST_F(CityInterfaceTest, BackKeyAsksTheExitQuestionAndYesQuits) {
+    input->pressBack();
+    ASSERT_TRUE(shown("PanelQuestion"));
+    EXPECT_EQ(textOf("PanelQuestion/Question"), "Are you sure you want to leave?");
+    ASSERT_TRUE(tap("PanelQuestion/No"));
+    EXPECT_FALSE(shown("PanelQuestion"));
+    EXPECT_FALSE(eng->quitRequested());
+
+    input->pressBack();
+    ASSERT_TRUE(tap("PanelQuestion/Yes"));
+    EXPECT_TRUE(eng->quitRequested());
+}
+
+TEST_F(CityInterfaceTest, BackKeyDoesNothingWhileTheTutorialRuns) {
+    game::SystemInput::TutorialIsActive = [] { return true; };
+    input->pressBack();
+    game::SystemInput::TutorialIsActive = nullptr;
+    EXPECT_FALSE(shown("PanelQuestion"));
+}
+
+// Every translated label of the interface, shown or hidden, holds its key's text in `type`.
+void expectAllLabelsIn(engine::Engine& e, game::Language::Type type) {
+    std::vector<game::Translation*> labels;
+    e.scenes().find("CanvasInterface")->getComponentsInChildren(labels, true);
+    ASSERT_GT(labels.size(), 10u);
+    for (game::Translation* t : labels) {
+        const std::string& shown = t->getComponent<engine::ui::Text>()->text();
+        if (t->mTranslateState == game::TranslateState::None) {
+            EXPECT_EQ(shown, t->mSceneTexts[static_cast<std::size_t>(type)]) << t->gameObject().path();
+        } else {
+            auto expected = game::Language::BuiltInText(type, t->mTranslateState);
+            ASSERT_TRUE(expected) << game::EnumName(t->mTranslateState);
+            EXPECT_EQ(shown, *expected) << t->gameObject().path();
+        }
+    }
+}
+
+TEST_F(CityInterfaceTest, ChoosingGermanRetranslatesEveryLabelAndMovesTheOutline) {
+    expectAllLabelsIn(*eng, game::Language::Type::EN);
+    ASSERT_TRUE(tap("PanelTop/Options"));
+    ASSERT_TRUE(tap("PanelOptions/Language"));
+    EXPECT_TRUE(shown("PanelSelectLanguage/Content/EN/Outline"));
+    ASSERT_TRUE(tap("PanelSelectLanguage/Content/DE"));
+    expectAllLabelsIn(*eng, game::Language::Type::DE);
+    EXPECT_EQ(game::Player::Instance().LanguageType, game::Language::Type::DE);
+    EXPECT_TRUE(shown("PanelSelectLanguage/Content/DE/Outline"));
+    EXPECT_FALSE(shown("PanelSelectLanguage/Content/EN/Outline"));
+    EXPECT_FALSE(shown("PanelSelectLanguage/Content/PL/Outline"));
+    // The next load applies the stored language again.
+    game::Language::Set(game::Language::Type::EN);
+    game::Player::Instance().LanguageType = game::Language::Type::DE;  // as read from the save
+    game::GameEventManager::Dispatch(game::GameEventManager::Event::DataLoaded);
+    expectAllLabelsIn(*eng, game::Language::Type::DE);
+}
+
+TEST_F(CityInterfaceTest, WorldButtonWithoutAnActiveHeroAsksAndStaysInTheVillage) {
+    int saves = 0;
+    game::GameEventManager::AddListener(game::GameEventManager::Event::RequestSaveData, [&] { ++saves; });
+    ASSERT_TRUE(tap("PanelMain/World"));
+    EXPECT_EQ(saves, 1);
+    ASSERT_TRUE(shown("PanelQuestion"));
+    EXPECT_EQ(textOf("PanelQuestion/Question"), "You have to own at least one active hero! Do you want to choose one?");
+    ASSERT_TRUE(tap("PanelQuestion/Yes"));
+    EXPECT_FALSE(shown("PanelQuestion"));
+    eng->frames(90);
+    EXPECT_EQ(eng->scenes().active().name(), "City");
+}
+
+TEST_F(CityInterfaceTest, WorldButtonWithAnActiveHeroFadesToBlackThenLoadsTheWorldMap) {
+    game::Team::Instance().ActiveHero = game::HeroType::Falgrim;
+    int saves = 0;
+    game::GameEventManager::AddListener(game::GameEventManager::Event::RequestSaveData, [&] { ++saves; });
+    LogCapture log;
+    ASSERT_TRUE(tap("PanelMain/World"));
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(shown("FadeScreen"));
+    eng->frames(30);
+    EXPECT_EQ(eng->scenes().active().name(), "City");
+    eng->frames(40);
+    EXPECT_EQ(eng->scenes().active().name(), "World");
+}
+
+TEST_F(CityInterfaceTest, MoneyChangesRefreshTheCountersAndBounceOnlyTheOneThatChanged) {
+    auto* gold = find("PanelTop/Gold")->getComponent<game::CounterAnimation>();
+    auto* diamond = find("PanelTop/Diamond")->getComponent<game::CounterAnimation>();
+    ASSERT_TRUE(gold && diamond);
+    game::Player::AddGold(-300);
+    EXPECT_EQ(textOf("PanelTop/Gold/Count"), "500");
+    EXPECT_TRUE(gold->IsPlaying());
+    EXPECT_EQ(gold->LastState(), "GoldCount");
+    EXPECT_FALSE(diamond->IsPlaying());
+    eng->frames(30);
+    game::Player::AddDiamond(4);
+    EXPECT_EQ(textOf("PanelTop/Diamond/Count"), "14");
+    EXPECT_TRUE(diamond->IsPlaying());
+    EXPECT_FALSE(gold->IsPlaying());
+    EXPECT_EQ(gold->Plays(), 1);
+}
+
+TEST_F(CityInterfaceTest, OptionsFollowTheLoadedRecordAndTheirSwitchesWriteIt) {
+    LogCapture log;
+    game::Player::Instance().AudioEnabled = false;
+    bool audio = true;
+    game::PanelOptions::AudioSwitch = [&](bool on) { audio = on; };
+    game::GameEventManager::Dispatch(game::GameEventManager::Event::DataLoaded);
+    EXPECT_FALSE(audio);  // a record with sound off switches sound off at load
+    EXPECT_TRUE(log.has(engine::LogLevel::Info, "Audio enabled: false"));
+    ASSERT_TRUE(tap("PanelTop/Options"));
+    EXPECT_EQ(textOf("PanelOptions/Title/Text"), "Options");
+    ASSERT_TRUE(tap("PanelOptions/Google"));
+    EXPECT_FALSE(game::Player::Instance().GoogleServicesEnabled);
+    EXPECT_TRUE(log.has(engine::LogLevel::Info, "Google services: false"));
+    ASSERT_TRUE(tap("PanelOptions/Audio"));
+    EXPECT_TRUE(game::Player::Instance().AudioEnabled);
+    EXPECT_TRUE(audio);
+    game::PanelOptions::AudioSwitch = nullptr;
+}
+
+}  // namespace
+}  // namespace gametest
