@@ -1,7 +1,7 @@
 #include "game/ui/FadeButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace game {
 
@@ -10,21 +10,15 @@ void FadeButton::load(const engine::Json& props) { engine::readField(props, "ima
 void FadeButton::start() {
     engine::GameObject* o = imagePath_.empty() ? &gameObject() : gameObject().find(imagePath_);
     if (o) Image = o->getComponent<engine::ui::Image>();
-    if (Image) startRoutine(pulse());
-}
-
-engine::Routine FadeButton::pulse() {
-    const float ends[2] = {0.5f, 1.0f};
-    for (int leg = 0;; leg ^= 1) {
-        engine::ui::Image* img = Image.get();
-        if (!img) co_return;
-        const float from = img->color.a, to = ends[leg];
-        for (float t = 0; t < 1.0f;) {
-            co_await engine::NextFrame();
-            t += engine::Time::deltaTime();
-            if ((img = Image.get())) img->color.a = engine::lerp(from, to, engine::clamp01(t));
-        }
-    }
+    engine::ui::Image* img = Image.get();
+    if (!img) return;
+    const engine::Handle<engine::Object> target(img);
+    auto get = [img] { return img->color.a; };
+    auto set = [img](float a) { img->setAlpha(a); };
+    engine::Tweens::sequence(target)
+        .append(engine::Tweens::to(target, get, set, 0.5f, 1.0f))
+        .append(engine::Tweens::to(target, get, set, 1.0f, 1.0f))
+        .setLoops(-1);
 }
 
 }  // namespace game

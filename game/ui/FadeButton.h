@@ -4,7 +4,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -20,7 +19,6 @@ protected:
     void start() override;
 
 private:
-    engine::Routine pulse();
     std::string imagePath_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
@@ -20,31 +20,33 @@ void FadeInOutScreen::SetActive(bool active) {
     if (auto* img = _image.get()) img->gameObject().setActive(active);
 }
 
-engine::Routine FadeInOutScreen::fade(float to, std::function<void()> action, bool hideAtEnd) {
+void FadeInOutScreen::fade(float to, std::function<void()> done) {
     engine::ui::Image* img = _image.get();
-    const float from = img ? img->color.a : to;
-    float t = 0;
-    while (t < kDuration) {
-        co_await engine::NextFrame();
-        // Fades run in real time, so a paused fight still fades.
-        t += engine::Time::unscaledDeltaTime();
-        if ((img = _image.get())) img->color.a = engine::lerp(from, to, engine::clamp01(t / kDuration));
+    if (!img) {
+        if (done) done();
+        return;
     }
-    fade_ = {};
-    if (action) action();
-    if (hideAtEnd) SetActive(false);
+    fade_.kill();
+    // Fades run in real time, so a paused fight still fades.
+    fade_ = engine::Tweens::to(
+                engine::Handle<engine::Object>(img), [img] { return img->color.a; }, [img](float a) { img->setAlpha(a); }, to,
+                kDuration)
+                .setEase(engine::Ease::Linear)
+                .setUnscaled();
+    if (done) fade_.onComplete(std::move(done));
 }
 
 void FadeInOutScreen::TweenToBlack(std::function<void()> action) {
     SetActive(true);
-    stopRoutine(fade_);
-    fade_ = startRoutine(fade(1.0f, std::move(action), false));
+    fade(1.0f, std::move(action));
 }
 
 void FadeInOutScreen::TweenFromBlack(std::function<void()> action) {
     SetActive(true);
-    stopRoutine(fade_);
-    fade_ = startRoutine(fade(0.0f, std::move(action), true));
+    fade(0.0f, [self = engine::Handle<FadeInOutScreen>(this), action = std::move(action)] {
+        if (action) action();
+        if (FadeInOutScreen* f = self.get()) f->SetActive(false);
+    });
 }
 
 void FadeInOutScreen::LoadScene(const std::string& scene) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Routine.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -25,7 +25,7 @@ public:
     // Shows the image and fades it to clear; then runs `action` and hides the image.
     void TweenFromBlack(std::function<void()> action);
     void SetActive(bool active);
-    bool IsFading() const { return static_cast<bool>(fade_); }
+    bool IsFading() const { return fade_.alive(); }
 
     // A scene change: the fade to black with the scene load as its action (a plain load
     // when the scene has no fade screen).
@@ -36,8 +36,8 @@ protected:
     void start() override;
 
 private:
-    engine::Routine fade(float to, std::function<void()> action, bool hideAtEnd);
-    engine::RoutineHandle fade_;
+    void fade(float to, std::function<void()> done);
+    engine::TweenHandle fade_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/Language.h"
 #include "game/heroes/Team.h"
+#include "game/services/Audio.h"
 #include "game/ui/FadeInOutScreen.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
@@ -36,6 +37,7 @@ void PanelMain::onWorld() {
     } else {
         FadeInOutScreen::LoadScene("World");
     }
+    Audio::ChangeMusicFadeOut(SoundType::world_sea);
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/Language.h"
 #include "game/player/Player.h"
+#include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelSelectLanguage.h"
 #include "game/ui/UiFind.h"
@@ -61,6 +62,7 @@ void PanelOptions::onChangeAudio() {
     if (!t) return;
     Player::Instance().AudioEnabled = t->isOn();
     if (AudioSwitch) AudioSwitch(t->isOn());
+    else Audio::SetEnabled(t->isOn());
     engine::Log::info(std::string("Audio enabled: ") + (t->isOn() ? "true" : "false"));
 }
 

@@ -12,7 +12,7 @@ namespace game {
 
 class PanelOptions : public Panel {
 public:
-    // Switches the game's sound on or off (the audio service installs it).
+    // Switches the game's sound on or off instead of the audio service (tests).
     static inline std::function<void(bool)> AudioSwitch;
 
     engine::Handle<engine::ui::Toggle> _google;
