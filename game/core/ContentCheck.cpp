@@ -9,7 +9,9 @@
 #include "game/core/Content.h"
 #include "game/core/DataAssets.h"
 #include "game/core/EnumNames.h"
+#include "game/core/HeroData.h"
 #include "game/core/Language.h"
+#include "game/core/SkillData.h"
 
 namespace game {
 namespace {
@@ -74,6 +76,7 @@ public:
         checkDrops();
         checkHunting();
         checkMissions();
+        checkMissionRamp();
         checkIconsAndTemplates();
         return std::move(problems_);
     }
@@ -410,6 +413,49 @@ private:
                     if (e.Level < 1) problem(where + ", wave " + std::to_string(w + 1) + " has an enemy below level 1");
                 }
             }
+        }
+    }
+
+    static bool IsBoss(EnemyType e) { return EnumName(e).ends_with("Boss"); }
+
+    // The first mission suits a new warrior, enemy levels never fall back, and the mission
+    // before each recruitment threshold is a boss fight.
+    void checkMissionRamp() {
+        const auto& missions = Content::MissionData;
+        if (missions.empty()) return;
+        auto lowest = [](const SingleMissionData& m) {
+            int level = -1;
+            for (const auto& wave : m.Waves)
+                for (const MissionEnemy& e : wave.Enemies) level = level < 0 ? e.Level : std::min(level, e.Level);
+            return level;
+        };
+        auto hasBoss = [](const SingleMissionData& m) {
+            for (const auto& wave : m.Waves)
+                for (const MissionEnemy& e : wave.Enemies)
+                    if (IsBoss(e.Type)) return true;
+            return false;
+        };
+        bool gentle = true;
+        for (const auto& wave : missions[0]->Waves)
+            for (const MissionEnemy& e : wave.Enemies) gentle = gentle && e.Level <= 2 && !IsBoss(e.Type) && !IsDragon(e.Type);
+        if (!gentle) problem("Missions: mission 0 must suit a new warrior (enemies of level 1 or 2, no boss)");
+        for (std::size_t i = 1; i < missions.size(); ++i)
+            if (lowest(*missions[i]) < lowest(*missions[i - 1]))
+                problem("Missions: mission " + std::to_string(i) + " has weaker enemies (level " +
+                        std::to_string(lowest(*missions[i])) + ") than mission " + std::to_string(i - 1));
+
+        SkillData::Init();
+        HeroData::Init();
+        for (const HeroData& hero : HeroData::mData) {
+            const int needed = hero.BuyReqMissionComplete;
+            if (needed <= 0) continue;
+            const std::string name = EnumName(hero.mType);
+            if (static_cast<std::size_t>(needed) > missions.size())
+                problem("Missions: " + name + " needs " + std::to_string(needed) + " missions won, but there are only " +
+                        std::to_string(missions.size()));
+            else if (!hasBoss(*missions[needed - 1]))
+                problem("Missions: mission " + std::to_string(needed - 1) + ", the last before " + name +
+                        " can be recruited, has no boss");
         }
     }
 

@@ -88,7 +88,8 @@ TEST(ContentCheck, ShippedDataHasNoProblems) {
 
 // Item kinds, text keys and enemy kinds by their stored numbers.
 constexpr int kPumpkin = 0, kPowerRing = 13, kHealPlant = 7, kSmallHealthPotionBook = 29, kHeart = 32,
-              kTomatoJuiceBook = 508, kSpider = 10, kEasyText = 111, kHeavyAxeBook = 450;
+              kTomatoJuiceBook = 508, kSpider = 10, kEasyText = 111, kHeavyAxeBook = 450,
+              kGoblin = 0, kOrcWarriorBoss = 12;
 
 struct BrokenCase {
     const char* name;
@@ -177,6 +178,21 @@ const BrokenCase kBrokenCases[] = {
      "Drops: no entry for Spider"},
     {"GapInTheMissionNumbers", [](const DataCopy& d) { d.remove("Data/Missions/Mission005.json"); },
      "Missions: mission 5 (in load order) has the ID 6; IDs must run 0, 1, 2, ... without gaps"},
+    {"FirstMissionWithABoss",
+     [](const DataCopy& d) {
+         auto m = d.read("Data/Missions/Mission000.json");
+         m["Waves"][0]["Enemies"][0]["Type"] = kOrcWarriorBoss;
+         d.write("Data/Missions/Mission000.json", m);
+     },
+     "Missions: mission 0 must suit a new warrior (enemies of level 1 or 2, no boss)"},
+    {"NoBossBeforeARecruitmentThreshold",
+     [](const DataCopy& d) {
+         auto m = d.read("Data/Missions/Mission002.json");
+         for (auto& wave : m["Waves"])
+             for (auto& enemy : wave["Enemies"]) enemy["Type"] = kGoblin;
+         d.write("Data/Missions/Mission002.json", m);
+     },
+     "Missions: mission 2, the last before Belilo can be recruited, has no boss"},
     {"UnreadableFile", [](const DataCopy& d) { d.dir.write("Data/Missions/Mission003.json", "{\"ID\": 3,"); },
      "Assets: Data/Missions/Mission003 cannot be read (see the log)"},
     {"IconSetWithoutAnItemsIcon", [](const DataCopy& d) { d.dir.write("Icons/Pumpkin.png", ""); },
