@@ -11,7 +11,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopWindow.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/GlRenderer.h"
+#include "engine/platform/GlUiRenderer.h"
+#include "engine/platform/TtfText.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/scene/Screen.h"
@@ -20,6 +24,15 @@ namespace app {
 namespace {
 
 volatile std::sig_atomic_t gStopRequested = 0;
+
+// The window's mouse and back key feed the engine's input service.
+class WindowInput : public engine::WindowInputListener {
+public:
+    void pointerDown(engine::Vec2 p) override { engine::InputSystem::get().pointerDown(p); }
+    void pointerMove(engine::Vec2 p) override { engine::InputSystem::get().pointerMove(p); }
+    void pointerUp(engine::Vec2 p) override { engine::InputSystem::get().pointerUp(p); }
+    void backKey() override { engine::InputSystem::get().backKey(); }
+};
 void onSignal(int) { gStopRequested = 1; }
 
 }  // namespace
@@ -51,6 +64,12 @@ int runDesktop(const Options& options) {
         } catch (const std::exception& e) {
             engine::Log::warning(std::string("Playing without sound: ") + e.what());
         }
+        auto& fonts = static_cast<engine::TtfFonts&>(eng.setService<engine::ui::TextMetrics>(std::make_unique<engine::TtfFonts>()));
+        engine::GlUiRenderer interface(fonts, renderer);
+        renderer.setOverlay([&interface](int w, int h) {
+            if (engine::ui::UiSystem* ui = engine::ui::UiSystem::find()) interface.draw(ui->drawList(), w, h);
+        });
+        WindowInput input;
         // Sound stops while the game is in the background.
         const int pauseListener = engine::Application::onPause([](bool paused) {
             if (engine::Engine::exists()) engine::AudioBackend::current().setSuspended(paused);
@@ -66,7 +85,7 @@ int runDesktop(const Options& options) {
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         while (!eng.quitRequested() && !gStopRequested) {
-            const engine::WindowEvents ev = window.poll(nullptr);
+            const engine::WindowEvents ev = window.poll(&input);
             if (ev.quit) break;
             if (ev.focusLost) focused = false;
             if (ev.focusGained) focused = true;
@@ -100,7 +119,7 @@ int runDesktop(const Options& options) {
         engine::Application::notifyQuit();
         engine::Application::removeListener(pauseListener);
         engine::Log::info("Desktop run ended after " + std::to_string(frame) + " frames");
-        eng.removeService<engine::GlRenderer>();
+        renderer.setOverlay({});
     } catch (const std::exception& e) {
         engine::Log::exception(e, "desktop run");
         code = 1;

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "game/services/AudioButton.h"
 
 namespace game {
 namespace {
@@ -131,6 +132,9 @@ engine::Routine Audio::changeMusic(SoundType type) {
     }
 }
 
-void registerAudioServiceComponents() { engine::ComponentTypes::add<Audio>("Audio"); }
+void registerAudioServiceComponents() {
+    engine::ComponentTypes::add<Audio>("Audio");
+    engine::ComponentTypes::add<AudioButton>("AudioButton");
+}
 
 }  // namespace game
