@@ -1,0 +1,96 @@
+"""Helpers that write object descriptions (content/Objects, content/Scenes) assembled from
+the engine's low-poly building blocks (box, cylinder, cone, sphere, plane, extrusion)."""
+import json
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+OBJECTS = ROOT / "content" / "Objects"
+
+
+def r3(v):
+    return [round(float(x), 4) for x in v]
+
+
+def mesh_renderer(mesh, color=None, material=None):
+    c = {"type": "MeshRenderer", "mesh": mesh}
+    if color:
+        c["color"] = color
+    if material:
+        c["material"] = material
+    return c
+
+
+def part(name, mesh=None, color=None, pos=None, rot=None, scale=None, material=None, children=(), components=(), shadow=None,
+         active=True):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if pos is not None:
+        o["position"] = r3(pos)
+    if rot is not None:
+        o["rotation"] = r3(rot)
+    if scale is not None:
+        o["scale"] = r3(scale) if isinstance(scale, (list, tuple)) else r3([scale] * 3)
+    comps = []
+    if mesh is not None:
+        comps.append(mesh_renderer(mesh, color, material))
+    if shadow:
+        comps.append({"type": "BlobShadow", "radius": shadow[0], "opacity": shadow[1] if len(shadow) > 1 else 0.45,
+                      **({"stretch": shadow[2]} if len(shadow) > 2 else {})})
+    comps.extend(components)
+    if comps:
+        o["components"] = comps
+    ch = [c for c in children if c]
+    if ch:
+        o["children"] = ch
+    return o
+
+
+def box(size, offset=None):
+    m = {"shape": "box", "size": r3(size)}
+    if offset:
+        m["offset"] = r3(offset)
+    return m
+
+
+def cyl(radius, height, segments=8, top=None, offset=None):
+    m = {"shape": "cylinder", "radius": radius, "height": height, "segments": segments}
+    if top is not None:
+        m["radiusTop"] = top
+    if offset:
+        m["offset"] = r3(offset)
+    return m
+
+
+def cone(radius, height, segments=8, offset=None):
+    m = {"shape": "cone", "radius": radius, "height": height, "segments": segments}
+    if offset:
+        m["offset"] = r3(offset)
+    return m
+
+
+def sphere(radius, segments=8, rings=6, offset=None):
+    m = {"shape": "sphere", "radius": radius, "segments": segments, "rings": rings}
+    if offset:
+        m["offset"] = r3(offset)
+    return m
+
+
+def plane(size, offset=None):
+    m = {"shape": "plane", "size": r3(size)}
+    if offset:
+        m["offset"] = r3(offset)
+    return m
+
+
+def extrusion(points, depth, offset=None):
+    m = {"shape": "extrusion", "points": [r3(p) for p in points], "depth": depth}
+    if offset:
+        m["offset"] = r3(offset)
+    return m
+
+
+def write(rel, obj):
+    path = OBJECTS / (rel + ".json")
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(obj, indent=1) + "\n")
