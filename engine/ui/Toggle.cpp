@@ -11,8 +11,11 @@ void Toggle::load(const Json& props) {
 
 void Toggle::awake() {
     Selectable::awake();
-    if (!groupPath_.empty() && gameObject().parent())
-        if (GameObject* g = gameObject().parent()->find(groupPath_)) group_.set(g->getComponent<ToggleGroup>());
+    // The group's object is an ancestor of that name, or found by the path from an ancestor.
+    for (GameObject* a = gameObject().parent(); a && !groupPath_.empty() && !group_.get(); a = a->parent()) {
+        GameObject* g = a->name() == groupPath_ ? a : a->find(groupPath_);
+        if (g) group_.set(g->getComponent<ToggleGroup>());
+    }
     showGraphic();
 }
 

@@ -19,7 +19,8 @@ public:
     UiEvent<bool> onValueChanged;
 
     // Properties: "isOn", "graphic" (child path of the check graphic, default "Checkmark"),
-    // "group" (path of the ToggleGroup's object, from the parent), plus Selectable's.
+    // "group" (the name of an ancestor with the ToggleGroup, or a path to it from an
+    // ancestor), plus Selectable's.
     void load(const Json& props) override;
 
     bool isOn() const { return isOn_; }

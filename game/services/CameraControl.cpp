@@ -1,0 +1,20 @@
+#include "game/services/CameraControl.h"
+
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+void CameraControl::awake() {
+    anim = getComponent<engine::Animator>();
+    if (!anim) anim = gameObject().getComponentInChildren<engine::Animator>(true);
+}
+
+void CameraControl::CameraAnim() {
+    if (engine::Animator* a = anim.get()) a->setTrigger(kCameraAnim);
+}
+
+void CameraControl::CameraAnimBack() {
+    if (engine::Animator* a = anim.get()) a->setTrigger(kCameraAnimBack);
+}
+
+}  // namespace game
