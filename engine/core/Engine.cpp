@@ -51,17 +51,37 @@ bool Engine::exists() { return gEngine != nullptr; }
 
 int Engine::addHook(FramePhase phase, Hook hook) {
     const int id = nextHookId_++;
-    hooks_[static_cast<int>(phase)].push_back({id, std::move(hook)});
+    hooks_[static_cast<int>(phase)].push_back(std::make_unique<HookEntry>(HookEntry{id, std::move(hook)}));
     return id;
 }
 
 void Engine::removeHook(int id) {
-    for (auto& list : hooks_) std::erase_if(list, [id](const HookEntry& h) { return h.id == id; });
+    // A hook may remove itself or another while hooks run: mark it, erase it afterwards.
+    for (auto& list : hooks_)
+        for (auto& h : list)
+            if (h->id == id) {
+                h->removed = true;
+                hooksRemoved_ = true;
+            }
+    if (hooksRunning_ == 0) eraseRemovedHooks();
+}
+
+void Engine::eraseRemovedHooks() {
+    if (!hooksRemoved_) return;
+    hooksRemoved_ = false;
+    for (auto& list : hooks_) std::erase_if(list, [](const std::unique_ptr<HookEntry>& h) { return h->removed; });
 }
 
 void Engine::runHooks(FramePhase phase) {
     auto& list = hooks_[static_cast<int>(phase)];
-    for (std::size_t i = 0; i < list.size(); ++i) list[i].hook();
+    ++hooksRunning_;
+    // Hooks added while these run take their first turn in the next frame.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        HookEntry& h = *list[i];
+        if (!h.removed) h.hook();
+    }
+    if (--hooksRunning_ == 0) eraseRemovedHooks();
 }
 
 void Engine::listForUpdate(Component& c) {

@@ -111,8 +111,13 @@ private:
     struct HookEntry {
         int id;
         Hook hook;
+        bool removed = false;  // removed while hooks ran: skipped, erased once they are done
     };
-    std::vector<HookEntry> hooks_[static_cast<int>(FramePhase::Count)];
+    void eraseRemovedHooks();
+    // Entries live on the heap, so a hook that adds another never moves the one running.
+    std::vector<std::unique_ptr<HookEntry>> hooks_[static_cast<int>(FramePhase::Count)];
+    int hooksRunning_ = 0;
+    bool hooksRemoved_ = false;
     int nextHookId_ = 1;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     int targetFrameRate_ = 60;
