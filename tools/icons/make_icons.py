@@ -1,13 +1,27 @@
 #!/usr/bin/env python3
 """Makes the game's icons (assets/Icons/...) and interface pictures (assets/UI/...) from
 the game-icons set (npm package @iconify-json/game-icons, CC BY 3.0): every glyph is
-tinted and set into the same dark-wood rounded frame, then rasterised with rsvg-convert.
+tinted and set into the same dark-wood rounded frame around a panel coloured by its category
+(crops green, potions purple, recipes parchment, equipment steel, ...), then rasterised with
+rsvg-convert and, when pngquant is there, reduced to a 256-colour palette.
 
-    (cd tools/icons && npm install)      # fetches the icon set into tools/icons/node_modules
-    python3 tools/icons/make_icons.py
+    assets/Icons/<Item|Skill|IconHero>.png    128×128
+    assets/Icons/Enemy128/<EnemyType>.png     128×128
+    assets/Icons/Circle{Green,Brown,Red}.png  128×128 map markers
+    assets/Icons/language/{EN,PL,DE}.png      128×96 flag buttons
+    assets/UI/Icons/<Name>.png                96×96 interface glyphs
+    assets/UI/<Piece>.png                     nine-slice panels, buttons, bar
+
+Before drawing, the table (icon_table.py) is checked against the enumerations in game/core/,
+so a new item kind, skill, hero or enemy without a row stops the tool.
+
+    (cd tools/icons && npm ci)           # the icon set into tools/icons/node_modules
+    python3 tools/icons/make_icons.py [--only Name,Name] [--svg-dir DIR]
 """
-import colorsys
+import argparse
 import json
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -22,102 +36,145 @@ ASSETS = ROOT / "assets"
 ICON_SET = HERE / "node_modules" / "@iconify-json" / "game-icons" / "icons.json"
 
 
-def shade(hex_colour, lightness=None, factor=None, saturation=None):
-    r, g, b = (int(hex_colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
-    h, l, s = colorsys.rgb_to_hls(r, g, b)
-    if lightness is not None:
-        l = lightness
-    if factor is not None:
-        l = max(0, min(1, l * factor))
-    if saturation is not None:
-        s = saturation
-    r, g, b = colorsys.hls_to_rgb(h, l, s)
-    return "#%02x%02x%02x" % (int(r * 255), int(g * 255), int(b * 255))
+# ---- colours ---------------------------------------------------------------------------------
 
+def shade(hex_colour, amount):
+    """Mixes the colour towards white (amount > 0) or black (amount < 0)."""
+    rgb = [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
+    target = 255 if amount > 0 else 0
+    return "#" + "".join("%02x" % round(v + (target - v) * abs(amount)) for v in rgb)
+
+
+# ---- the glyph set ---------------------------------------------------------------------------
 
 class IconSet:
     def __init__(self):
+        if not ICON_SET.exists():
+            sys.exit(f"make_icons: {ICON_SET} is missing; run `npm ci` in {HERE} first")
         data = json.loads(ICON_SET.read_text())
         self.icons = data["icons"]
         self.aliases = data.get("aliases", {})
         self.size = data.get("width", 512)
 
-    def body(self, name):
+    def has(self, name):
+        return name in self.icons or name in self.aliases
+
+    def path(self, name):
         if name in self.aliases:
             name = self.aliases[name]["parent"]
-        return self.icons[name]["body"]
+        m = re.search(r'd="([^"]+)"', self.icons[name]["body"])
+        return m.group(1)
 
 
-def glyph(icons, name, fill, x, y, size, shadow=True):
-    body = icons.body(name).replace('fill="currentColor"', "")
+SOFT_SHADOW = '<filter id="soft" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="1.6"/></filter>'
+
+
+def glyph(icons, gid, name, tint, x, y, size, outline=10, shadow=True):
+    """The glyph `name` at (x, y), `size` pixels wide: a soft drop shadow, a dark outline and a
+    top-lit gradient of the tint. `gid` keeps the gradient id unique within one picture."""
+    d = icons.path(name)
     k = size / icons.size
-    out = ""
+    out = f'''<defs><linearGradient id="g{gid}" x1="0" y1="0" x2="0" y2="1">
+  <stop offset="0" stop-color="{shade(tint, 0.5)}"/><stop offset="0.45" stop-color="{tint}"/>
+  <stop offset="1" stop-color="{shade(tint, -0.3)}"/></linearGradient></defs>
+'''
     if shadow:
-        out += f'<g transform="translate({x + size * 0.03:.2f},{y + size * 0.045:.2f}) scale({k:.5f})" fill="#000" fill-opacity="0.55">{body}</g>'
-    out += f'<g transform="translate({x:.2f},{y:.2f}) scale({k:.5f})" fill="{fill}">{body}</g>'
+        out += (f'<path transform="translate({x:.2f} {y + size * 0.035:.2f}) scale({k:.5f})" d="{d}" '
+                f'fill="#000" opacity="0.55" filter="url(#soft)"/>\n')
+    out += (f'<path transform="translate({x:.2f} {y:.2f}) scale({k:.5f})" d="{d}" fill="url(#g{gid})" '
+            f'stroke="{shade(tint, -0.72)}" stroke-width="{outline}" stroke-linejoin="round"/>\n')
     return out
 
 
+# ---- framed icons ----------------------------------------------------------------------------
+
+RIMS = {None: ("#a8764a", "#1a0f07", 1.6, 0.7), "gold": ("#f2cc5a", "#5a3a08", 3.0, 1.0)}
+
 WOOD_GRAIN = "".join(
-    f'<path d="M6 {y} C 40 {y - 3}, 88 {y + 3}, 122 {y - 1}" stroke="#2a190d" stroke-opacity="0.35" stroke-width="1.2" fill="none"/>'
-    for y in (14, 30, 52, 77, 99, 116))
+    f'<path d="M2 {y} C 40 {y + (5 if i % 2 else -5)}, 88 {y + (-4 if i % 2 else 4)}, 126 {y + 1}" '
+    f'stroke="#000" stroke-opacity="0.16" stroke-width="1.2" fill="none"/>'
+    for i, y in enumerate((18, 41, 67, 90, 112)))
 
 
-def framed_icon(icons, glyph_name, colour, badge=None, frame_tint=None, size=128):
-    light = shade(colour, factor=1.35)
-    inner = shade(frame_tint or colour, lightness=0.22, saturation=0.35)
-    svg = f'''<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 128 128">
+def frame(panel, rim, inner):
+    """The 128×128 dark-wood frame with a category panel; `inner` is drawn on the panel."""
+    light, dark, rim_width, rim_opacity = RIMS[rim]
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
 <defs>
- <linearGradient id="wood" x1="0" y1="0" x2="0.3" y2="1"><stop offset="0" stop-color="#7a4d2a"/><stop offset="0.5" stop-color="#5c3a20"/><stop offset="1" stop-color="#3a2313"/></linearGradient>
- <radialGradient id="inner" cx="0.5" cy="0.4" r="0.7"><stop offset="0" stop-color="{inner}"/><stop offset="1" stop-color="#160e08"/></radialGradient>
- <linearGradient id="glyph" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{light}"/><stop offset="1" stop-color="{colour}"/></linearGradient>
- <linearGradient id="shine" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff" stop-opacity="0.16"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>
- <clipPath id="frame"><rect x="3" y="3" width="122" height="122" rx="20"/></clipPath>
+ {SOFT_SHADOW}
+ <linearGradient id="wood" x1="0" y1="0" x2="0.25" y2="1"><stop offset="0" stop-color="#6e4829"/><stop offset="0.5" stop-color="#4a2e18"/><stop offset="1" stop-color="#2c1a0c"/></linearGradient>
+ <radialGradient id="panel" cx="0.5" cy="0.38" r="0.72"><stop offset="0" stop-color="{panel[0]}"/><stop offset="1" stop-color="{panel[1]}"/></radialGradient>
+ <linearGradient id="gloss" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff" stop-opacity="0.16"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>
+ <clipPath id="outer"><rect x="2" y="2" width="124" height="124" rx="20"/></clipPath>
 </defs>
-<rect x="3" y="3" width="122" height="122" rx="20" fill="url(#wood)"/>
-<g clip-path="url(#frame)">{WOOD_GRAIN}</g>
-<rect x="3" y="3" width="122" height="122" rx="20" fill="none" stroke="#1f130a" stroke-width="3"/>
-<rect x="5.5" y="5.5" width="117" height="117" rx="18" fill="none" stroke="#b07c48" stroke-opacity="0.5" stroke-width="1.5"/>
-<rect x="12" y="12" width="104" height="104" rx="13" fill="url(#inner)" stroke="#1a0f07" stroke-width="2.5"/>
-{glyph(icons, glyph_name, "url(#glyph)", 18, 17, 92)}
+<rect x="2" y="2" width="124" height="124" rx="20" fill="url(#wood)"/>
+<g clip-path="url(#outer)">{WOOD_GRAIN}</g>
+<rect x="2.5" y="2.5" width="123" height="123" rx="19.5" fill="none" stroke="{dark}" stroke-width="2"/>
+<rect x="5" y="5" width="118" height="118" rx="17" fill="none" stroke="{light}" stroke-width="{rim_width}" stroke-opacity="{rim_opacity}"/>
+<rect x="11" y="11" width="106" height="106" rx="12" fill="url(#panel)"/>
+<rect x="11" y="11" width="106" height="106" rx="12" fill="none" stroke="#000" stroke-opacity="0.55" stroke-width="2.5"/>
+<rect x="13" y="13" width="102" height="46" rx="10" fill="url(#gloss)"/>
+{inner}</svg>
 '''
-    if badge:
-        bname, bcolour = badge
-        svg += f'''<circle cx="97" cy="97" r="22" fill="#24170d" stroke="#b07c48" stroke-width="2.5"/>
-{glyph(icons, bname, shade(bcolour, factor=1.1), 81, 81, 32, shadow=False)}
-'''
-    svg += '<rect x="12" y="12" width="104" height="50" rx="13" fill="url(#shine)"/></svg>'
-    return svg
 
 
-def plain_glyph(icons, glyph_name, colour, size=96):
-    light = shade(colour, factor=1.3)
-    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 128 128">
-<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{light}"/><stop offset="1" stop-color="{colour}"/></linearGradient></defs>
-{glyph(icons, glyph_name, "url(#g)", 6, 5, 114)}
-</svg>'''
+def badge(icons, glyph_name, tint, category):
+    """A round badge in the lower right corner with a second glyph on its own category panel."""
+    panel = table.PANELS[category]
+    return f'''<defs><radialGradient id="badgePanel" cx="0.5" cy="0.35" r="0.7"><stop offset="0" stop-color="{panel[0]}"/><stop offset="1" stop-color="{panel[1]}"/></radialGradient></defs>
+<circle cx="96" cy="96" r="27" fill="#000" opacity="0.45" filter="url(#soft)"/>
+<circle cx="96" cy="95" r="25" fill="url(#badgePanel)" stroke="#2c1a0c" stroke-width="4"/>
+<circle cx="96" cy="95" r="22.5" fill="none" stroke="#a8764a" stroke-width="1.4" stroke-opacity="0.8"/>
+{glyph(icons, "b", glyph_name, tint, 77, 76, 38, outline=14)}'''
+
+
+def framed_icon(icons, row):
+    if row["badge"]:
+        inner = glyph(icons, "m", row["glyph"], row["tint"], 14, 13, 86) + badge(icons, *row["badge"])
+    else:
+        inner = glyph(icons, "m", row["glyph"], row["tint"], 18, 17, 92)
+    return frame(table.PANELS[row["category"]], row["rim"], inner)
+
+
+# ---- map markers -----------------------------------------------------------------------------
+
+# Green: the mission to play next, or a hunt whose licence is owned. Brown: a mission already
+# won. Red: a mission still locked, or a hunt without its licence.
+MARKERS = {"CircleGreen": "#5fd24a", "CircleBrown": "#b07a42", "CircleRed": "#e64a3a"}
 
 
 def circle_marker(colour):
-    light, dark = shade(colour, factor=1.4), shade(colour, factor=0.55)
+    """A wooden ring around a glossy disc of the marker colour; an enemy picture laid on top
+    still shows the colour around it."""
     return f'''<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
-<defs><radialGradient id="g" cx="0.45" cy="0.35" r="0.7"><stop offset="0" stop-color="{light}"/><stop offset="0.7" stop-color="{colour}"/><stop offset="1" stop-color="{dark}"/></radialGradient></defs>
-<circle cx="64" cy="67" r="58" fill="#000" fill-opacity="0.35"/>
-<circle cx="64" cy="64" r="58" fill="#3a2313" stroke="#1f130a" stroke-width="3"/>
-<circle cx="64" cy="64" r="52" fill="none" stroke="#b07c48" stroke-opacity="0.7" stroke-width="2"/>
-<circle cx="64" cy="64" r="45" fill="url(#g)" stroke="#1f130a" stroke-width="2.5"/>
-<ellipse cx="58" cy="44" rx="26" ry="14" fill="#fff" fill-opacity="0.22"/>
-</svg>'''
+<defs>
+ {SOFT_SHADOW}
+ <linearGradient id="wood" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6e4829"/><stop offset="1" stop-color="#2c1a0c"/></linearGradient>
+ <radialGradient id="disc" cx="0.45" cy="0.35" r="0.7"><stop offset="0" stop-color="{shade(colour, 0.45)}"/><stop offset="0.7" stop-color="{colour}"/><stop offset="1" stop-color="{shade(colour, -0.45)}"/></radialGradient>
+ <linearGradient id="gloss" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff" stop-opacity="0.5"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></linearGradient>
+</defs>
+<circle cx="64" cy="67" r="60" fill="#000" opacity="0.45" filter="url(#soft)"/>
+<circle cx="64" cy="64" r="60" fill="url(#wood)" stroke="#1a0f07" stroke-width="3"/>
+<circle cx="64" cy="64" r="54" fill="none" stroke="#a8764a" stroke-opacity="0.75" stroke-width="2"/>
+<circle cx="64" cy="64" r="47" fill="url(#disc)" stroke="#1a0f07" stroke-width="3"/>
+<ellipse cx="60" cy="40" rx="30" ry="15" fill="url(#gloss)"/>
+</svg>
+'''
 
+
+# ---- language flags --------------------------------------------------------------------------
 
 FLAGS = {
+    # The Union Flag with its counterchanged red saltire, stretched to the button.
+    "EN": '''<svg width="120" height="80" viewBox="0 0 60 30" preserveAspectRatio="none">
+  <clipPath id="t"><path d="M30,15 h30 v15 z v15 h-30 z h-30 v-15 z v-15 h30 z"/></clipPath>
+  <rect width="60" height="30" fill="#012169"/>
+  <path d="M0,0 L60,30 M60,0 L0,30" stroke="#fff" stroke-width="6"/>
+  <path d="M0,0 L60,30 M60,0 L0,30" clip-path="url(#t)" stroke="#c8102e" stroke-width="4"/>
+  <path d="M30,0 v30 M0,15 h60" stroke="#fff" stroke-width="10"/>
+  <path d="M30,0 v30 M0,15 h60" stroke="#c8102e" stroke-width="6"/></svg>''',
     "PL": '<rect width="120" height="40" fill="#f4f4f4"/><rect y="40" width="120" height="40" fill="#dc143c"/>',
     "DE": '<rect width="120" height="27" fill="#1a1a1a"/><rect y="27" width="120" height="26" fill="#dd0000"/><rect y="53" width="120" height="27" fill="#ffce00"/>',
-    "EN": ('<rect width="120" height="80" fill="#012169"/>'
-           '<path d="M0,0 L120,80 M120,0 L0,80" stroke="#fff" stroke-width="16"/>'
-           '<path d="M0,0 L120,80 M120,0 L0,80" stroke="#c8102e" stroke-width="6"/>'
-           '<path d="M60,0 V80 M0,40 H120" stroke="#fff" stroke-width="24"/>'
-           '<path d="M60,0 V80 M0,40 H120" stroke="#c8102e" stroke-width="14"/>'),
 }
 
 
@@ -128,7 +185,18 @@ def flag(code):
 <rect x="4" y="11" width="120" height="80" rx="10" fill="#000" fill-opacity="0.4"/>
 <g clip-path="url(#c)"><g transform="translate(4,8)">{FLAGS[code]}</g><rect x="4" y="8" width="120" height="80" fill="url(#shine)"/></g>
 <rect x="4" y="8" width="120" height="80" rx="10" fill="none" stroke="#3a2313" stroke-width="4"/>
-</svg>'''
+<rect x="7" y="11" width="114" height="74" rx="8" fill="none" stroke="#a8764a" stroke-opacity="0.6" stroke-width="1.2"/>
+</svg>
+'''
+
+
+# ---- interface pictures ----------------------------------------------------------------------
+
+def plain_glyph(icons, glyph_name, colour, size=96):
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 128 128">
+<defs>{SOFT_SHADOW}</defs>
+{glyph(icons, "u", glyph_name, colour, 6, 4, 116, outline=18)}</svg>
+'''
 
 
 # Interface pieces: nine-slice panels and buttons (borders of 24 pixels), a gauge bar.
@@ -154,41 +222,84 @@ UI_PIECES = {
 }
 
 
-def rasterise(svg, out_png, tmp):
+# ---- checks ----------------------------------------------------------------------------------
+
+def enum_names(header, skip):
+    text = (ROOT / "game" / "core" / header).read_text()
+    names = re.findall(r'\{\w+::\w+, "(\w+)"\}', text)
+    if not names:
+        sys.exit(f"make_icons: no enumeration entries found in {header}")
+    return [n for n in names if n not in skip]
+
+
+def check_table(icons):
+    """Every name the game looks up has a row, every row is a name the game looks up, and
+    every glyph exists in the set."""
+    wanted = set(enum_names("ItemType.h", {"Count", "None"}) + enum_names("SkillState.h", {"None"}) +
+                 ["Icon" + h for h in enum_names("HeroType.h", {"Count", "None"})])
+    enemy_kinds = set(enum_names("EnemyType.h", {"None"}))
+    problems = [f"no row for {n}" for n in sorted(wanted - table.ROWS.keys())]
+    problems += [f"row {n} is no item, skill or hero" for n in sorted(table.ROWS.keys() - wanted)]
+    problems += [f"no row for enemy {n}" for n in sorted(enemy_kinds - table.ENEMIES.keys())]
+    problems += [f"{n} is no enemy kind" for n in sorted(table.ENEMIES.keys() - enemy_kinds)]
+    glyphs = {r["glyph"] for r in [*table.ROWS.values(), *table.ENEMIES.values()]}
+    glyphs |= {r["badge"][0] for r in [*table.ROWS.values(), *table.ENEMIES.values()] if r["badge"]}
+    glyphs |= {g for g, _ in table.INTERFACE.values()}
+    problems += [f"game-icons has no glyph {g}" for g in sorted(glyphs) if not icons.has(g)]
+    if problems:
+        sys.exit("make_icons: the icon table does not match the game:\n  " + "\n  ".join(problems))
+
+
+# ---- output ----------------------------------------------------------------------------------
+
+def rasterise(svg, out_png, svg_dir, quantise):
     out_png.parent.mkdir(parents=True, exist_ok=True)
-    src = Path(tmp) / "icon.svg"
+    src = svg_dir / out_png.relative_to(ASSETS).with_suffix(".svg")
+    src.parent.mkdir(parents=True, exist_ok=True)
     src.write_text(svg)
-    subprocess.run(["rsvg-convert", "-o", str(out_png), str(src)], check=True)
+    subprocess.run(["rsvg-convert", "--format", "png", "--output", str(out_png), str(src)], check=True)
+    if quantise and shutil.which("pngquant"):
+        # A 256-colour palette makes the icons about three times smaller; pngquant keeps the
+        # file untouched (exit 98/99) when that would be larger or visibly worse.
+        subprocess.run(["pngquant", "--force", "--skip-if-larger", "--strip", "--speed", "1",
+                        "--quality", "80-100", "--output", str(out_png), str(out_png)], check=False)
 
 
 def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--only", help="comma-separated picture names to redraw")
+    parser.add_argument("--svg-dir", help="keep the SVG sources in this folder")
+    args = parser.parse_args()
+    only = set(args.only.split(",")) if args.only else None
+
+    if not shutil.which("rsvg-convert"):
+        sys.exit("make_icons: rsvg-convert is missing (Debian package librsvg2-bin)")
     icons = IconSet()
+    check_table(icons)
+
+    jobs = []  # (name, relative output, draw, quantise)
+    for name, row in table.ROWS.items():
+        jobs.append((name, f"Icons/{name}.png", lambda row=row: framed_icon(icons, row), True))
+    for name, row in table.ENEMIES.items():
+        jobs.append((name, f"Icons/Enemy128/{name}.png", lambda row=row: framed_icon(icons, row), True))
+    for name, colour in MARKERS.items():
+        jobs.append((name, f"Icons/{name}.png", lambda c=colour: circle_marker(c), True))
+    for code in FLAGS:
+        jobs.append((code, f"Icons/language/{code}.png", lambda c=code: flag(c), True))
+    for name, (g, c) in table.INTERFACE.items():
+        jobs.append((name, f"UI/Icons/{name}.png", lambda g=g, c=c: plain_glyph(icons, g, c), True))
+    for name, svg in UI_PIECES.items():
+        jobs.append((name, f"UI/{name}.png", lambda s=svg: s, False))
+
     made = 0
     with tempfile.TemporaryDirectory() as tmp:
-        def emit(rel, svg):
-            nonlocal made
-            rasterise(svg, ASSETS / rel, tmp)
+        svg_dir = Path(args.svg_dir).resolve() if args.svg_dir else Path(tmp)
+        for name, rel, draw, quantise in jobs:
+            if only and name not in only:
+                continue
+            rasterise(draw(), ASSETS / rel, svg_dir, quantise)
             made += 1
-
-        for name, entry in table.ITEMS.items():
-            g, c = entry[:2]
-            badge = (entry[2], entry[3]) if len(entry) > 2 else None
-            emit(f"Icons/{name}.png", framed_icon(icons, g, c, badge))
-        for name, (g, c) in table.SKILLS.items():
-            emit(f"Icons/{name}.png", framed_icon(icons, g, c))
-        for name, (g, c) in table.HEROES.items():
-            emit(f"Icons/{name}.png", framed_icon(icons, g, c))
-        for name, (g, c) in table.ENEMIES.items():
-            emit(f"Icons/Enemy128/{name}.png", framed_icon(icons, g, c, frame_tint="#c04030"))
-        for name, colour in (("CircleGreen", "#4cc040"), ("CircleBrown", "#a0703c"), ("CircleRed", "#d83a2c")):
-            emit(f"Icons/{name}.png", circle_marker(colour))
-        for code in FLAGS:
-            emit(f"Icons/language/{code}.png", flag(code))
-        for name, (g, c) in table.INTERFACE.items():
-            emit(f"UI/Icons/{name}.png", plain_glyph(icons, g, c))
-        for name, svg in UI_PIECES.items():
-            emit(f"UI/{name}.png", svg)
-    print(f"{made} pictures written under {ASSETS}")
+    print(f"make_icons: {made} pictures written under {ASSETS}")
 
 
 if __name__ == "__main__":
