@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -20,8 +21,25 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 4);
+    // Smoothed edges (4x multisampling) unless the OpenGL is a software renderer, where
+    // they would cost several times the frame; EMBERDEEP_MSAA=N decides instead.
+    const char* msaaEnv = std::getenv("EMBERDEEP_MSAA");
+    const int msaa = msaaEnv ? std::atoi(msaaEnv) : 4;
+    open(settings, msaa);
+    const bool software = glRenderer_.find("llvmpipe") != std::string::npos || glRenderer_.find("softpipe") != std::string::npos;
+    if (!msaaEnv && msaa > 0 && software) {
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        open(settings, 0);
+    }
+    refreshSize();
+    Log::info("Window " + std::to_string(winW_) + "x" + std::to_string(winH_) + " (" + std::to_string(drawW_) + "x" +
+              std::to_string(drawH_) + " pixels) on " + glRenderer_ + " with " + SDL_GetCurrentVideoDriver());
+}
+
+void DesktopWindow::open(const WindowSettings& settings, int msaa) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa > 0 ? msaa : 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -61,9 +79,6 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     }
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     if (const GLubyte* r = glGetString(GL_RENDERER)) glRenderer_ = reinterpret_cast<const char*>(r);
-    refreshSize();
-    Log::info("Window " + std::to_string(winW_) + "x" + std::to_string(winH_) + " (" + std::to_string(drawW_) + "x" +
-              std::to_string(drawH_) + " pixels) on " + glRenderer_ + " with " + SDL_GetCurrentVideoDriver());
 }
 
 DesktopWindow::~DesktopWindow() {

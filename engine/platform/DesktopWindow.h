@@ -65,6 +65,7 @@ public:
     const std::string& glRenderer() const { return glRenderer_; }
 
 private:
+    void open(const WindowSettings& settings, int msaa);
     void refreshSize();
     Vec2 toScreen(int x, int y) const;  // window points (origin top-left) -> drawing pixels (origin bottom-left)
 

@@ -88,10 +88,32 @@ void normalMatrix(const Mat4& model, float out[9]) {
         for (int r = 0; r < 3; ++r) out[c * 3 + r] = inv.at(c, r);
 }
 
+const char* kVignetteVs = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+out vec2 vUv;
+void main() {
+    vUv = aCorner;
+    gl_Position = vec4(aCorner, 0.0, 1.0);
+}
+)";
+
+// A soft darkening towards the corners and a touch of warmth: frames the scene.
+const char* kVignetteFs = R"(#version 330 core
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    float d = length(vUv * vec2(0.9, 1.0));
+    float a = smoothstep(0.55, 1.35, d) * 0.5;
+    fragColor = vec4(0.10, 0.05, 0.02, a);
+}
+)";
+
 }  // namespace
 
 GlRenderer::GlRenderer(bool hookIntoEngine)
-    : meshShader_("mesh", kMeshVs, kMeshFs), shadowShader_("shadow", kShadowVs, kShadowFs) {
+    : meshShader_("mesh", kMeshVs, kMeshFs),
+      shadowShader_("shadow", kShadowVs, kShadowFs),
+      vignetteShader_("vignette", kVignetteVs, kVignetteFs) {
     const GlShader& m = meshShader_;
     mu_ = {m.uniform("uViewProj"), m.uniform("uModel"),    m.uniform("uNormalMat"), m.uniform("uTint"),
            m.uniform("uEmission"), m.uniform("uLightDir"), m.uniform("uLightColor"), m.uniform("uSky"),
@@ -291,6 +313,20 @@ void GlRenderer::drawShadows() {
     meshShader_.use();
 }
 
+void GlRenderer::drawVignette() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    vignetteShader_.use();
+    glBindVertexArray(quadVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+}
+
 void GlRenderer::drawFrame() {
     ++frame_;
     stats_ = {};
@@ -307,6 +343,7 @@ void GlRenderer::drawFrame() {
 
     if (Camera* cam = Camera::main()) {
         drawScene(*cam, width_, height_);
+        drawVignette();
     } else {
         glViewport(0, 0, width_, height_);
         glClearColor(0.08f, 0.06f, 0.05f, 1);

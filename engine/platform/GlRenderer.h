@@ -66,11 +66,13 @@ private:
     const GpuMesh& upload(const Mesh& mesh);
     void drawScene(const Camera& camera, int width, int height);
     void drawShadows();
+    void drawVignette();
     Target& target(const std::string& path, int width, int height);
     void evictUnusedMeshes();
 
     GlShader meshShader_;
     GlShader shadowShader_;
+    GlShader vignetteShader_;
     struct {
         int viewProj, model, normalMat, tint, emission, lightDir, lightColor, sky, ground, fogColor, eye;
     } mu_{};

@@ -197,11 +197,11 @@ def path_strip(name, a, b, width):
 
 def scene_roots():
     rng = random.Random(42)
-    sun = part("Sun", rot=[52, -35, 0], components=[{"type": "DirectionalLight", "color": "#fff0d8", "intensity": 0.85,
-                                                      "skyColor": "#9aa6b4", "groundColor": "#6e5a44"}])
+    sun = part("Sun", rot=[52, -35, 0], components=[{"type": "DirectionalLight", "color": "#ffe6c0", "intensity": 0.8,
+                                                      "skyColor": "#6c7484", "groundColor": "#4e3e30"}])
     ground = part("Ground", children=[
-        part("Grass", plane([90, 70]), "#8fae52", pos=[-10, 0, 0]),
-        *[part(f"Patch{i}", cyl(rng.uniform(1.5, 3.5), 0.02, 9), rng.choice(["#86a84e", "#9ab85a", "#7c9e48"]),
+        part("Grass", plane([90, 70]), "#86a54c", pos=[-10, 0, 0]),
+        *[part(f"Patch{i}", cyl(rng.uniform(1.5, 3.5), 0.02, 9), rng.choice(["#7f9e46", "#92b054", "#789a44"]),
                pos=[rng.uniform(-30, 8), 0.005, rng.uniform(-14, 14)]) for i in range(26)],
         path_strip("MainStreet", (-27, -1.6), (6, -1.6), 2.4),
         path_strip("NorthStreet", (-8, -14), (-8, 11), 2.0),
@@ -289,6 +289,12 @@ def write_scene():
     scene = json.loads(path.read_text()) if path.exists() else {"objects": []}
     others = [o for o in scene["objects"] if o.get("name") not in MY_ROOTS]
     scene["objects"] = others + scene_roots()
+    # The village camera: tilted 45 degrees, looking north; ortho views may reach behind it.
+    for o in scene["objects"]:
+        if o.get("name") == "Main Camera":
+            for c in o.get("components", []):
+                if c.get("type") == "Camera":
+                    c.update({"nearClip": -30, "farClip": 200, "background": "#2c241c"})
     path.write_text(json.dumps(scene, indent=1) + "\n")
 
 

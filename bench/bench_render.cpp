@@ -1,0 +1,76 @@
+// Frame time of the village at 1280x720 drawn with OpenGL (on this machine: Mesa's
+// software renderer under Xvfb or SDL's offscreen driver): the whole frame, game logic,
+// scene and interface, waiting for the drawing to finish. Skips with a message when there
+// is no display or no OpenGL 3.3.
+#include <benchmark/benchmark.h>
+
+#ifdef EMBER_HAS_PLATFORM
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DesktopWindow.h"
+#include "engine/platform/GlRenderer.h"
+#include "engine/platform/GlUiRenderer.h"
+#include "engine/platform/TtfText.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameSetup.h"
+
+namespace {
+
+void BM_VillageFrame1280x720(benchmark::State& state) {
+    engine::Log::setEchoToStderr(false);
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        state.SkipWithError("SDL could not start");
+        return;
+    }
+    std::unique_ptr<engine::DesktopWindow> window;
+    try {
+        engine::WindowSettings ws;
+        window = std::make_unique<engine::DesktopWindow>(ws);
+    } catch (const std::exception& e) {
+        state.SkipWithError((std::string("no display or OpenGL 3.3: ") + e.what()).c_str());
+        SDL_Quit();
+        return;
+    }
+    {
+        game::registerComponents();
+        engine::EngineConfig config;
+        config.headless = false;
+        engine::Engine eng(config);
+        auto& renderer = eng.setService(std::make_unique<engine::GlRenderer>());
+        renderer.setSurfaceSize(window->drawableWidth(), window->drawableHeight());
+        auto& fonts = static_cast<engine::TtfFonts&>(eng.setService<engine::ui::TextMetrics>(std::make_unique<engine::TtfFonts>()));
+        engine::GlUiRenderer interface(fonts, renderer);
+        renderer.setOverlay([&interface](int w, int h) {
+            if (auto* ui = engine::ui::UiSystem::find()) interface.draw(ui->drawList(), w, h);
+        });
+        eng.scenes().loadNow("City");
+        for (int i = 0; i < 30; ++i) eng.frame();  // start-up, first uploads of meshes, pictures and text
+        glFinish();
+        const std::uint64_t before = benchalloc::allocations();
+        for (auto _ : state) {
+            eng.frame();
+            glFinish();
+            window->swap();
+        }
+        const auto& stats = renderer.lastFrameStats();
+        state.counters["draw_calls"] = stats.drawCalls;
+        state.counters["triangles"] = stats.triangles;
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(benchalloc::allocations() - before) / static_cast<double>(state.iterations());
+        state.SetLabel(window->glRenderer());
+        renderer.setOverlay({});
+    }
+    window.reset();
+    SDL_Quit();
+}
+BENCHMARK(BM_VillageFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+#endif
