@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "game/core/City.h"
 #include "game/services/AudioButton.h"
 
 namespace game {
@@ -135,6 +136,8 @@ engine::Routine Audio::changeMusic(SoundType type) {
 void registerAudioServiceComponents() {
     engine::ComponentTypes::add<Audio>("Audio");
     engine::ComponentTypes::add<AudioButton>("AudioButton");
+    // The village start-up creates the service as its last step.
+    City::CreateAudio = [] { Audio::Create(); };
 }
 
 }  // namespace game
