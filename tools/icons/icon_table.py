@@ -39,6 +39,12 @@ PINK, FLESH, LEATHER, WOOD, BURLAP = "#f3a0b0", "#e88a78", "#d49a62", "#c98f55",
 WHITE, SLIME, SICK, TEAL, LILAC = "#f6f4ee", "#b6ec4e", "#c8c868", "#6ee8c0", "#d2c0f0"
 EMBER, SAND = "#ff6a3a", "#e6c48a"
 
+def mix(a, b, amount):
+    """The colour `amount` of the way from `a` to `b`."""
+    ca, cb = ([int(c[i:i + 2], 16) for i in (1, 3, 5)] for c in (a, b))
+    return "#" + "".join("%02x" % round(x + (y - x) * amount) for x, y in zip(ca, cb))
+
+
 ROWS = {}       # pictures under Icons/
 ENEMIES = {}    # pictures under Icons/Enemy128/
 
@@ -53,7 +59,8 @@ def enemy(name, glyph, tint, badge=None, rim=None):
     add(name, "enemy", glyph, tint, badge, rim, table=ENEMIES)
 
 
-# ---- crops and their seed bags (the bag carries the crop as its badge) ----------------------
+# ---- crops and their seed bags (the bag, dyed a little with the crop's colour, carries the
+# crop as its badge) ---------------------------------------------------------------------------
 CROPS = {
     "Pumpkin": ("pumpkin", ORANGE),
     "Garlic": ("garlic", BONE),
@@ -71,7 +78,7 @@ CROPS = {
 }
 for crop, (glyph, tint) in CROPS.items():
     add(crop, "crop", glyph, tint)
-    add(crop + "Seeds", "seed", "swap-bag", BURLAP, badge=(glyph, tint, "crop"))
+    add(crop + "Seeds", "seed", "swap-bag", mix(BURLAP, tint, 0.3), badge=(glyph, tint, "crop"))
 
 # ---- potions and drinks from the cauldron ---------------------------------------------------
 add("SmallHealthPotion", "potion", "round-potion", RED)
@@ -223,7 +230,7 @@ add("RogueAreaAttack", "rogue", "spinning-blades", "#b8f07a")
 add("MageFrostBolt", "frost", "ice-bolt", ICE)
 add("MageIceBlock", "frost", "frozen-block", CYAN)
 add("MageFrostArea", "frost", "snowflake-2", ICE)
-add("MageFireBall", "fire", "fireball", "#ffb040")
+add("MageFireBall", "fire", "burning-meteor", "#ffb040")
 add("MageFireWave", "fire", "fire-wave", "#ff9050")
 add("MageMeteorStrike", "fire", "meteor-impact", "#ffd070")
 add("PaladinHolyAttack", "paladin", "winged-sword", "#fff0b0")
@@ -235,7 +242,7 @@ add("IconFalgrim", "warrior", "dwarf-face", "#ffc890")
 add("IconBelilo", "rogue", "hooded-assassin", "#c8f0a0")
 add("IconTalven", "frost", "wizard-face", ICE)
 add("IconAgammer", "fire", "warlock-hood", "#ffc070")
-add("IconDurak", "paladin", "dwarf-king", GOLD)
+add("IconDurak", "paladin", "dwarf-helmet", GOLD)
 
 # ---- enemies (Icons/Enemy128/); bosses and dragons get the gold rim -------------------------
 enemy("Goblin", "goblin", "#a6d45e")
