@@ -8,9 +8,9 @@
 
 namespace game {
 
-std::vector<Icon> Content::mIcons;
-std::string Content::MaterialGrayscale;
-std::string Content::DefaultMaterialUI;
+std::vector<std::shared_ptr<Icon>> Content::mIcons;
+std::shared_ptr<engine::Material> Content::MaterialGrayscale;
+std::shared_ptr<engine::Material> Content::DefaultMaterialUI;
 std::vector<const ItemData*> Content::ItemData;
 std::vector<const ItemData*> Content::ShopItems;
 std::vector<const ItemData*> Content::ShopAlchemy;
@@ -23,11 +23,6 @@ const ItemCombinationDataList* Content::CombinationsAlchemy = nullptr;
 const ItemCombinationDataList* Content::CombinationsCrafting = nullptr;
 
 namespace {
-
-std::string MaterialPath(std::string_view name) {
-    const std::string path = "Materials/" + std::string(name);
-    return engine::Engine::get().resources().exists(path) ? path : std::string();
-}
 
 void FilterShop(std::vector<const game::ItemData*>& shop, bool game::ItemData::*visible) {
     shop.clear();
@@ -42,10 +37,10 @@ void Content::Init() {
 
     mIcons.clear();
     for (const std::string& path : resources.list("Icons", {".png"}))
-        mIcons.push_back(Icon{std::filesystem::path(path).filename().string(), path});
+        if (auto sprite = engine::ui::Sprite::load(path)) mIcons.push_back(std::move(sprite));
 
-    MaterialGrayscale = MaterialPath("UIGrayscale");
-    DefaultMaterialUI = MaterialPath("DefaultUI");
+    MaterialGrayscale = engine::Material::load("Materials/UIGrayscale");
+    DefaultMaterialUI = engine::Material::load("Materials/DefaultUI");
 
     ItemData.clear();
     for (const ItemDataList* list : DataAssets<ItemDataList>::LoadAll("Data/Items"))
@@ -65,8 +60,8 @@ void Content::Init() {
 
 void Content::Clear() {
     mIcons.clear();
-    MaterialGrayscale.clear();
-    DefaultMaterialUI.clear();
+    MaterialGrayscale.reset();
+    DefaultMaterialUI.reset();
     ItemData.clear();
     ShopItems.clear();
     ShopAlchemy.clear();
@@ -80,8 +75,8 @@ void Content::Clear() {
 }
 
 const Icon* Content::GetIcon(std::string_view name) {
-    for (const Icon& icon : mIcons)
-        if (icon.name == name) return &icon;
+    for (const auto& icon : mIcons)
+        if (icon->name == name) return icon.get();
     engine::Log::warning("Icon: " + std::string(name) + " not founded");
     return nullptr;
 }
@@ -95,19 +90,14 @@ const engine::Json* Content::GetObject(std::string_view name) {
     return object;
 }
 
-std::optional<std::string> Content::GetMaterial(std::string_view name) {
-    std::string path = MaterialPath(name);
-    if (path.empty()) {
-        engine::Log::warning("Material: " + std::string(name) + " not founded");
-        return std::nullopt;
-    }
-    return path;
+std::shared_ptr<engine::Material> Content::GetMaterial(std::string_view name) {
+    auto material = engine::Material::load("Materials/" + std::string(name));
+    if (!material) engine::Log::warning("Material: " + std::string(name) + " not founded");
+    return material;
 }
 
-std::optional<std::string> Content::GetAudio(std::string_view name) {
-    std::string path = "Audio/" + std::string(name);
-    if (!engine::Engine::get().resources().exists(path)) return std::nullopt;
-    return path;
+std::shared_ptr<engine::SoundClip> Content::GetAudio(std::string_view name) {
+    return engine::SoundClip::load("Audio/" + std::string(name));
 }
 
 const ItemData* Content::GetItemData(ItemType type) {

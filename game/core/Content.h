@@ -18,22 +18,22 @@
 #include "game/core/ItemCombinationData.h"
 #include "game/core/ItemData.h"
 #include "game/world/SingleMissionData.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Sprite.h"
 
 namespace game {
 
-// A picture of the icon set: its own name and the resource path the renderer loads it from.
-struct Icon {
-    std::string name;  // "Pumpkin", "CircleGreen"
-    std::string path;  // "Icons/Pumpkin"
-};
+// The icon set's pictures are interface sprites ("Pumpkin" at "Icons/Pumpkin").
+using Icon = engine::ui::Sprite;
 
 class Content {
 public:
     // Rebuilds every field below from the resources, in the order they are declared.
     static void Init();
 
-    static std::string MaterialGrayscale;  // "Materials/UIGrayscale", empty when missing
-    static std::string DefaultMaterialUI;  // "Materials/DefaultUI", empty when missing
+    static std::shared_ptr<engine::Material> MaterialGrayscale;  // "Materials/UIGrayscale", or null
+    static std::shared_ptr<engine::Material> DefaultMaterialUI;  // "Materials/DefaultUI", or null
     static std::vector<const game::ItemData*> ItemData;  // every item list under "Data/Items", concatenated
     static std::vector<const game::ItemData*> ShopItems;
     static std::vector<const game::ItemData*> ShopAlchemy;
@@ -55,10 +55,10 @@ public:
     static const Icon* GetIcon(std::string_view name);
     // The object template "Objects/<name>"; warns "Object: <name> not founded" when missing.
     static const engine::Json* GetObject(std::string_view name);
-    // The path "Materials/<name>" when that material exists; warns "Material: <name> not founded".
-    static std::optional<std::string> GetMaterial(std::string_view name);
-    // The path "Audio/<name>" when that clip exists; silent when it does not.
-    static std::optional<std::string> GetAudio(std::string_view name);
+    // The material "Materials/<name>"; warns "Material: <name> not founded" when there is none.
+    static std::shared_ptr<engine::Material> GetMaterial(std::string_view name);
+    // The sound clip "Audio/<name>", or null without a message.
+    static std::shared_ptr<engine::SoundClip> GetAudio(std::string_view name);
 
     // The first item record of `type`; logs "Can't find item type: <name> in item data".
     static const game::ItemData* GetItemData(ItemType type);
@@ -66,12 +66,12 @@ public:
     // "Can't find item type: <name> in combination item data".
     static const ItemCombinationData* GetCombinationItem(ItemType type);
 
-    static const std::vector<Icon>& Icons() { return mIcons; }
+    static const std::vector<std::shared_ptr<Icon>>& Icons() { return mIcons; }
     // Empties every field (tests; a new run of the program starts empty).
     static void Clear();
 
 private:
-    static std::vector<Icon> mIcons;
+    static std::vector<std::shared_ptr<Icon>> mIcons;
 };
 
 }  // namespace game

@@ -463,7 +463,7 @@ private:
     // kind it covers must be in it (an item kind's icon is named exactly like the kind).
     void checkIconsAndTemplates() {
         std::set<std::string, std::less<>> icons;
-        for (const Icon& icon : Content::Icons()) icons.insert(icon.name);
+        for (const auto& icon : Content::Icons()) icons.insert(icon->name);
         if (!icons.empty()) {
             for (const auto& e : EnumEntries(ItemType{}))
                 if (IsGoodsKind(e.value) && !icons.count(e.name)) problem("Icons: no icon for " + std::string(e.name));

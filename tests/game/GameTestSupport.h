@@ -46,6 +46,16 @@ public:
         out << text;
     }
 
+    // Writes the start of a PNG file (signature and header chunk): enough for the game to
+    // know the picture and its size.
+    void writePng(const std::string& relative, int width = 128, int height = 128) const {
+        std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (int v : {width, height})
+            for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((v >> shift) & 0xff));
+        bytes += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+        write(relative, bytes);
+    }
+
 private:
     std::filesystem::path root_;
 };

@@ -195,7 +195,7 @@ const BrokenCase kBrokenCases[] = {
      "Missions: mission 2, the last before Belilo can be recruited, has no boss"},
     {"UnreadableFile", [](const DataCopy& d) { d.dir.write("Data/Missions/Mission003.json", "{\"ID\": 3,"); },
      "Assets: Data/Missions/Mission003 cannot be read (see the log)"},
-    {"IconSetWithoutAnItemsIcon", [](const DataCopy& d) { d.dir.write("Icons/Pumpkin.png", ""); },
+    {"IconSetWithoutAnItemsIcon", [](const DataCopy& d) { d.dir.writePng("Icons/Pumpkin.png"); },
      "Icons: no icon for Garlic"},
     {"EnemyTemplatesWithoutOneKind", [](const DataCopy& d) { d.dir.write("Objects/Enemy/Goblin.json", "{}"); },
      "Enemies: no object template Objects/Enemy/Plague"},

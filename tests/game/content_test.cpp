@@ -30,8 +30,8 @@ protected:
         dir.write("Data/DropData.json", R"({"Data":[{"EnemyType":2,"Items":[{"ItemType":31,"DropChance":40}]}]})");
         dir.write("Data/Missions/Mission01.json", R"({"ID":1,"Map":1})");
         dir.write("Data/Missions/Mission00.json", R"({"ID":0,"Map":0,"Waves":[{"Enemies":[{"Type":2,"Level":1}]}]})");
-        dir.write("Icons/Pumpkin.png", "");
-        dir.write("Icons/Enemy128/Goblin.png", "");
+        dir.writePng("Icons/Pumpkin.png");
+        dir.writePng("Icons/Enemy128/Goblin.png");
         eng = gametest::makeEngine({dir.root()});
     }
     void TearDown() override {
@@ -109,7 +109,7 @@ TEST_F(ContentTest, FailedLookupsLogTheKeyByName) {
         {[] { return Content::GetIcon("pumpkin") == nullptr; }, LogLevel::Warning, "Icon: pumpkin not founded"},
         {[] { return Content::GetObject("Enemy/Nobody") == nullptr; }, LogLevel::Warning,
          "Object: Enemy/Nobody not founded"},
-        {[] { return !Content::GetMaterial("Plant").has_value(); }, LogLevel::Warning, "Material: Plant not founded"},
+        {[] { return Content::GetMaterial("Plant") == nullptr; }, LogLevel::Warning, "Material: Plant not founded"},
         {[] { return Content::DropData->GetItems(EnemyType::Goblin).empty(); }, LogLevel::Error,
          "Not found enemy: Goblin in DropDataList"},
     };
@@ -120,7 +120,7 @@ TEST_F(ContentTest, FailedLookupsLogTheKeyByName) {
         EXPECT_EQ(log.lines.size(), 1u) << c.message;
     }
     log.clear();
-    EXPECT_FALSE(Content::GetAudio("Nothing").has_value());
+    EXPECT_EQ(Content::GetAudio("Nothing"), nullptr);
     EXPECT_TRUE(log.lines.empty());  // a missing sound is silent
 }
 
