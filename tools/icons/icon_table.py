@@ -16,7 +16,7 @@ PANELS = {
     "crop":      ("#5d7f34", "#2a3d17"),   # field green
     "seed":      ("#6f7432", "#333614"),   # olive: seed bags
     "potion":    ("#6a4489", "#2c1a3d"),   # alchemy purple
-    "drink":     ("#8a5a24", "#3d240c"),   # amber: juices, syrup, soup
+    "drink":     ("#a5702c", "#431f07"),   # honey amber: juices, syrup, soup
     "recipe":    ("#d9c293", "#8f7549"),   # parchment
     "equipment": ("#5f6e80", "#262e38"),   # steel
     "part":      ("#84775d", "#3b3325"),   # bone: what creatures drop
