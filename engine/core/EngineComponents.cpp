@@ -3,6 +3,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/nav/NavComponents.h"
 #include "engine/particles/ParticleComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -20,6 +21,7 @@ void registerEngineComponents() {
     ui::registerUiComponents();
     registerAnimComponents();
     registerAudioComponents();
+    registerNavComponents();
 }
 
 }  // namespace engine
