@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 
 namespace engine::ui {
 
@@ -7,7 +8,5 @@ void CanvasGroup::load(const Json& props) {
     readField(props, "interactable", interactable);
     readField(props, "blocksRaycasts", blocksRaycasts);
 }
-
-void Mask::load(const Json& props) { readField(props, "showGraphic", showGraphic); }
 
 }  // namespace engine::ui

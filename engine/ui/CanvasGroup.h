@@ -16,12 +16,4 @@ public:
     void load(const Json& props) override;
 };
 
-// Clips the element's children to its rectangle when drawing and hit-testing (the
-// viewport of a scroll view). `showGraphic` false hides the mask's own graphic.
-class Mask : public Component {
-public:
-    bool showGraphic = true;
-    void load(const Json& props) override;
-};
-
 }  // namespace engine::ui
