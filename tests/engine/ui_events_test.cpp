@@ -114,3 +114,64 @@ TEST_F(UiTest, ClickActionsCanBeAddedRemovedAndReplaced) {
 }
 
 }  // namespace
+
+namespace {
+
+// A goods slot: it can be dragged, and goods can be dropped on it.
+class Slot : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler, public DropHandler {
+public:
+    std::string* log = nullptr;
+    void onBeginDrag(PointerEventData&) override { *log += "begin:" + gameObject().name() + " "; }
+    void onDrag(PointerEventData& e) override {
+        if (e.hovered) lastHovered = e.hovered->name();
+    }
+    void onEndDrag(PointerEventData&) override { *log += "end:" + gameObject().name() + " "; }
+    void onDrop(PointerEventData& e) override { *log += "drop:" + e.dragged->name() + "->" + gameObject().name() + " "; }
+    std::string lastHovered;
+};
+
+class Watcher : public Component, public DeselectHandler {
+public:
+    int deselected = 0;
+    void onDeselect() override { ++deselected; }
+};
+
+TEST_F(UiTest, ADragEndsWithADropOnTheElementUnderThePointer) {
+    canvas(R"([
+      {"name":"From","components":[{"type":"RectTransform","size":[100,100],"position":[-200,0]},{"type":"Image"}]},
+      {"name":"To","components":[{"type":"RectTransform","size":[100,100],"position":[200,0]},{"type":"Image"}],
+       "children":[{"name":"Icon","components":[{"type":"RectTransform","size":[50,50]},{"type":"Image"}]}]}])");
+    std::string log;
+    Slot& from = eng().scenes().find("Canvas/From")->addComponent<Slot>();
+    eng().scenes().find("Canvas/To")->addComponent<Slot>().log = &log;
+    from.log = &log;
+    ScriptedInput input;
+    input.drag({440, 360}, {840, 360}, 8);
+    // The drop reaches the slot even when its icon is what lies under the pointer.
+    EXPECT_EQ(log, "begin:From drop:From->To end:From ");
+    EXPECT_EQ(from.lastHovered, "Icon");
+    // A short press is no drag at all.
+    log.clear();
+    input.drag({440, 360}, {443, 360}, 2);
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(UiTest, PressingAControlSelectsItAndPressingElsewhereDeselectsIt) {
+    canvas(kScene);
+    GameObject* front = eng().scenes().find("Canvas/Front");
+    Watcher& w = front->addComponent<Watcher>();
+    UiSystem& ui = UiSystem::get();
+    ScriptedInput input;
+    EXPECT_EQ(ui.currentSelected(), nullptr);
+    input.tap({740, 360});
+    EXPECT_EQ(ui.currentSelected(), front);
+    input.tap({-600 + 640, 300 + 360});  // empty screen
+    EXPECT_EQ(ui.currentSelected(), nullptr);
+    EXPECT_EQ(w.deselected, 1);
+    // A control that cannot be used is not selected.
+    front->getComponent<Button>()->setInteractable(false);
+    input.tap({740, 360});
+    EXPECT_EQ(ui.currentSelected(), nullptr);
+}
+
+}  // namespace

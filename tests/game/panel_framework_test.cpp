@@ -48,11 +48,11 @@ protected:
         engine::Screen::setSize(1280, 720);
         dir.write("Objects/UI/Row.json", R"({"components":[{"type":"RectTransform","size":[300,40]},{"type":"Image"},{"type":"Button"}]})");
         eng = gametest::makeEngine({dir.root()});
-        // The test's own panel class joins the interface before the root registers its panels.
+        portraits = &engine::GameObject::create("3DRenderer");
         auto desc = engine::Json::parse(kInterface);
         root = &engine::Templates::fromDescription(desc);
         rows = &root->find("Rows")->addComponent<PanelRows>();
-        // Registering again picks up the panel added after creation.
+        // The test's own panel class joins the registry after the root was created.
         ManagerUI::mPanels.emplace_back(rows);
         input = std::make_unique<engine::ScriptedInput>();
         eng->frame();
@@ -71,6 +71,7 @@ protected:
     std::unique_ptr<engine::Engine> eng;
     std::unique_ptr<engine::ScriptedInput> input;
     engine::GameObject* root = nullptr;
+    engine::GameObject* portraits = nullptr;
     PanelRows* rows = nullptr;
 };
 
@@ -82,6 +83,14 @@ TEST_F(PanelFrameworkTest, PanelsAreFoundByTheirExactClassOnly) {
     // Created panels start hidden; the dimming layer too.
     EXPECT_FALSE(root->find("Licence")->activeSelf());
     EXPECT_FALSE(black()->activeSelf());
+}
+
+TEST_F(PanelFrameworkTest, PortraitRendererIsHiddenByTheRootAndSwitchedByThePanels) {
+    EXPECT_FALSE(portraits->activeSelf());
+    ManagerUI::Set3DRenderer(true);
+    EXPECT_TRUE(portraits->activeSelf());
+    ManagerUI::Set3DRenderer(false);
+    EXPECT_FALSE(portraits->activeSelf());
 }
 
 TEST_F(PanelFrameworkTest, DimmingLayerMovesBehindEachPanelShownWhicheverSideItComesFrom) {
