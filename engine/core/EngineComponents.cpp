@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/behaviour/BehaviourComponents.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/particles/ParticleComponents.h"
@@ -22,6 +23,7 @@ void registerEngineComponents() {
     registerAnimComponents();
     registerAudioComponents();
     registerNavComponents();
+    registerBehaviourComponents();
 }
 
 }  // namespace engine
