@@ -11,6 +11,7 @@
 //             the pointer at the end of a drag
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -71,6 +72,8 @@ class DragHandler {
 public:
     virtual ~DragHandler() = default;
     virtual void onDrag(PointerEventData& e) = 0;
+    // False lets the drag go on to the elements above (a slider that is only a bar).
+    virtual bool acceptsDrag() const { return true; }
 };
 class EndDragHandler {
 public:
@@ -98,6 +101,8 @@ H* findHandler(GameObject* from, GameObject** owner = nullptr) {
             Component& c = o->componentAt(i);
             if (!c.isActiveAndEnabled()) continue;
             if (auto* h = dynamic_cast<H*>(&c)) {
+                if constexpr (std::is_same_v<H, DragHandler>)
+                    if (!h->acceptsDrag()) continue;
                 if (owner) *owner = o;
                 return h;
             }

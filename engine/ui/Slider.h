@@ -37,6 +37,7 @@ public:
 
     void onPointerDown(PointerEventData& e) override;
     void onDrag(PointerEventData& e) override;
+    bool acceptsDrag() const override { return isInteractable(); }
     void onInitializeDrag(PointerEventData& e) override;
 
 protected:

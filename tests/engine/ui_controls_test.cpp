@@ -148,6 +148,18 @@ TEST_F(UiTest, SliderKeepsItsValueInRangeAndShowsItWithItsFill) {
     EXPECT_FLOAT_EQ(s.value(), 5);  // three quarters of 0..6, rounded
 }
 
+TEST_F(UiTest, AProgressBarInAListLetsTheListScroll) {
+    GameObject& root = canvas(scrollView(10).c_str());
+    GameObject& bar = GameObject::create("Bar", root.find("Scroll/Viewport/Content/Row1"));
+    rectOf(bar).stretchToParent();
+    bar.addComponent<Image>();
+    bar.addComponent<Slider>();
+    eng().frame();
+    ScriptedInput input;
+    input.drag({640, 410}, {640, 470}, 6);
+    EXPECT_NEAR(root.find("Scroll")->getComponent<ScrollRect>()->contentPosition().y, 60, 0.01f);
+}
+
 TEST_F(UiTest, DrawListHoldsVisibleElementsInOrderWithTheirMasksAndFades) {
     GameObject& root = canvas(R"([
       {"name":"Back","components":[{"type":"RectTransform","size":[400,400]},{"type":"Image","color":[0.2,0.1,0.05,1]}],"children":[
