@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/core/EngineComponents.h"
+#include "game/combat/CombatComponents.h"
 #include "game/core/CoreComponents.h"
 #include "game/services/Audio.h"
 #include "game/services/ServiceComponents.h"
@@ -17,6 +18,7 @@ void registerComponents() {
     registerAudioServiceComponents();
     registerUiComponents();
     registerInputComponents();
+    registerCombatComponents();
 }
 
 }  // namespace game

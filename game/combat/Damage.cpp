@@ -1,0 +1,75 @@
+#include "game/combat/Damage.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/combat/WorldAnchor.h"
+
+namespace game {
+
+using engine::GameObject;
+namespace ui = engine::ui;
+
+std::string Damage::format(float damage) {
+    char buf[32];
+    std::snprintf(buf, sizeof(buf), "%.3f", static_cast<double>(damage));
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    if (s == "-0") s = "0";
+    return "-" + s;
+}
+
+void Damage::awake() {
+    GameObject* child = gameObject().find("Damage");
+    mDamage = engine::Handle<ui::Text>(child ? child->getComponent<ui::Text>() : nullptr);
+}
+
+void Damage::show(const std::string& text, GameObject* target) {
+    ui::Text* t = mDamage.get();
+    if (!t) return;
+    engine::Transform& tr = t->transform();
+    if (target) {
+        point_ = target->transform().position();
+        tr.setPosition(point_);
+    }
+    t->setText(text);
+    tr.setLocalScale(engine::Vec3::one());
+    ui::RectTransform& rect = ui::rectOf(t->gameObject());
+    if (_anchorTween.alive()) {
+        _anchorTween.restart();
+    } else {
+        engine::Handle<ui::RectTransform> r(&rect);
+        _anchorTween = engine::Tweens::to(
+                           engine::Handle<engine::Object>(&rect), [r] { return r ? r->anchoredPosition.y : 0.0f; },
+                           [r](float y) {
+                               if (r) r->anchoredPosition.y = y;
+                           },
+                           130.0f, 1.0f)
+                           .setAutoKill(false);
+    }
+    lateUpdate();
+}
+
+void Damage::Set(float damage, GameObject* target, bool critical) {
+    show(format(damage), target);
+    if (!critical) return;
+    ui::Text* t = mDamage.get();
+    if (!t) return;
+    engine::Tweens::sequence(engine::Handle<engine::Object>(t))
+        .append(engine::Tweens::scale(t->transform(), 3.0f, 0.2f))
+        .append(engine::Tweens::scale(t->transform(), 1.0f, 0.3f));
+}
+
+void Damage::SetImmune(const std::string& text, GameObject* target) { show(text, target); }
+
+void Damage::lateUpdate() {
+    if (ui::Text* t = mDamage.get())
+        if (auto* r = t->getComponent<ui::RectTransform>()) anchorOverWorldPoint(*r, point_);
+}
+
+}  // namespace game

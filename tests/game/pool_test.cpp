@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/GameSetup.h"
+#include "game/combat/AutoDestroy.h"
+#include "game/combat/PoolManager.h"
+
+using namespace engine;
+using game::PoolManager;
+
+namespace {
+
+// Remembers where its object stood when it was switched on.
+struct WhereEnabled : Component {
+    Vec3 at{-99, -99, -99};
+    int enables = 0;
+    void onEnable() override {
+        at = transform().position();
+        ++enables;
+    }
+};
+
+class PoolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::registerComponents();
+        ComponentTypes::add<WhereEnabled>("WhereEnabled");
+        engine_ = std::make_unique<Engine>();
+        engine_->scenes().openEmpty("FightMapDesert");
+        pool_ = &GameObject::create("Pool");
+    }
+    void TearDown() override { engine_.reset(); }
+    PoolManager& startPool() { return GameObject::create("Manager").addComponent<PoolManager>(); }
+
+    const Json goblin_ = Json::parse(R"({"name": "Goblin", "scale": [1.5, 1.5, 1.5],
+                                         "components": [{"type": "WhereEnabled"}],
+                                         "children": [{"name": "Model"}]})");
+    std::unique_ptr<Engine> engine_;
+    GameObject* pool_ = nullptr;
+};
+
+TEST_F(PoolTest, AnIdleObjectServesOneRequestAndANewCopyTheNext) {
+    GameObject& idle = GameObject::create("Goblin", pool_);
+    idle.setActive(false);
+    GameObject& other = GameObject::create("Spider", pool_);
+    other.setActive(false);
+    PoolManager& pool = startPool();
+    ASSERT_EQ(pool.mPool.size(), 2u);  // what "Pool" held when the pool started
+
+    GameObject* first = PoolManager::Create(&goblin_, {1, 0, 2}, nullptr);
+    GameObject* second = PoolManager::Create(&goblin_, {3, 0, 4}, nullptr);
+    EXPECT_EQ(first, &idle);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, &idle);
+    EXPECT_TRUE(first->activeInHierarchy());
+    EXPECT_TRUE(second->activeInHierarchy());
+    EXPECT_EQ(second->name(), "Goblin");
+    EXPECT_NE(second->find("Model"), nullptr);
+    ASSERT_EQ(pool.mPool.size(), 1u);
+    EXPECT_EQ(pool.mPool[0].get(), &other);
+    // The short form puts objects at scale 1 without rotation, whatever the template says.
+    EXPECT_EQ(second->transform().localScale(), Vec3::one());
+    EXPECT_EQ(second->transform().position(), (Vec3{3, 0, 4}));
+    // A new copy is switched on only once it stands where it was asked for.
+    EXPECT_EQ(second->getComponent<WhereEnabled>()->at, (Vec3{3, 0, 4}));
+}
+
+TEST_F(PoolTest, AReturnedObjectComesBackWithItsNewPlaceScaleRotationAndName) {
+    startPool();
+    GameObject& holder = GameObject::create("TeamHolder");
+    holder.transform().setPosition({10, 0, 0});
+    GameObject* made = PoolManager::Create(&goblin_, {0, 0, 0}, nullptr);
+    ASSERT_NE(made, nullptr);
+    Handle<GameObject> first(made);
+    PoolManager::Destroy(made);
+    EXPECT_FALSE(made->activeSelf());
+    EXPECT_EQ(made->parent(), pool_);
+    PoolManager::Destroy(made);  // given back twice: still one idle entry
+    ASSERT_EQ(PoolManager::instance->mPool.size(), 1u);
+
+    GameObject* back = PoolManager::Create(&goblin_, {1, 2, 3}, {0.3f, 0.3f, 0.3f}, {0, 90, 0}, &holder, "Goblin");
+    EXPECT_EQ(back, first.get());
+    EXPECT_TRUE(back->activeInHierarchy());
+    EXPECT_EQ(back->parent(), &holder);
+    EXPECT_EQ(back->transform().localPosition(), (Vec3{1, 2, 3}));
+    EXPECT_EQ(back->transform().position(), (Vec3{11, 2, 3}));
+    EXPECT_EQ(back->transform().localScale(), (Vec3{0.3f, 0.3f, 0.3f}));
+    EXPECT_NEAR(back->transform().localEulerAngles().y, 90.0f, 1e-3);
+    EXPECT_EQ(back->name(), "Goblin");
+    EXPECT_EQ(back->getComponent<WhereEnabled>()->at, (Vec3{11, 2, 3}));
+    EXPECT_TRUE(PoolManager::instance->mPool.empty());
+
+    // Another name: the next request for the template makes a new one.
+    GameObject* renamed = PoolManager::Create(&goblin_, {}, Vec3::one(), {}, nullptr, "Boss");
+    PoolManager::Destroy(renamed);
+    EXPECT_NE(PoolManager::Create(&goblin_, {}, nullptr), renamed);
+}
+
+TEST_F(PoolTest, AutoDestroyGivesItsObjectBackASecondAfterEachActivation) {
+    startPool();
+    const Json effect = Json::parse(R"({"name": "ThrowEffect", "components": [{"type": "AutoDestroy"}]})");
+    GameObject* fx = PoolManager::Create(&effect, {0, 0.5f, 0}, nullptr);
+    ASSERT_NE(fx, nullptr);
+    engine_->frames(59);
+    EXPECT_TRUE(fx->activeSelf());
+    engine_->frames(3);
+    EXPECT_FALSE(fx->activeSelf());
+    EXPECT_EQ(fx->parent(), pool_);
+    // Reused: its second begins again.
+    EXPECT_EQ(PoolManager::Create(&effect, {}, nullptr), fx);
+    EXPECT_LT(fx->getComponent<game::AutoDestroy>()->mTime, 0.001f);
+    engine_->frames(30);
+    EXPECT_TRUE(fx->activeSelf());
+}
+
+TEST_F(PoolTest, WithoutATemplateOrAPoolNothingIsMade) {
+    EXPECT_EQ(PoolManager::Create(nullptr, {}, nullptr), nullptr);
+    EXPECT_EQ(PoolManager::Create(&goblin_, {}, nullptr), nullptr);  // no PoolManager yet
+}
+
+}  // namespace
