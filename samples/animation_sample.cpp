@@ -1,0 +1,78 @@
+// Animation sample: the warrior's model from its template with the shipped humanoid
+// animator: idle, running while it has a path, a cross-faded attack, a stun and death; a
+// villager's legacy clip player walks. Set up, a loop of frames that prints the state and
+// the swing of the weapon arm, tear down.
+#include <cstdio>
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationAssets.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineComponents.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+
+namespace {
+
+float pitch(const engine::GameObject* part) {
+    if (!part) return 0;
+    const float x = part->transform().localEulerAngles().x;
+    return x > 180 ? x - 360 : x;
+}
+
+const engine::GameObject* findPart(const engine::GameObject& root, const char* name) {
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        const engine::GameObject* c = root.child(i);
+        if (c->name() == name) return c;
+        if (const engine::GameObject* deeper = findPart(*c, name)) return deeper;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main() {
+    using namespace engine;
+    registerEngineComponents();
+    Engine engine;
+    engine.scenes().openEmpty("Sample");
+
+    GameObject* warrior = Templates::instantiate("Hero/Falgrim");
+    if (!warrior) {
+        std::printf("the warrior's template is missing\n");
+        return 1;
+    }
+    auto& animator = warrior->addComponent<Animator>();
+    animator.setController(AnimationAssets::get().controller("Humanoid"));
+    const GameObject* arm = findPart(*warrior, "ArmR");
+
+    GameObject* villager = Templates::instantiate("Dwarf/Walker");
+    Animation* legacy = nullptr;
+    if (villager) {
+        legacy = &villager->addComponent<Animation>();
+        legacy->addClip("Idle", AnimationAssets::get().clip("Humanoid/Idle"));
+        legacy->addClip("Path", AnimationAssets::get().clip("Humanoid/Walk"));
+        legacy->play("Idle");
+    }
+
+    bool sawAttack = false, sawStun = false;
+    for (int frame = 1; frame <= 360; ++frame) {
+        if (frame == 30) animator.setBool("Path", true);              // walking to the target
+        if (frame == 90) animator.setBool("Path", false);             // arrived
+        if (frame == 100) animator.crossFadeInFixedTime("NormalAttack1", 0.1f);
+        if (frame == 160) animator.setTrigger("Stun");
+        if (frame == 300) animator.crossFadeInFixedTime("Die", 0.2f);
+        if (legacy && frame == 40) legacy->crossFade("Path", 0.1f);
+        engine.frame();
+        const AnimatorStateInfo s = animator.currentStateInfo();
+        sawAttack = sawAttack || s.isName("NormalAttack1");
+        sawStun = sawStun || s.isName("Stun");
+        if (frame % 20 == 0)
+            std::printf("frame %3d  %-14.*s t %5.2f%s  weapon arm %7.1f deg  villager %.*s\n", frame,
+                        static_cast<int>(s.name.size()), s.name.data(), s.normalizedTime,
+                        animator.isInTransition() ? " (blending)" : "           ", pitch(arm),
+                        legacy ? static_cast<int>(legacy->clipName().size()) : 0,
+                        legacy ? legacy->clipName().data() : "");
+    }
+    return sawAttack && sawStun && animator.currentStateInfo().isName("Die") ? 0 : 1;
+}
