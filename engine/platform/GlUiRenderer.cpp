@@ -155,13 +155,24 @@ void GlUiRenderer::use(unsigned texture, const ui::UiRect* clip) {
 
 void GlUiRenderer::rect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c, float grey) {
     // (u0, v0) at the bottom-left corner, (u1, v1) at the top-right.
-    const Vertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a, grey}, b{x1, y0, u1, v0, c.r, c.g, c.b, c.a, grey},
+    Vertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a, grey}, b{x1, y0, u1, v0, c.r, c.g, c.b, c.a, grey},
         d{x1, y1, u1, v1, c.r, c.g, c.b, c.a, grey}, e{x0, y1, u0, v1, c.r, c.g, c.b, c.a, grey};
+    for (Vertex* v : {&a, &b, &d, &e}) project(*v);
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
+}
+
+// Commands of world-space canvases are laid out flat; their corners land where the
+// interface projected them.
+void GlUiRenderer::project(Vertex& v) const {
+    if (!projection_ || !projection_->active) return;
+    const Vec2 p = projection_->map({v.x, v.y});
+    v.x = p.x;
+    v.y = p.y;
 }
 
 void GlUiRenderer::quad(const ui::UiQuad& q) {
     if (q.rect.empty() || q.color.a <= 0.001f) return;
+    projection_ = &q.projection;
     const Texture* t = q.sprite ? spriteTexture(*q.sprite) : nullptr;
     if (q.sprite && (!t || !t->id)) return;
     use(t ? t->id : white_, q.clipped ? &q.clip : nullptr);
@@ -229,8 +240,11 @@ void GlUiRenderer::quad(const ui::UiQuad& q) {
                 point(a1, p1.x, p1.y, p1.u, p1.v);
                 for (Vertex* p : {&p0, &p1}) {
                     p->r = c.r; p->g = c.g; p->b = c.b; p->a = c.a; p->grey = grey;
+                    project(*p);
                 }
-                vertices_.insert(vertices_.end(), {centre, p0, p1});
+                Vertex hub = centre;
+                project(hub);
+                vertices_.insert(vertices_.end(), {hub, p0, p1});
             }
             return;
         }
@@ -240,6 +254,7 @@ void GlUiRenderer::quad(const ui::UiQuad& q) {
 
 void GlUiRenderer::text(const ui::UiTextRun& t) {
     if (t.text.empty() || t.color.a <= 0.001f) return;
+    projection_ = &t.projection;
     const TextTextureCache::Entry* e = text_.get(t.text, t.fontSize, t.style, frame_);
     if (!e) return;
     use(e->texture, t.clipped ? &t.clip : nullptr);

@@ -2,7 +2,8 @@
 // horizontally, vertically or radially), tinted or greyscale, and lines of text from the
 // text texture cache, in list order, with scroll-view clipping. Sprites are uploaded on
 // first use; a sprite whose path names a render target ("RenderTextures/Falgrim") shows
-// that target's live picture.
+// that target's live picture. Commands of world-space canvases have their vertices carried
+// through the projection they bring.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +43,7 @@ private:
     const Texture* spriteTexture(const ui::Sprite& sprite);
     void quad(const ui::UiQuad& q);
     void text(const ui::UiTextRun& t);
+    void project(Vertex& v) const;
     void rect(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, Color c, float grey);
     void use(unsigned texture, const ui::UiRect* clip);
     void flush();
@@ -54,6 +56,7 @@ private:
     unsigned vao_ = 0, vbo_ = 0, white_ = 0;
     std::vector<Vertex> vertices_;
     unsigned boundTexture_ = 0;
+    const ui::UiProjection* projection_ = nullptr;  // of the command being drawn
     bool clipped_ = false;
     ui::UiRect clip_;
     std::unordered_map<std::string, Texture> textures_;  // by file

@@ -1,37 +1,94 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
+namespace {
+
+constexpr float kOffCanvas = -1e6f;  // where points that cannot be mapped land
+
+}  // namespace
 
 void Canvas::load(const Json& props) {
     readField(props, "referenceResolution", referenceResolution);
     readField(props, "sortingOrder", sortingOrder);
+    if (auto m = props.find("renderMode"); m != props.end() && m->is_string())
+        renderMode = m->get<std::string>() == "world" ? RenderMode::WorldSpace : RenderMode::ScreenSpace;
+    readField(props, "unitsPerPixel", unitsPerPixel);
 }
 
 float Canvas::scaleFactor() const {
+    if (isWorldSpace()) {
+        if (!Camera::main()) return 1.0f;
+        const Vec2 o = canvasToScreen({0, 0});
+        float s = (canvasToScreen({1, 0}) - o).length();
+        if (s < 1e-6f) s = (canvasToScreen({0, 1}) - o).length();  // seen along its x axis
+        return std::max(1e-4f, s);
+    }
     const float sx = static_cast<float>(Screen::width()) / std::max(1.0f, referenceResolution.x);
     const float sy = static_cast<float>(Screen::height()) / std::max(1.0f, referenceResolution.y);
     return std::max(1e-4f, std::min(sx, sy));
 }
 
 Vec2 Canvas::size() const {
+    if (isWorldSpace()) return referenceResolution;
     const float s = scaleFactor();
     return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
 }
 
+Mat4 Canvas::canvasToWorldMatrix() const {
+    return transform().localToWorld() * Mat4::scaling({unitsPerPixel, unitsPerPixel, unitsPerPixel});
+}
+
+Vec2 Canvas::worldToCanvas(Vec3 world) const {
+    const Vec3 local = canvasToWorldMatrix().inverse().transformPoint(world);
+    return {local.x, local.y};
+}
+
 Vec2 Canvas::canvasToScreen(Vec2 p) const {
+    if (isWorldSpace()) {
+        const Camera* cam = Camera::main();
+        if (!cam) return {kOffCanvas, kOffCanvas};
+        const Vec3 s = cam->worldToScreenPoint(canvasToWorld(p));
+        return {s.x, s.y};
+    }
     const float s = scaleFactor();
     return {p.x * s + static_cast<float>(Screen::width()) * 0.5f, p.y * s + static_cast<float>(Screen::height()) * 0.5f};
 }
 
-Vec2 Canvas::screenToCanvas(Vec2 p) const {
+bool Canvas::screenToCanvas(const Camera& camera, Vec2 screen, Vec2& out) const {
+    const Mat4 m = canvasToWorldMatrix();
+    const Vec3 origin = m.transformPoint({0, 0, 0});
+    const Vec3 normal = m.transformVector({0, 0, 1});
+    const Ray ray = camera.screenPointToRay(screen);
+    const float along = dot(ray.direction, normal);
+    if (std::fabs(along) < 1e-8f) return false;
+    const float t = dot(origin - ray.origin, normal) / along;
+    if (t < 0) return false;
+    out = worldToCanvas(ray.at(t));
+    return true;
+}
+
+bool Canvas::screenToCanvas(Vec2 screen, Vec2& out) const {
+    if (isWorldSpace()) {
+        const Camera* cam = Camera::main();
+        return cam && screenToCanvas(*cam, screen, out);
+    }
     const float s = scaleFactor();
-    return {(p.x - static_cast<float>(Screen::width()) * 0.5f) / s, (p.y - static_cast<float>(Screen::height()) * 0.5f) / s};
+    out = {(screen.x - static_cast<float>(Screen::width()) * 0.5f) / s, (screen.y - static_cast<float>(Screen::height()) * 0.5f) / s};
+    return true;
+}
+
+Vec2 Canvas::screenToCanvas(Vec2 screen) const {
+    Vec2 p;
+    return screenToCanvas(screen, p) ? p : Vec2{kOffCanvas, kOffCanvas};
 }
 
 bool Canvas::isRoot() const {

@@ -1,29 +1,69 @@
-// The root of an interface: a reference canvas of 1280x720 units with its origin at the
-// centre, scaled uniformly to the screen so that the whole reference area stays visible
-// (the canvas grows in the other direction on screens of another shape). Canvases with
-// a higher sorting order are drawn on top and hit first. A canvas inside another canvas
-// is only a grouping element of the outer one.
+// The root of an interface. A canvas is drawn in one of two ways:
+//
+// - Screen space (the default): a reference canvas of 1280x720 units with its origin at
+//   the centre, scaled uniformly to the screen so that the whole reference area stays
+//   visible (the canvas grows in the other direction on screens of another shape).
+// - World space: the canvas is a flat rectangle of `referenceResolution` canvas units in
+//   the 3-D scene, centred on its object, lying in the object's local x-y plane (x right,
+//   y up) and placed by the object's world position, rotation and scale; one canvas unit
+//   is `unitsPerPixel` local units of the object. It is seen through the main camera:
+//   drawn (projected) behind every screen-space canvas, farther canvases first, and hit
+//   by the pointer's ray from the camera. Masks still limit what can be hit inside a
+//   world canvas but do not clip its drawing.
+//
+// Screen-space canvases with a higher sorting order are drawn on top and hit first. A
+// canvas inside another canvas is only a grouping element of the outer one.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace engine::ui {
+
+enum class RenderMode : std::uint8_t { ScreenSpace, WorldSpace };
 
 class Canvas : public Component {
 public:
     Vec2 referenceResolution{1280, 720};
     int sortingOrder = 0;
+    RenderMode renderMode = RenderMode::ScreenSpace;
+    float unitsPerPixel = 1;  // world space: local units of the object per canvas unit
 
-    // Properties: "referenceResolution" [w, h], "sortingOrder".
+    // Properties: "referenceResolution" [w, h], "sortingOrder", "renderMode" ("screen" or
+    // "world"), "unitsPerPixel".
     void load(const Json& props) override;
 
-    // Screen pixels per canvas unit.
+    bool isWorldSpace() const { return renderMode == RenderMode::WorldSpace; }
+
+    // Screen pixels per canvas unit (world space: along the canvas' x axis at its centre,
+    // as the main camera sees it now).
     float scaleFactor() const;
-    // The canvas' size in canvas units (at least the reference size in both directions).
+    // The canvas' size in canvas units (screen space: at least the reference size in both
+    // directions; world space: the reference size).
     Vec2 size() const;
+    // A canvas point on the screen. World space goes through the main camera; without one
+    // the point lands far outside the screen.
     Vec2 canvasToScreen(Vec2 canvasPoint) const;
+    // The canvas point under a screen point (world space: where the camera's ray through
+    // the point meets the canvas' plane, far outside the canvas when it misses).
     Vec2 screenToCanvas(Vec2 screenPoint) const;
+    // As above; false when a world canvas has no camera or the ray runs along its plane or
+    // meets it behind the camera.
+    bool screenToCanvas(Vec2 screenPoint, Vec2& canvasPoint) const;
+    bool screenToCanvas(const Camera& camera, Vec2 screenPoint, Vec2& canvasPoint) const;
+
+    // World space: canvas units (z = 0 plane) to world, and a world point's foot on the
+    // canvas' plane in canvas units.
+    Mat4 canvasToWorldMatrix() const;
+    Vec3 canvasToWorld(Vec2 canvasPoint) const { return canvasToWorldMatrix().transformPoint({canvasPoint.x, canvasPoint.y, 0}); }
+    Vec2 worldToCanvas(Vec3 world) const;
+
     // True when no other canvas is above this one in the hierarchy.
     bool isRoot() const;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -142,9 +144,42 @@ UiRect RectTransform::screenRect() const {
     const UiRect r = canvasRect();
     const Canvas* c = canvas();
     if (!c) return r;
+    if (c->isWorldSpace()) {
+        // The box around the projected corners.
+        Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.xMax(), r.y}, Vec2{r.xMax(), r.yMax()}, Vec2{r.x, r.yMax()}}) {
+            const Vec2 p = c->canvasToScreen(corner);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
     const Vec2 p0 = c->canvasToScreen({r.x, r.y});
     const Vec2 p1 = c->canvasToScreen({r.xMax(), r.yMax()});
     return {p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+}
+
+void RectTransform::setCanvasPosition(Vec2 canvasPoint) {
+    GameObject* parent = gameObject().parent();
+    if (!parent) {
+        anchoredPosition = canvasPoint;
+        return;
+    }
+    // Undo what childFrame does with the anchored position.
+    const RectFrame p = frameOf(*parent);
+    const Vec2 a0{p.min.x + anchorMin.x * p.size.x, p.min.y + anchorMin.y * p.size.y};
+    const Vec2 a1{p.min.x + anchorMax.x * p.size.x, p.min.y + anchorMax.y * p.size.y};
+    const Vec2 reference{a0.x + (a1.x - a0.x) * pivot.x, a0.y + (a1.y - a0.y) * pivot.y};
+    const float sx = std::abs(p.scale.x) > 1e-8f ? p.scale.x : 1e-8f;
+    const float sy = std::abs(p.scale.y) > 1e-8f ? p.scale.y : 1e-8f;
+    anchoredPosition = {(canvasPoint.x - p.origin.x) / sx - reference.x, (canvasPoint.y - p.origin.y) / sy - reference.y};
+}
+
+bool RectTransform::setWorldPosition(Vec3 world) {
+    const Canvas* c = canvas();
+    if (!c || !c->isWorldSpace()) return false;
+    setCanvasPosition(c->worldToCanvas(world));
+    return true;
 }
 
 RectTransform& rectOf(GameObject& object) {

@@ -57,10 +57,18 @@ public:
     RectFrame frame() const;
     Vec2 size() const { return frame().size; }
     UiRect canvasRect() const { return frame().canvasRect(); }
-    // The rectangle in screen pixels (origin bottom-left) and its centre.
+    // The rectangle in screen pixels (origin bottom-left) and its centre; on a world-space
+    // canvas the box around its projected corners.
     UiRect screenRect() const;
     Vec2 screenCentre() const { return screenRect().centre(); }
     bool containsScreenPoint(Vec2 screen) const { return screenRect().contains(screen); }
+
+    // Moves the element (its anchored position) so that its pivot lies at a point of the
+    // canvas, in canvas units.
+    void setCanvasPosition(Vec2 canvasPoint);
+    // On a world-space canvas: puts the pivot where a world point falls on the canvas'
+    // plane. False (nothing moved) on a screen-space canvas.
+    bool setWorldPosition(Vec3 world);
 
     // The root canvas this element is drawn on, or null.
     Canvas* canvas() const;

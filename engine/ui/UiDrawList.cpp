@@ -19,6 +19,7 @@ UiQuad& UiDrawList::addQuad() {
     UiDrawCommand& c = next();
     c.kind = UiDrawKind::Quad;
     c.quad = UiQuad{};
+    c.quad.projection = projection_;
     return c.quad;
 }
 
@@ -30,6 +31,7 @@ UiTextRun& UiDrawList::addText() {
     keep.clear();
     c.text = UiTextRun{};
     c.text.text = std::move(keep);
+    c.text.projection = projection_;
     return c.text;
 }
 

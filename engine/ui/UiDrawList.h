@@ -3,7 +3,8 @@
 // every frame into the same storage, so a steady frame allocates nothing.
 //
 // Coordinates are screen pixels with the origin at the bottom-left corner and y upwards
-// (like engine::Screen). Rectangles are axis-aligned.
+// (like engine::Screen). Rectangles are axis-aligned, except for the commands of world-space
+// canvases: they carry a projection that carries their flat coordinates onto the screen.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +29,26 @@ struct UiRect {
     constexpr bool empty() const { return width <= 0 || height <= 0; }
     UiRect intersect(const UiRect& o) const;
     constexpr bool operator==(const UiRect&) const = default;
+};
+
+// Where a command really lands on the screen. A command of a world-space canvas is laid
+// out in a flat rectangle `from` (its coordinates, rects and clip are in that flat space)
+// and drawn with the corners of `from` at `to` (bottom-left, bottom-right, top-right,
+// top-left, in screen pixels); every point in between is interpolated bilinearly, which
+// is exact for the orthographic camera. Not active: the coordinates are screen pixels.
+struct UiProjection {
+    bool active = false;
+    UiRect from;
+    Vec2 to[4];
+    // The screen point of a flat point.
+    Vec2 map(Vec2 p) const {
+        if (!active) return p;
+        const float s = from.width != 0 ? (p.x - from.x) / from.width : 0;
+        const float t = from.height != 0 ? (p.y - from.y) / from.height : 0;
+        const Vec2 bottom = to[0] + (to[1] - to[0]) * s;
+        const Vec2 top = to[3] + (to[2] - to[3]) * s;
+        return bottom + (top - bottom) * t;
+    }
 };
 
 enum class UiDrawKind : std::uint8_t { Quad, Text };
@@ -63,6 +84,7 @@ struct UiQuad {
     // Scroll-view masks: draw only inside `clip` when `clipped`.
     bool clipped = false;
     UiRect clip;
+    UiProjection projection;
 };
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
@@ -82,6 +104,7 @@ struct UiTextRun {
     float wrapWidth = 0;  // the width the text was wrapped to, 0 when not wrapped
     bool clipped = false;
     UiRect clip;
+    UiProjection projection;
 };
 
 struct UiDrawCommand {
@@ -93,9 +116,15 @@ struct UiDrawCommand {
 class UiDrawList {
 public:
     // Forgets the commands but keeps their storage (and the text buffers).
-    void clear() { count_ = 0; }
+    void clear() {
+        count_ = 0;
+        projection_ = UiProjection{};
+    }
     UiQuad& addQuad();
     UiTextRun& addText();
+    // The projection given to every command added from now on (world-space canvases).
+    void setProjection(const UiProjection& projection) { projection_ = projection; }
+    void clearProjection() { projection_ = UiProjection{}; }
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
@@ -106,6 +135,7 @@ private:
     UiDrawCommand& next();
     std::vector<UiDrawCommand> commands_;
     std::size_t count_ = 0;
+    UiProjection projection_;
 };
 
 }  // namespace engine::ui

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,17 +26,51 @@ struct Branch {
     UiRect clip;
 };
 
+// How a world-space canvas is seen this frame: canvas units are laid out in a flat space
+// (canvas units times `flatScale`, about screen pixels) and projected by `toClip`.
+struct WorldView {
+    Mat4 toClip;       // canvas units (z = 0) to the camera's clip space
+    float flatScale = 1;
+    float width = 1, height = 1;  // screen pixels
+
+    // False when the point lies behind a perspective camera.
+    bool project(Vec2 canvasPoint, Vec2& screen) const {
+        const Vec4 c = toClip * Vec4{canvasPoint.x, canvasPoint.y, 0, 1};
+        if (c.w <= 1e-6f) return false;
+        screen = {(c.x / c.w * 0.5f + 0.5f) * width, (c.y / c.w * 0.5f + 0.5f) * height};
+        return true;
+    }
+};
+
 struct Walker {
     const Canvas* canvas;
     float canvasScale;
     UiDrawList* list;           // draw pass
-    Vec2 point;                 // raycast pass
+    Vec2 point;                 // raycast pass (world canvases: in flat space)
     std::vector<UiRaycastHit>* hits;
+    const WorldView* world = nullptr;  // world-space canvases in the draw and raycast passes
 
     UiRect toScreen(const UiRect& r) const {
+        if (world) return {r.x * world->flatScale, r.y * world->flatScale, r.width * world->flatScale, r.height * world->flatScale};
         const Vec2 p0 = canvas->canvasToScreen({r.x, r.y});
         const Vec2 p1 = canvas->canvasToScreen({r.xMax(), r.yMax()});
         return {p0.x, p0.y, p1.x - p0.x, p1.y - p0.y};
+    }
+
+    // Sets the list's projection for an element of a world canvas; false when the element
+    // cannot be seen (behind the camera).
+    bool projectElement(const UiRect& canvasRect, const UiRect& flat) const {
+        UiProjection p;
+        p.active = true;
+        p.from = flat;
+        const Vec2 corners[4] = {{canvasRect.x, canvasRect.y},
+                                 {canvasRect.xMax(), canvasRect.y},
+                                 {canvasRect.xMax(), canvasRect.yMax()},
+                                 {canvasRect.x, canvasRect.yMax()}};
+        for (int i = 0; i < 4; ++i)
+            if (!world->project(corners[i], p.to[i])) return false;
+        list->setProjection(p);
+        return true;
     }
 
     void visit(GameObject& o, const RectFrame& parentFrame, Branch b, bool root) {
@@ -65,7 +100,9 @@ struct Walker {
         const UiRect screen = toScreen(frame.canvasRect());
         const Mask* mask = o.getComponent<Mask>();
         if (mask && !mask->enabled()) mask = nullptr;
-        if (list || hits) {
+        bool visible = true;
+        if (list && world) visible = projectElement(frame.canvasRect(), screen);
+        if ((list && visible) || hits) {
             for (std::size_t i = 0; i < o.componentCount(); ++i) {
                 auto* g = dynamic_cast<Graphic*>(&o.componentAt(i));
                 if (!g || !g->enabled()) continue;
@@ -75,7 +112,7 @@ struct Walker {
                     ctx.screenRect = screen;
                     ctx.pixelScale = canvasScale * std::abs(frame.scale.y);
                     ctx.alpha = b.alpha;
-                    ctx.clipped = b.clipped;
+                    ctx.clipped = b.clipped && !world;  // the renderer clips in screen pixels
                     ctx.clip = b.clip;
                     g->draw(*list, ctx);
                 } else if (g->raycastTarget && b.blocks && screen.contains(point) && (!b.clipped || b.clip.contains(point))) {
@@ -98,6 +135,7 @@ struct Walker {
 
 UiSystem::UiSystem() {
     canvases_.reserve(8);
+    worldOrder_.reserve(64);
     hits_.reserve(32);
 }
 
@@ -137,10 +175,48 @@ void UiSystem::sortCanvases() {
 
 void UiSystem::walk(Pass pass, Vec2 point, std::vector<UiRaycastHit>* hits) {
     sortCanvases();
+    UiDrawList* list = pass == Pass::Draw ? &drawList_ : nullptr;
+    std::vector<UiRaycastHit>* out = pass == Pass::Raycast ? hits : nullptr;
+    // World-space canvases first (behind the screen's interface), the farthest first.
+    const Camera* cam = Camera::main();
+    worldOrder_.clear();
+    for (const auto& h : canvases_) {
+        Canvas* c = h.get();
+        if (!c || !c->isWorldSpace() || !c->isActiveAndEnabled() || !c->isRoot()) continue;
+        if (pass == Pass::Layout) {
+            const WorldView flat;  // layout needs no camera
+            Walker w{c, 1.0f, nullptr, point, nullptr, &flat};
+            w.visit(c->gameObject(), RectFrame{}, Branch{}, true);
+        } else if (cam) {
+            worldOrder_.push_back({cam->worldToViewportPoint(c->transform().position()).z, c});
+        }
+    }
+    if (!worldOrder_.empty()) {
+        std::stable_sort(worldOrder_.begin(), worldOrder_.end(), [](const WorldCanvas& a, const WorldCanvas& b) {
+            return a.depth != b.depth ? a.depth > b.depth : a.canvas->sortingOrder < b.canvas->sortingOrder;
+        });
+        WorldView view;
+        view.width = static_cast<float>(Screen::width());
+        view.height = static_cast<float>(Screen::height());
+        const Mat4 viewProjection = cam->viewProjection(Screen::aspect());
+        for (const WorldCanvas& entry : worldOrder_) {
+            Canvas& c = *entry.canvas;
+            view.toClip = viewProjection * c.canvasToWorldMatrix();
+            view.flatScale = c.scaleFactor();
+            Walker w{&c, view.flatScale, list, point, out, &view};
+            if (out) {
+                Vec2 at;
+                if (!c.screenToCanvas(*cam, point, at)) continue;
+                w.point = at * view.flatScale;
+            }
+            w.visit(c.gameObject(), RectFrame{}, Branch{}, true);
+        }
+        if (list) list->clearProjection();
+    }
     for (std::size_t i = 0; i < canvases_.size(); ++i) {
         Canvas* c = canvases_[i].get();
-        if (!c || !c->isActiveAndEnabled() || !c->isRoot()) continue;
-        Walker w{c, c->scaleFactor(), pass == Pass::Draw ? &drawList_ : nullptr, point, pass == Pass::Raycast ? hits : nullptr};
+        if (!c || c->isWorldSpace() || !c->isActiveAndEnabled() || !c->isRoot()) continue;
+        Walker w{c, c->scaleFactor(), list, point, out};
         w.visit(c->gameObject(), RectFrame{}, Branch{}, true);
     }
 }

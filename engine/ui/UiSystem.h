@@ -1,7 +1,8 @@
 // The interface service of the running engine: it knows the root canvases, lays them
 // out, builds the draw list the renderer draws, casts the pointer against the interface
 // and delivers pointer events to the elements (see PointerEvents.h). It also keeps the
-// currently selected element.
+// currently selected element. World-space canvases (Canvas.h) are drawn and hit through
+// the main camera, behind every screen-space canvas.
 //
 // Every frame, in the input phase (right after the InputSystem has latched the pointer),
 // the interface is laid out and the pointer's press, drag and release are delivered.
@@ -74,6 +75,11 @@ private:
     void drag(const PointerState& p);
 
     std::vector<Handle<Canvas>> canvases_;
+    struct WorldCanvas {
+        float depth;     // distance in front of the camera
+        Canvas* canvas;  // valid during one walk
+    };
+    std::vector<WorldCanvas> worldOrder_;  // reused by every walk
     bool canvasesDirty_ = false;
     UiDrawList drawList_;
     std::int64_t drawFrame_ = -1;
