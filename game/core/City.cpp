@@ -1,5 +1,7 @@
 #include "game/core/City.h"
 
+#include "game/services/Audio.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -16,7 +18,6 @@
 namespace game {
 
 bool City::SpecialTemplatesActive = false;
-std::function<void()> City::CreateAudio;
 
 namespace {
 
@@ -40,7 +41,7 @@ void City::InitTables() {
     Mission::Init();
     Skills::Init();
     Hero::Init();
-    if (CreateAudio) CreateAudio();
+    Audio::Create();
 }
 
 void City::awake() {

@@ -15,8 +15,6 @@ class City : public engine::Component {
 public:
     // Set the first time the village starts; never reset while the program runs.
     static bool SpecialTemplatesActive;
-    // Creates the audio player (Audio.Create); installed by the audio service. Runs last.
-    static std::function<void()> CreateAudio;
 
     // The table set-up of every village entry, in its load-bearing order: Content,
     // FriendlyData, SkillData, HeroData, Mission, Skills, Hero, then audio.

@@ -136,8 +136,6 @@ engine::Routine Audio::changeMusic(SoundType type) {
 void registerAudioServiceComponents() {
     engine::ComponentTypes::add<Audio>("Audio");
     engine::ComponentTypes::add<AudioButton>("AudioButton");
-    // The village start-up creates the service as its last step.
-    City::CreateAudio = [] { Audio::Create(); };
 }
 
 }  // namespace game
