@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/combat/WorldAnchor.h"
 #include "game/player/Player.h"
 
 namespace game {
@@ -75,10 +74,6 @@ void CharacterBar::follow() {
     const engine::Vec3 at = owner->transform().position() + engine::Vec3{0, CanvasY, 0};
     transform().setPosition(at);
     transform().setRotation(engine::Quat::euler({45, 0, 0}));
-    // On screen: the bar's groups hang over that point.
-    for (GameObject* part : {mFightHolder.get(), mCanvasButton ? &mCanvasButton->gameObject() : nullptr})
-        if (part)
-            if (auto* r = part->getComponent<ui::RectTransform>()) anchorOverWorldPoint(*r, at);
 }
 
 void CharacterBar::SetLevel(int level) {

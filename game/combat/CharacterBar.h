@@ -1,6 +1,7 @@
 // The bar that floats above a creature: health, mana and cast gauges and the level in
-// fights, and the talk button in the village. It follows its owner at CanvasY above it,
-// tilted 45 degrees towards the camera. The creature keeps its health in the health gauge.
+// fights, and the talk button in the village. It sits on the creature's world-space canvas
+// and follows its owner at CanvasY above it, tilted 45 degrees towards the camera. The
+// creature keeps its health in the health gauge.
 //
 // Expected children: "Fight" with the gauges "Health" (holding the text "Level"),
 // "Mana" (optional) and "Cast"; "Button" with its child "Icon".

@@ -7,7 +7,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/combat/WorldAnchor.h"
 
 namespace game {
 
@@ -32,14 +31,11 @@ void Damage::awake() {
 void Damage::show(const std::string& text, GameObject* target) {
     ui::Text* t = mDamage.get();
     if (!t) return;
-    engine::Transform& tr = t->transform();
-    if (target) {
-        point_ = target->transform().position();
-        tr.setPosition(point_);
-    }
-    t->setText(text);
-    tr.setLocalScale(engine::Vec3::one());
     ui::RectTransform& rect = ui::rectOf(t->gameObject());
+    // The number starts over the target, on this object's world-space canvas.
+    if (target) rect.setWorldPosition(target->transform().position());
+    t->setText(text);
+    t->transform().setLocalScale(engine::Vec3::one());
     if (_anchorTween.alive()) {
         _anchorTween.restart();
     } else {
@@ -49,10 +45,9 @@ void Damage::show(const std::string& text, GameObject* target) {
                            [r](float y) {
                                if (r) r->anchoredPosition.y = y;
                            },
-                           130.0f, 1.0f)
+                           kRiseHeight, kRiseTime)
                            .setAutoKill(false);
     }
-    lateUpdate();
 }
 
 void Damage::Set(float damage, GameObject* target, bool critical) {
@@ -61,15 +56,10 @@ void Damage::Set(float damage, GameObject* target, bool critical) {
     ui::Text* t = mDamage.get();
     if (!t) return;
     engine::Tweens::sequence(engine::Handle<engine::Object>(t))
-        .append(engine::Tweens::scale(t->transform(), 3.0f, 0.2f))
-        .append(engine::Tweens::scale(t->transform(), 1.0f, 0.3f));
+        .append(engine::Tweens::scale(t->transform(), kCriticalScale, kCriticalGrowTime))
+        .append(engine::Tweens::scale(t->transform(), 1.0f, kCriticalShrinkTime));
 }
 
 void Damage::SetImmune(const std::string& text, GameObject* target) { show(text, target); }
-
-void Damage::lateUpdate() {
-    if (ui::Text* t = mDamage.get())
-        if (auto* r = t->getComponent<ui::RectTransform>()) anchorOverWorldPoint(*r, point_);
-}
 
 }  // namespace game

@@ -1,7 +1,7 @@
-// The floating number over a hit creature: "-12" rises 130 units over a second (a
-// critical hit also swells to three times its size and back), or a text such as
-// "Resistance" rises the same way. Taken from the pool by the hit and given back by its
-// AutoDestroy.
+// The floating number over a hit creature: "-12" rises 130 canvas units over a second on
+// its world-space canvas (a critical hit also swells to three times its size and back), or
+// a text such as "Resistance" rises the same way. Taken from the pool by the hit and given
+// back by its AutoDestroy.
 #pragma once
 
 #include <string>
@@ -21,6 +21,12 @@ public:
     engine::Handle<engine::ui::Text> mDamage;  // the text of the child "Damage"
     engine::TweenHandle _anchorTween;          // the rise, made once and replayed
 
+    static constexpr float kRiseHeight = 130;  // anchored height reached, canvas units
+    static constexpr float kRiseTime = 1;
+    static constexpr float kCriticalScale = 3;
+    static constexpr float kCriticalGrowTime = 0.2f;
+    static constexpr float kCriticalShrinkTime = 0.3f;
+
     void Set(float damage, engine::GameObject* target, bool critical);
     void SetImmune(const std::string& text, engine::GameObject* target);
 
@@ -29,11 +35,9 @@ public:
 
 protected:
     void awake() override;
-    void lateUpdate() override;
 
 private:
     void show(const std::string& text, engine::GameObject* target);
-    engine::Vec3 point_;  // where the number started, in the world
 };
 
 }  // namespace game

@@ -52,16 +52,23 @@ GameObject* PoolManager::take(const Json&, const std::string& name) {
     return nullptr;
 }
 
-// A new copy, built asleep under its parent; the caller places and then wakes it, so its
-// components first see it where it belongs.
-GameObject& PoolManager::make(const Json& objectTemplate, GameObject* parent) {
-    engine::Scene& scene = parent && parent->scene() ? *parent->scene() : engine::Engine::get().scenes().active();
-    return engine::Templates::buildAsleep(objectTemplate, parent, scene);
-}
-
 GameObject* PoolManager::Create(const Json* objectTemplate, Vec3 position, GameObject* parent) {
+    PoolManager* pool = instance.get();
     if (!objectTemplate) return nullptr;
-    return Create(objectTemplate, position, Vec3::one(), Vec3::zero(), parent, templateName(*objectTemplate));
+    if (!pool) {
+        engine::Log::error("PoolManager: no pool in the scene for " + templateName(*objectTemplate));
+        return nullptr;
+    }
+    const std::string name = templateName(*objectTemplate);
+    if (GameObject* idle = pool->take(*objectTemplate, name)) {
+        pool->Set(*idle, parent, position, Vec3::one(), Vec3::zero(), name);
+        idle->setActive(true);
+        return idle;
+    }
+    // A new copy is left as it was made: awake and enabled where the template put it, then placed.
+    GameObject& fresh = engine::Templates::fromDescription(*objectTemplate, parent);
+    pool->Set(fresh, parent, position, Vec3::one(), Vec3::zero(), name);
+    return &fresh;
 }
 
 GameObject* PoolManager::Create(const Json* objectTemplate, Vec3 position, Vec3 scale, Vec3 rotation,
@@ -72,15 +79,16 @@ GameObject* PoolManager::Create(const Json* objectTemplate, Vec3 position, Vec3 
         engine::Log::error("PoolManager: no pool in the scene for " + templateName(*objectTemplate));
         return nullptr;
     }
-    if (GameObject* idle = pool->take(*objectTemplate, templateName(*objectTemplate))) {
-        pool->Set(*idle, parent, position, scale, rotation, name);
-        idle->setActive(true);
-        return idle;
+    GameObject* object = pool->take(*objectTemplate, templateName(*objectTemplate));
+    if (!object) {
+        // A new copy is switched off, placed, then switched on again, so its enable hooks
+        // run once more where it belongs.
+        object = &engine::Templates::fromDescription(*objectTemplate, parent);
+        object->setActive(false);
     }
-    GameObject& fresh = pool->make(*objectTemplate, parent);
-    pool->Set(fresh, parent, position, scale, rotation, name);
-    engine::Templates::wake(fresh);
-    return &fresh;
+    pool->Set(*object, parent, position, scale, rotation, name);
+    object->setActive(true);
+    return object;
 }
 
 void PoolManager::Set(GameObject& object, GameObject* parent, Vec3 position, Vec3 scale, Vec3 rotation,

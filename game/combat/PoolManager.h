@@ -23,11 +23,12 @@ public:
 
     // An object for `objectTemplate` (a template from Content::GetObject) under `parent`
     // at local `position` (world when there is no parent), scale 1 and no rotation, named
-    // like the template: an idle one of that name, or a new copy. nullptr when there is no
-    // template or no pool.
+    // like the template: an idle one of that name (activated once placed), or a new copy
+    // (placed after it was made and woken). nullptr when there is no template or no pool.
     static engine::GameObject* Create(const engine::Json* objectTemplate, engine::Vec3 position,
                                       engine::GameObject* parent);
-    // The same with the given local scale, rotation (degrees) and name.
+    // The same with the given local scale, rotation (degrees) and name. A new copy is
+    // deactivated after it was made, placed, and activated again.
     static engine::GameObject* Create(const engine::Json* objectTemplate, engine::Vec3 position, engine::Vec3 scale,
                                       engine::Vec3 rotation, engine::GameObject* parent, const std::string& name);
     // Places an object: parent, then local position, scale and rotation (degrees), and name.
@@ -47,7 +48,6 @@ protected:
 
 private:
     engine::GameObject* take(const engine::Json& objectTemplate, const std::string& templateName);
-    engine::GameObject& make(const engine::Json& objectTemplate, engine::GameObject* parent);
 };
 
 }  // namespace game

@@ -4,10 +4,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameSetup.h"
 #include "game/combat/CharacterBar.h"
 #include "game/combat/Damage.h"
@@ -32,6 +36,7 @@ protected:
     void open(const char* scene) {
         game::registerComponents();
         ComponentTypes::add<Creature>("Creature");
+        engine_.reset();
         engine_ = std::make_unique<Engine>();
         engine_->scenes().openEmpty(scene);
     }
@@ -102,19 +107,67 @@ TEST_F(BarTest, InTheVillageTheButtonRunsTheOwnersHandlerRegisteredBeforeTheBars
               (Vec2{0, -15}));
 }
 
+// Seen through the village camera: nothing shows until the owner shows the bar; then in
+// "City" the talk button takes the tap, while in a fight the gauges let taps through to
+// the creatures under them.
+struct SceneCase {
+    const char* scene;
+    bool buttonShown;
+    bool takesTouches;
+    int clicksAfterTap;
+};
+
+TEST_F(BarTest, TheBarIsSeenAndTouchedThroughTheCameraOnlyAsItsSceneAllows) {
+    for (const SceneCase& c : {SceneCase{"City", true, true, 1}, SceneCase{"FightMapIceMap", false, false, 0}}) {
+        SCOPED_TRACE(c.scene);
+        open(c.scene);
+        GameObject& cam = GameObject::create("Main Camera");
+        cam.transform().setPosition({0, 5, -5});
+        cam.transform().setEulerAngles({45, 0, 0});
+        cam.addComponent<Camera>().orthographicSize = 6;
+        GameObject* dwarf = nullptr;
+        CharacterBar& bar = creature(dwarf);
+        dwarf->transform().setPosition({-2, 0, 1});
+        ui::UiSystem& ui = ui::UiSystem::get();
+        engine_->frames(2);
+        EXPECT_EQ(ui.rebuildDrawList().size(), 0u) << "hidden until shown";
+
+        bar.SetCanvasVisible(true);
+        engine_->frame();
+        EXPECT_GT(ui.rebuildDrawList().size(), 0u);
+        EXPECT_EQ(bar.mCanvasButton->gameObject().activeSelf(), c.buttonShown);
+        ui::RectTransform& shown = *(c.buttonShown ? bar.mCanvasButton->gameObject() : *bar.mFightHolder).getComponent<ui::RectTransform>();
+        const Vec2 at = shown.screenCentre();
+        // Above the creature's feet on the screen.
+        const Vec3 feet = Camera::main()->worldToScreenPoint(dwarf->transform().position());
+        EXPECT_NEAR(at.x, feet.x, 1.0f);
+        EXPECT_GT(at.y, feet.y + 20);
+        EXPECT_EQ(ui.isOver(at), c.takesTouches);
+        ScriptedInput input;
+        input.tap(at);
+        EXPECT_EQ(dwarf->getComponent<Creature>()->clicks, c.clicksAfterTap);
+    }
+}
+
 TEST_F(BarTest, ACriticalNumberSwellsAndShrinksWhileItRises) {
     open("FightMapDesert");
     GameObject& victim = GameObject::create("Goblin");
     victim.transform().setPosition({2, 0, 5});
-    GameObject* fx = Templates::instantiate("UI/CanvasDamage");
+    // Where the hit puts it: at the victim, a hundredth of a unit per canvas unit.
+    GameObject* fx = Templates::instantiate("UI/CanvasDamage", {2, 0, 5}, Quat{});
     ASSERT_NE(fx, nullptr);
+    fx->transform().setLocalScale({0.01f, 0.01f, 0.01f});
     Damage& d = *fx->getComponent<Damage>();
     ui::Text& text = *d.mDamage;
-    const auto height = [&] { return text.getComponent<ui::RectTransform>()->anchoredPosition.y; };
+    ui::RectTransform& rect = *text.getComponent<ui::RectTransform>();
+    const ui::Canvas& canvas = *fx->getComponent<ui::Canvas>();
+    ASSERT_TRUE(canvas.isWorldSpace());
+    const auto height = [&] { return rect.anchoredPosition.y; };
 
+    rect.anchoredPosition = {40, 90};  // left over from an earlier use
     d.Set(14, &victim, true);
     EXPECT_EQ(text.text(), "-14");
-    EXPECT_EQ(text.transform().position(), (Vec3{2, 0, 5}));
+    EXPECT_NEAR((canvas.canvasToWorld(rect.anchoredPosition) - Vec3{2, 0, 5}).length(), 0, 1e-4) << "starts on the victim";
     engine_->frames(12);  // 0.2 s
     EXPECT_NEAR(text.transform().localScale().x, 3.0f, 1e-3);
     engine_->frames(18);  // 0.5 s
@@ -123,6 +176,7 @@ TEST_F(BarTest, ACriticalNumberSwellsAndShrinksWhileItRises) {
     EXPECT_LT(height(), 130.0f);
     engine_->frames(30);  // 1 s
     EXPECT_NEAR(height(), 130.0f, 1e-3);
+    EXPECT_NEAR((canvas.canvasToWorld(rect.anchoredPosition) - Vec3{2, 1.3f, 5}).length(), 0, 1e-4) << "1.3 units above it";
 
     // Replayed from its start, without growing this time.
     d.SetImmune("Resistance", &victim);

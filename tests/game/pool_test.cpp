@@ -1,4 +1,9 @@
+// The scene's object pool: idle objects matched by name, the two ways of taking an object
+// and how a new copy is switched on in each, giving objects back, and AutoDestroy.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
@@ -13,14 +18,15 @@ using game::PoolManager;
 
 namespace {
 
-// Remembers where its object stood when it was switched on.
+// Remembers where its object stood each time it was switched on or off.
 struct WhereEnabled : Component {
     Vec3 at{-99, -99, -99};
-    int enables = 0;
+    std::vector<std::string> events;
     void onEnable() override {
         at = transform().position();
-        ++enables;
+        events.push_back("on at " + std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.z)));
     }
+    void onDisable() override { events.push_back("off"); }
 };
 
 class PoolTest : public ::testing::Test {
@@ -64,8 +70,18 @@ TEST_F(PoolTest, AnIdleObjectServesOneRequestAndANewCopyTheNext) {
     // The short form puts objects at scale 1 without rotation, whatever the template says.
     EXPECT_EQ(second->transform().localScale(), Vec3::one());
     EXPECT_EQ(second->transform().position(), (Vec3{3, 0, 4}));
-    // A new copy is switched on only once it stands where it was asked for.
-    EXPECT_EQ(second->getComponent<WhereEnabled>()->at, (Vec3{3, 0, 4}));
+}
+
+// The short form leaves a new copy as it was made (switched on where the template puts
+// it); the long form switches it off, places it and switches it on again.
+TEST_F(PoolTest, ANewCopyIsSwitchedOnInTheOrderOfTheFormThatAskedForIt) {
+    startPool();
+    const Json placed = Json::parse(R"({"name": "Goblin", "position": [7, 0, 7], "components": [{"type": "WhereEnabled"}]})");
+    GameObject* shortForm = PoolManager::Create(&placed, {1, 0, 2}, nullptr);
+    GameObject* longForm = PoolManager::Create(&placed, {4, 0, 5}, Vec3::one(), {}, nullptr, "Goblin");
+    EXPECT_EQ(shortForm->getComponent<WhereEnabled>()->events, (std::vector<std::string>{"on at 7,7"}));
+    EXPECT_EQ(shortForm->transform().position(), (Vec3{1, 0, 2}));
+    EXPECT_EQ(longForm->getComponent<WhereEnabled>()->events, (std::vector<std::string>{"on at 7,7", "off", "on at 4,5"}));
 }
 
 TEST_F(PoolTest, AReturnedObjectComesBackWithItsNewPlaceScaleRotationAndName) {
@@ -104,10 +120,13 @@ TEST_F(PoolTest, AutoDestroyGivesItsObjectBackASecondAfterEachActivation) {
     const Json effect = Json::parse(R"({"name": "ThrowEffect", "components": [{"type": "AutoDestroy"}]})");
     GameObject* fx = PoolManager::Create(&effect, {0, 0.5f, 0}, nullptr);
     ASSERT_NE(fx, nullptr);
-    engine_->frames(59);
-    EXPECT_TRUE(fx->activeSelf());
-    engine_->frames(3);
-    EXPECT_FALSE(fx->activeSelf());
+    // Given back on the first frame that ends more than a second after the activation.
+    int returnedOnFrame = 0;
+    for (int frame = 1; frame <= 70 && !returnedOnFrame; ++frame) {
+        engine_->frame();
+        if (!fx->activeSelf()) returnedOnFrame = frame;
+    }
+    EXPECT_EQ(returnedOnFrame, 61);
     EXPECT_EQ(fx->parent(), pool_);
     // Reused: its second begins again.
     EXPECT_EQ(PoolManager::Create(&effect, {}, nullptr), fx);
@@ -119,6 +138,21 @@ TEST_F(PoolTest, AutoDestroyGivesItsObjectBackASecondAfterEachActivation) {
 TEST_F(PoolTest, WithoutATemplateOrAPoolNothingIsMade) {
     EXPECT_EQ(PoolManager::Create(nullptr, {}, nullptr), nullptr);
     EXPECT_EQ(PoolManager::Create(&goblin_, {}, nullptr), nullptr);  // no PoolManager yet
+}
+
+TEST_F(PoolTest, AnIdleObjectDestroyedBehindThePoolsBackIsNeverHandedOut) {
+    startPool();
+    GameObject* a = PoolManager::Create(&goblin_, {}, nullptr);
+    GameObject* b = PoolManager::Create(&goblin_, {}, nullptr);
+    PoolManager::Destroy(a);
+    PoolManager::Destroy(b);
+    GameObject::destroy(a);
+    engine_->frame();  // destruction happens at the end of the frame
+    EXPECT_EQ(PoolManager::Create(&goblin_, {}, nullptr), b);
+    GameObject* fresh = PoolManager::Create(&goblin_, {}, nullptr);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, b);
+    EXPECT_TRUE(PoolManager::instance->mPool.empty());
 }
 
 }  // namespace
