@@ -22,6 +22,7 @@ void Canvas::load(const Json& props) {
     if (auto m = props.find("renderMode"); m != props.end() && m->is_string())
         renderMode = m->get<std::string>() == "world" ? RenderMode::WorldSpace : RenderMode::ScreenSpace;
     readField(props, "unitsPerPixel", unitsPerPixel);
+    readField(props, "faceCamera", faceCamera);
 }
 
 float Canvas::scaleFactor() const {
@@ -44,7 +45,11 @@ Vec2 Canvas::size() const {
 }
 
 Mat4 Canvas::canvasToWorldMatrix() const {
-    return transform().localToWorld() * Mat4::scaling({unitsPerPixel, unitsPerPixel, unitsPerPixel});
+    const Mat4 perUnit = Mat4::scaling({unitsPerPixel, unitsPerPixel, unitsPerPixel});
+    if (faceCamera)
+        if (const Camera* cam = Camera::main())
+            return Mat4::trs(transform().position(), cam->transform().rotation(), transform().lossyScale()) * perUnit;
+    return transform().localToWorld() * perUnit;
 }
 
 Vec2 Canvas::worldToCanvas(Vec3 world) const {

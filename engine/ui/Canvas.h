@@ -8,7 +8,8 @@
 //   y up) and placed by the object's world position, rotation and scale; one canvas unit
 //   is `unitsPerPixel` local units of the object. It is seen through the main camera:
 //   drawn (projected) behind every screen-space canvas, farther canvases first, and hit
-//   by the pointer's ray from the camera. Masks still limit what can be hit inside a
+//   by the pointer's ray from the camera. With `faceCamera` it keeps its object's position
+//   and scale but is turned like the camera (always seen face on). Masks still limit what can be hit inside a
 //   world canvas but do not clip its drawing.
 //
 // Screen-space canvases with a higher sorting order are drawn on top and hit first. A
@@ -34,9 +35,10 @@ public:
     int sortingOrder = 0;
     RenderMode renderMode = RenderMode::ScreenSpace;
     float unitsPerPixel = 1;  // world space: local units of the object per canvas unit
+    bool faceCamera = false;  // world space: turned like the main camera instead of the object
 
     // Properties: "referenceResolution" [w, h], "sortingOrder", "renderMode" ("screen" or
-    // "world"), "unitsPerPixel".
+    // "world"), "unitsPerPixel", "faceCamera".
     void load(const Json& props) override;
 
     bool isWorldSpace() const { return renderMode == RenderMode::WorldSpace; }

@@ -48,6 +48,9 @@ void Text::load(const Json& props) {
     readField(props, "lineSpacing", lineSpacing);
     readField(props, "bestFit", bestFit);
     readField(props, "bestFitMinSize", bestFitMinSize);
+    readField(props, "shadowColor", shadowColor);
+    readField(props, "shadowOffset", shadowOffset);
+    readField(props, "shadowOutline", shadowOutline);
     ++version_;
 }
 
@@ -178,22 +181,34 @@ void Text::draw(UiDrawList& list, const DrawContext& ctx) {
     else if (row(alignment) == 2) top = r.y + total;
     const Color c{color.r, color.g, color.b, color.a * ctx.alpha};
     const TextAlign align = column(alignment) == 0 ? TextAlign::Left : column(alignment) == 1 ? TextAlign::Center : TextAlign::Right;
+    const Color shadow{shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * ctx.alpha};
+    const Vec2 off = shadowOffset * ctx.pixelScale;
+    const Vec2 outline[4] = {{off.x, off.y}, {-off.x, off.y}, {off.x, -off.y}, {-off.x, -off.y}};
+    const int shadows = shadow.a <= 0 ? 0 : shadowOutline ? 4 : 1;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const Line& l = lines_[i];
         if (l.length == 0) continue;
-        UiTextRun& run = list.addText();
-        run.text.assign(text_.data() + l.start, l.length);
-        run.fontSize = fontPx;
-        run.color = c;
-        run.style = style;
-        run.align = align;
         float x = r.x;
         if (align == TextAlign::Center) x = r.x + (r.width - l.width) * 0.5f;
         else if (align == TextAlign::Right) x = r.xMax() - l.width;
-        run.rect = {x, top - static_cast<float>(i + 1) * lineH, l.width, lineH};
-        run.wrapWidth = wrap ? r.width : 0;
-        run.clipped = ctx.clipped;
-        run.clip = ctx.clip;
+        const UiRect line{x, top - static_cast<float>(i + 1) * lineH, l.width, lineH};
+        for (int k = 0; k <= shadows; ++k) {
+            const bool main = k == shadows;  // the shadows first, under the line
+            UiTextRun& run = list.addText();
+            run.text.assign(text_.data() + l.start, l.length);
+            run.fontSize = fontPx;
+            run.color = main ? c : shadow;
+            run.style = style;
+            run.align = align;
+            run.rect = line;
+            if (!main) {
+                run.rect.x += outline[k].x;
+                run.rect.y += outline[k].y;
+            }
+            run.wrapWidth = wrap ? r.width : 0;
+            run.clipped = ctx.clipped;
+            run.clip = ctx.clip;
+        }
     }
 }
 

@@ -32,10 +32,15 @@ public:
     float lineSpacing = 1;     // multiplies the line height
     bool bestFit = false;      // shrink the font (down to bestFitMinSize) until the text fits
     float bestFitMinSize = 10;
+    // A shadow drawn under each line (nothing while its alpha is 0), moved by shadowOffset
+    // local units; with shadowOutline it is drawn four times, diagonally around the line.
+    Color shadowColor{0, 0, 0, 0};
+    Vec2 shadowOffset{1.5f, -1.5f};
+    bool shadowOutline = false;
 
     // Properties: "text", "fontSize", "bold", "alignment" ("upper-left" .. "lower-right",
-    // "center" for middle-center), "wrap", "lineSpacing", "bestFit", "bestFitMinSize", plus
-    // those of Graphic. Texts do not take touches unless "raycastTarget" is set.
+    // "center" for middle-center), "wrap", "lineSpacing", "bestFit", "bestFitMinSize",
+    // "shadowColor", "shadowOffset", "shadowOutline", plus those of Graphic. Texts do not take touches unless "raycastTarget" is set.
     void load(const Json& props) override;
 
     const std::string& text() const { return text_; }

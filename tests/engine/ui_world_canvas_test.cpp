@@ -23,6 +23,7 @@ struct ViewCase {
     Vec3 cameraPosition, cameraRotation;
     Vec3 canvasPosition, canvasRotation;
     UiRect expected;  // the element on screen (its projected box)
+    bool faceCamera = false;
 };
 
 // Orthographic size 5 on a 720-pixel screen: 72 pixels per world unit. The element is
@@ -32,6 +33,7 @@ const ViewCase kViews[] = {
     {"moved in the world", true, {0, 0, -10}, {}, {1, 2, 0}, {}, {712, 496.8f, 72, 14.4f}},
     {"tilted like the camera", true, {0, 7.0710678f, -7.0710678f}, {45, 0, 0}, {}, {45, 0, 0}, {640, 352.8f, 72, 14.4f}},
     {"upright under a tilted camera", true, {0, 7.0710678f, -7.0710678f}, {45, 0, 0}, {}, {}, {640, 354.909f, 72, 10.182f}},
+    {"upright but turned to the camera", true, {0, 7.0710678f, -7.0710678f}, {45, 0, 0}, {}, {}, {640, 352.8f, 72, 14.4f}, true},
     // 60 degrees at a distance of 10: 720 / (2 * 10 * tan 30) = 62.354 pixels per unit.
     {"through a perspective camera", false, {0, 0, -10}, {}, {}, {}, {640, 353.765f, 62.354f, 12.471f}},
 };
@@ -96,6 +98,7 @@ TEST_F(WorldCanvasTest, ElementsAreDrawnAndHitWhereTheCameraSeesThem) {
         eng().scenes().openEmpty("View");
         camera(v.orthographic, v.cameraPosition, v.cameraRotation);
         GameObject& canvas = worldCanvas("World", v.canvasPosition, v.canvasRotation);
+        canvas.getComponent<Canvas>()->faceCamera = v.faceCamera;
 
         const std::vector<UiRect> quads = drawnQuads();
         ASSERT_EQ(quads.size(), 1u);

@@ -254,13 +254,40 @@ ENEMIES = {
 }
 
 
+def mesh_top(o, y=0.0, sy=1.0):
+    """Highest point of a part tree above its root (rotations ignored: an estimate)."""
+    y += o.get("position", [0, 0, 0])[1] * sy
+    sy *= o.get("scale", [1, 1, 1])[1]
+    best = y
+    for c in o.get("components", []):
+        if c.get("type") == "MeshRenderer" and isinstance(c.get("mesh"), dict):
+            m = c["mesh"]
+            half = {"box": m.get("size", [1, 1, 1])[1] / 2, "sphere": m.get("radius", 0.5)}.get(
+                m.get("shape"), m.get("height", m.get("radius", 0.5)) / 2)
+            best = max(best, y + (m.get("offset", [0, 0, 0])[1] + half) * sy)
+    for c in o.get("children", []):
+        best = max(best, mesh_top(c, y, sy))
+    return best
+
+
+def with_bar(figure, big=False):
+    """Adds the floating bar (child "Canvas", UI/CharacterCanvas) a little above the head,
+    the same size on screen whatever the figure's scale (bosses' bars a little larger)."""
+    scale = figure.get("scale", [1, 1, 1])[1]
+    size = 0.01 * (1.25 if big else 1.0) / scale
+    bar = {"name": "Canvas", "template": "UI/CharacterCanvas", "scale": [round(size, 5)] * 3,
+           "components": [{"type": "CharacterBar", "CanvasY": round(mesh_top(figure) + 0.3, 2)}]}
+    figure.setdefault("children", []).append(bar)
+    return figure
+
+
 def main():
     for rel, kw in DWARVES.items():
         write(rel, humanoid(rel.split("/")[-1], **kw))
     for name, kw in HEROES.items():
-        write("Hero/" + name, humanoid(name, **kw))
+        write("Hero/" + name, with_bar(humanoid(name, **kw)))
     for name, make in ENEMIES.items():
-        write("Enemy/" + name, make())
+        write("Enemy/" + name, with_bar(make(), big=name.endswith("Boss") or name.startswith("Dragon")))
     print(f"{len(DWARVES)} dwarves, {len(HEROES)} heroes, {len(ENEMIES)} enemies")
 
 

@@ -254,13 +254,13 @@ def scene_roots():
               t("Village/Fence", "FenceW", (-2.85, 0, 0), 90, [1.75, 1, 1]), t("Village/Fence", "FenceE", (2.85, 0, 0), 90, [1.75, 1, 1])]
     farm = part("Farm", pos=[-15.1, 0, -5.5], children=[part("Pivot"), part("TutorialFarmPivot"), *plots, *fences])
 
-    people = part("Inhabitants", children=[
+    people = part("Inhabitants", children=[with_bar(o) for o in [
         t("Dwarf/ItemTrader", "Character1", (-5.0, 0, 3.0), 180),
         t("Dwarf/Alchemist", "Character2", (-14.0, 0, 0.9), 200),
         t("Dwarf/Farmer", "Character3", (-20.0, 0, -5.4), 180),
         t("Dwarf/Walker", "Character4", (-9.5, 0, -3.2), 150),
         t("Dwarf/Banker", "Character5", (-19.5, 0, 1.5), 180),
-        t("Dwarf/Blacksmith", "Character6", (-9.4, 0, 7.0), 230)])
+        t("Dwarf/Blacksmith", "Character6", (-9.4, 0, 7.0), 230)]])
 
     hero_place = part("CityHero_1", pos=[-3, 0, 0], children=[
         part("Platform", cyl(1.1, 0.16, 12), "#a59c90", pos=[0, 0.08, 0]),
@@ -282,6 +282,16 @@ def scene_roots():
                 {"type": "RenderTarget", "texture": "RenderTextures/" + name, "width": 256, "height": 256}])]))
     renderer3d = part("3DRenderer", pos=[0, -200, 0], children=stages)
     return [sun, ground, village, farm, people, hero_place, renderer3d]
+
+
+def with_bar(inhabitant):
+    """The floating bar with the talk button (child "Canvas", UI/CharacterCanvas) above an
+    inhabitant's head, measured on the dwarf's template."""
+    from make_characters import mesh_top
+    figure = json.loads((ROOT / "content" / "Objects" / (inhabitant["template"] + ".json")).read_text())
+    inhabitant["children"] = [{"name": "Canvas", "template": "UI/CharacterCanvas",
+                               "components": [{"type": "CharacterBar", "CanvasY": round(mesh_top(figure) + 0.3, 2)}]}]
+    return inhabitant
 
 
 def write_scene():
