@@ -8,28 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/TextFile.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
 
 using engine::SettingsStore;
+using testing_support::LogCapture;
 using testing_support::TempFolder;
-
-// Collects log lines of a test and stops the echo to standard error.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::setEchoToStderr(false);
-        engine::Log::setListener([this](engine::LogLevel level, std::string_view line) {
-            lines.push_back({level, std::string(line)});
-        });
-    }
-    ~LogCapture() {
-        engine::Log::setListener({});
-        engine::Log::setEchoToStderr(true);
-    }
-    std::vector<std::pair<engine::LogLevel, std::string>> lines;
-};
 
 TEST(SettingsStore, FlushedValuesAreReadBackByANewStore) {
     TempFolder folder;

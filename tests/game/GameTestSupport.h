@@ -4,43 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "tests/engine/LogCapture.h"
+#include "tests/engine/TempFolder.h"
 
 namespace gametest {
 
 // A content folder under the temporary directory, removed when the test ends.
 class TempContent {
 public:
-    TempContent() {
-        static std::atomic<int> counter{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("emberdeep-content-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    ~TempContent() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    TempContent(const TempContent&) = delete;
-    TempContent& operator=(const TempContent&) = delete;
-
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
 
     // Writes `text` to the file at `relative` ("Data/Items/A.json"), making folders as needed.
     void write(const std::string& relative, std::string_view text) const {
-        const auto file = root_ / relative;
+        const auto file = root() / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream out(file, std::ios::binary);
         out << text;
@@ -57,41 +42,10 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    testing_support::TempFolder folder_;
 };
 
-// Every log line while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::setEchoToStderr(false);
-        engine::Log::setListener([this](engine::LogLevel level, std::string_view message) {
-            lines.emplace_back(level, std::string(message));
-        });
-    }
-    ~LogCapture() {
-        engine::Log::setListener(nullptr);
-        engine::Log::setEchoToStderr(true);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool has(engine::LogLevel level, std::string_view message) const {
-        for (const auto& [l, m] : lines)
-            if (l == level && m == message) return true;
-        return false;
-    }
-    // Number of lines containing `part`.
-    int count(std::string_view part) const {
-        int n = 0;
-        for (const auto& line : lines)
-            if (line.second.find(part) != std::string::npos) ++n;
-        return n;
-    }
-    void clear() { lines.clear(); }
-
-    std::vector<std::pair<engine::LogLevel, std::string>> lines;
-};
+using testing_support::LogCapture;
 
 // A headless engine reading only the given folders (the test's own content).
 inline std::unique_ptr<engine::Engine> makeEngine(std::vector<std::filesystem::path> roots) {
