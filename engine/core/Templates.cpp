@@ -87,6 +87,18 @@ void buildChildren(GameObject& parent, const Json& list, int depth) {
     }
 }
 
+// The scene new objects go to: the parent's, else the active one.
+Scene& sceneFor(GameObject* parent) {
+    return parent && parent->scene() ? *parent->scene() : Engine::get().scenes().active();
+}
+
+// The template's file name names the instance, as the game looks instances up by it.
+void nameAfterTemplate(GameObject& object, const Json& description, std::string_view path) {
+    if (description.contains("name")) return;
+    const std::size_t slash = path.rfind('/');
+    object.setName(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
+}
+
 }  // namespace
 
 // While a tree is being built its root sits, inactive, in a holding object that belongs to
@@ -118,8 +130,7 @@ void Templates::wake(GameObject& object) {
 }
 
 GameObject& Templates::fromDescription(const Json& description, GameObject* parent) {
-    Scene& scene = parent && parent->scene() ? *parent->scene() : Engine::get().scenes().active();
-    GameObject& object = buildAsleep(description, parent, scene);
+    GameObject& object = buildAsleep(description, parent, sceneFor(parent));
     wake(object);
     return object;
 }
@@ -128,23 +139,15 @@ GameObject* Templates::instantiate(std::string_view path, GameObject* parent) {
     const Json* desc = Engine::get().resources().json("Objects/" + std::string(path));
     if (!desc) return nullptr;
     GameObject& object = fromDescription(*desc, parent);
-    // The template's file name names the instance, as the game looks instances up by it.
-    if (!desc->contains("name")) {
-        const std::size_t slash = path.rfind('/');
-        object.setName(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
-    }
+    nameAfterTemplate(object, *desc, path);
     return &object;
 }
 
 GameObject* Templates::instantiate(std::string_view path, Vec3 position, Quat rotation, GameObject* parent) {
     const Json* desc = Engine::get().resources().json("Objects/" + std::string(path));
     if (!desc) return nullptr;
-    Scene& scene = parent && parent->scene() ? *parent->scene() : Engine::get().scenes().active();
-    GameObject& object = buildAsleep(*desc, parent, scene);
-    if (!desc->contains("name")) {
-        const std::size_t slash = path.rfind('/');
-        object.setName(std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
-    }
+    GameObject& object = buildAsleep(*desc, parent, sceneFor(parent));
+    nameAfterTemplate(object, *desc, path);
     object.transform().setPosition(position);
     object.transform().setRotation(rotation);
     wake(object);
