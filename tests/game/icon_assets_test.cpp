@@ -5,16 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/EnemyType.h"
 #include "game/core/EnumNames.h"
 #include "game/core/HeroType.h"
@@ -31,28 +32,22 @@ struct PngHeader {
     std::string problem;
 };
 
-std::uint32_t BigEndian32(const unsigned char* p) {
-    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
-}
-
-// Reads the signature and the IHDR chunk, and checks that the file ends with an IEND chunk
-// (a cut-off file does not).
+// The size comes from the engine's own header reader (signature and IHDR chunk); a complete
+// file also ends with an IEND chunk (a cut-off file does not).
 PngHeader ReadPng(const std::filesystem::path& file) {
     PngHeader h;
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 8 + 25 + 12 || !std::equal(kSignature, kSignature + 8, bytes.begin())) {
-        h.problem = "not a PNG";
+    int width = 0, height = 0;
+    if (!engine::ui::Sprite::readPngSize(file, width, height)) {
+        h.problem = "not a PNG with a header chunk";
         return h;
     }
-    if (BigEndian32(&bytes[8]) != 13 || std::string(bytes.begin() + 12, bytes.begin() + 16) != "IHDR") {
-        h.problem = "first chunk is not IHDR";
-        return h;
-    }
-    h.width = BigEndian32(&bytes[16]);
-    h.height = BigEndian32(&bytes[20]);
-    if (std::string(bytes.end() - 8, bytes.end() - 4) != "IEND") {
+    h.width = static_cast<std::uint32_t>(width);
+    h.height = static_cast<std::uint32_t>(height);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::array<char, 8> tail{};
+    const bool ended = in.tellg() >= std::streamoff{8 + 25 + 12} && in.seekg(-8, std::ios::end) &&
+                       in.read(tail.data(), tail.size()) && std::string_view(tail.data(), 4) == "IEND";
+    if (!ended) {
         h.problem = "file does not end with IEND (cut off?)";
         return h;
     }
