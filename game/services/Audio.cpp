@@ -52,12 +52,12 @@ void Audio::awake() {
         return;
     }
     service() = engine::Handle<Audio>(this);
-    mSound = getComponent<engine::AudioSource>();
-    if (!mSound) mSound = &gameObject().addComponent<engine::AudioSource>();
+    engine::AudioSource* sound = getComponent<engine::AudioSource>();
+    mSound = sound ? sound : &gameObject().addComponent<engine::AudioSource>();
     engine::GameObject* music = gameObject().find("Music");
     if (!music) music = &engine::GameObject::create("Music", &gameObject());
-    mMusic = music->getComponent<engine::AudioSource>();
-    if (!mMusic) mMusic = &music->addComponent<engine::AudioSource>();
+    engine::AudioSource* musicPlayer = music->getComponent<engine::AudioSource>();
+    mMusic = musicPlayer ? musicPlayer : &music->addComponent<engine::AudioSource>();
 
     // The clip map is filled once for the whole run; a new engine (tests) loads afresh.
     auto& sounds = mSounds();
@@ -81,7 +81,7 @@ void Audio::SetEnabled(bool state) {
 void Audio::PlayOneTime(SoundType type) {
     Audio* a = instance();
     const engine::SoundClip* c = clip(type);
-    if (a && c && a->mSound) a->mSound->playOneShot(*c);
+    if (engine::AudioSource* sound = a && c ? a->mSound.get() : nullptr) sound->playOneShot(*c);
 }
 
 void Audio::PlayRandomRange(SoundType start, SoundType end) {
@@ -92,43 +92,45 @@ void Audio::PlayRandomRange(SoundType start, SoundType end) {
 
 void Audio::Play(SoundType type) {
     Audio* a = instance();
-    if (!a || !a->mSound || a->mSound->isPlaying()) return;
+    engine::AudioSource* sound = a ? a->mSound.get() : nullptr;
+    if (!sound || sound->isPlaying()) return;
     const engine::SoundClip* c = clip(type);
-    a->mSound->clip = c ? mSounds()[static_cast<std::size_t>(type)] : nullptr;
-    a->mSound->loop = true;
-    a->mSound->play();
+    sound->clip = c ? mSounds()[static_cast<std::size_t>(type)] : nullptr;
+    sound->loop = true;
+    sound->play();
 }
 
 void Audio::Stop() {
     Audio* a = instance();
-    if (!a || !a->mSound) return;
-    a->mSound->loop = false;
-    a->mSound->stop();
+    engine::AudioSource* sound = a ? a->mSound.get() : nullptr;
+    if (!sound) return;
+    sound->loop = false;
+    sound->stop();
 }
 
 void Audio::ChangeMusicFadeOut(SoundType type) {
     if (Audio* a = instance()) {
         a->nextMusic_ = type;
-        a->startRoutine(a->changeMusic(type));
+        a->startRoutine(a->changeMusic());
     }
 }
 
-engine::Routine Audio::changeMusic(SoundType type) {
-    engine::AudioSource* music = mMusic;
+engine::Routine Audio::changeMusic() {
     // Real frame time, so a paused fight (time scale 0) cannot hold the change up.
-    while (music->volume() > 0) {
-        music->setVolume(music->volume() - engine::Time::unscaledDeltaTime());
+    while (mMusic && mMusic->volume() > 0) {
+        mMusic->setVolume(mMusic->volume() - engine::Time::unscaledDeltaTime());
         co_await engine::NextFrame();
     }
+    if (!mMusic) co_return;
     // Changes running side by side all switch to the piece asked for last.
-    (void)type;
-    music->clip = clip(nextMusic_) ? mSounds()[static_cast<std::size_t>(nextMusic_)] : nullptr;
-    music->setEnabled(false);
+    mMusic->clip = clip(nextMusic_) ? mSounds()[static_cast<std::size_t>(nextMusic_)] : nullptr;
+    mMusic->setEnabled(false);
     co_await engine::NextFrame();
-    music->setEnabled(true);
-    if (!music->isPlaying()) music->play();
-    while (music->volume() < 1) {
-        music->setVolume(music->volume() + engine::Time::unscaledDeltaTime());
+    if (!mMusic) co_return;
+    mMusic->setEnabled(true);
+    if (!mMusic->isPlaying()) mMusic->play();
+    while (mMusic && mMusic->volume() < 1) {
+        mMusic->setVolume(mMusic->volume() + engine::Time::unscaledDeltaTime());
         co_await engine::NextFrame();
     }
 }

@@ -36,8 +36,8 @@ public:
     // from full volume).
     static void ChangeMusicFadeOut(SoundType type);
 
-    engine::AudioSource* mSound = nullptr;  // the effect player, on this object
-    engine::AudioSource* mMusic = nullptr;  // the music player, on the child "Music"
+    engine::Handle<engine::AudioSource> mSound;  // the effect player, on this object
+    engine::Handle<engine::AudioSource> mMusic;  // the music player, on the child "Music"
 
     // The clips of every sound (a missing clip is empty), filled once for the whole run.
     static std::array<std::shared_ptr<engine::SoundClip>, kSoundTypeCount>& mSounds();
@@ -48,7 +48,8 @@ protected:
     void onDestroy() override;
 
 private:
-    engine::Routine changeMusic(SoundType type);
+    // Fades out, switches to nextMusic_ and fades back in.
+    engine::Routine changeMusic();
     SoundType nextMusic_ = SoundType::CityBackground;
 };
 
