@@ -61,8 +61,7 @@ void PanelOptions::onChangeAudio() {
     const engine::ui::Toggle* t = _audio.get();
     if (!t) return;
     Player::Instance().AudioEnabled = t->isOn();
-    if (AudioSwitch) AudioSwitch(t->isOn());
-    else Audio::SetEnabled(t->isOn());
+    Audio::SetEnabled(t->isOn());
     engine::Log::info(std::string("Audio enabled: ") + (t->isOn() ? "true" : "false"));
 }
 

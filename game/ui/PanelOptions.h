@@ -2,8 +2,6 @@
 // language panel. The switches follow the player record whenever it is loaded.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Handle.h"
 #include "engine/ui/Toggle.h"
 #include "game/ui/Panel.h"
@@ -12,9 +10,6 @@ namespace game {
 
 class PanelOptions : public Panel {
 public:
-    // Switches the game's sound on or off instead of the audio service (tests).
-    static inline std::function<void(bool)> AudioSwitch;
-
     engine::Handle<engine::ui::Toggle> _google;
     engine::Handle<engine::ui::Toggle> _audio;
 

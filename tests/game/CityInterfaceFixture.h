@@ -17,6 +17,7 @@
 #include "game/core/Language.h"
 #include "game/heroes/Team.h"
 #include "game/player/Player.h"
+#include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"
 #include "tests/game/GameTestSupport.h"
 
@@ -42,6 +43,7 @@ protected:
         eng.reset();
         game::GameEventManager::Reset();
         game::Player::Instance() = game::Player{};
+        game::Audio::SetEnabled(true);  // the sound switch outlives the engine
     }
 
     engine::GameObject* find(const std::string& path) { return eng->scenes().find("CanvasInterface/" + path); }

@@ -3,6 +3,7 @@
 // before leaving, and a new language reaches every label at once.
 #include <vector>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
 #include "game/core/EnumNames.h"
@@ -194,10 +195,9 @@ TEST_F(CityInterfaceTest, MoneyChangesRefreshTheCountersAndBounceOnlyTheOneThatC
 TEST_F(CityInterfaceTest, OptionsFollowTheLoadedRecordAndTheirSwitchesWriteIt) {
     LogCapture log;
     game::Player::Instance().AudioEnabled = false;
-    bool audio = true;
-    game::PanelOptions::AudioSwitch = [&](bool on) { audio = on; };
+    const engine::AudioBackend& sound = engine::AudioBackend::current();
     game::GameEventManager::Dispatch(game::GameEventManager::Event::DataLoaded);
-    EXPECT_FALSE(audio);  // a record with sound off switches sound off at load
+    EXPECT_TRUE(sound.paused());  // a record with sound off switches sound off at load
     EXPECT_TRUE(log.has(engine::LogLevel::Info, "Audio enabled: false"));
     ASSERT_TRUE(tap("PanelTop/Options"));
     EXPECT_EQ(textOf("PanelOptions/Title/Text"), "Options");
@@ -206,8 +206,7 @@ TEST_F(CityInterfaceTest, OptionsFollowTheLoadedRecordAndTheirSwitchesWriteIt) {
     EXPECT_TRUE(log.has(engine::LogLevel::Info, "Google services: false"));
     ASSERT_TRUE(tap("PanelOptions/Audio"));
     EXPECT_TRUE(game::Player::Instance().AudioEnabled);
-    EXPECT_TRUE(audio);
-    game::PanelOptions::AudioSwitch = nullptr;
+    EXPECT_FALSE(sound.paused());
 }
 
 }  // namespace
