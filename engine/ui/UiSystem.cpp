@@ -169,8 +169,11 @@ void UiSystem::sortCanvases() {
     std::erase_if(canvases_, [](const Handle<Canvas>& h) { return !h.alive(); });
     if (!canvasesDirty_) return;
     canvasesDirty_ = false;
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Handle<Canvas>& a, const Handle<Canvas>& b) { return a->sortingOrder < b->sortingOrder; });
+    // Insertion sort: stable without a scratch buffer, so canvases switched on and off (pooled
+    // floating numbers) cost no allocation.
+    for (std::size_t i = 1; i < canvases_.size(); ++i)
+        for (std::size_t j = i; j > 0 && canvases_[j]->sortingOrder < canvases_[j - 1]->sortingOrder; --j)
+            std::swap(canvases_[j], canvases_[j - 1]);
 }
 
 void UiSystem::walk(Pass pass, Vec2 point, std::vector<UiRaycastHit>* hits) {
@@ -192,9 +195,14 @@ void UiSystem::walk(Pass pass, Vec2 point, std::vector<UiRaycastHit>* hits) {
         }
     }
     if (!worldOrder_.empty()) {
-        std::stable_sort(worldOrder_.begin(), worldOrder_.end(), [](const WorldCanvas& a, const WorldCanvas& b) {
+        // Insertion sort: stable, allocation-free, and quick on an order that barely changes
+        // from one frame to the next.
+        const auto before = [](const WorldCanvas& a, const WorldCanvas& b) {
             return a.depth != b.depth ? a.depth > b.depth : a.canvas->sortingOrder < b.canvas->sortingOrder;
-        });
+        };
+        for (std::size_t i = 1; i < worldOrder_.size(); ++i)
+            for (std::size_t j = i; j > 0 && before(worldOrder_[j], worldOrder_[j - 1]); --j)
+                std::swap(worldOrder_[j], worldOrder_[j - 1]);
         WorldView view;
         view.width = static_cast<float>(Screen::width());
         view.height = static_cast<float>(Screen::height());
