@@ -11,14 +11,4 @@ protected:
     void Awake() override;
 };
 
-// A panel of the village whose only action, the search, does nothing yet.
-class PanelMine : public Panel {
-public:
-    void onSearch() {}
-
-protected:
-    // Stays as the scene shows it.
-    void Awake() override { TakeRect(); }
-};
-
 }  // namespace game

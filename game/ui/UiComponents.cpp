@@ -8,6 +8,7 @@
 #include "game/ui/PanelButton.h"
 #include "game/ui/PanelGDPR.h"
 #include "game/ui/PanelMain.h"
+#include "game/ui/PanelMine.h"
 #include "game/ui/PanelOptions.h"
 #include "game/ui/PanelQuestion.h"
 #include "game/ui/PanelSelectLanguage.h"

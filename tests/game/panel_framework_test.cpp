@@ -15,6 +15,7 @@
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelDynamicContent.h"
 #include "game/ui/PanelGDPR.h"
+#include "game/ui/PanelMine.h"
 #include "game/ui/PanelQuestion.h"
 #include "game/ui/UiRowPool.h"
 #include "game/ui/WarningText.h"
