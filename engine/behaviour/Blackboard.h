@@ -119,25 +119,18 @@ public:
 
     template <class T>
     static bool assign(Variable& v, const T& value) {
-        v.pathPending = false;
-        switch (v.type) {
-            case VariableType::Int: {
-                int i;
-                if (!convertValue(VariableValue(toStored(value)), i)) return false;
-                v.value = i;
-                return true;
-            }
-            case VariableType::Float: {
-                float f;
-                if (!convertValue(VariableValue(toStored(value)), f)) return false;
-                v.value = f;
-                return true;
-            }
-            default:
-                if (variableTypeOf<T>() != v.type) return false;
-                v.value = toStored(value);
-                return true;
+        using Stored = std::decay_t<decltype(toStored(value))>;
+        if constexpr (std::is_same_v<Stored, int> || std::is_same_v<Stored, float>) {
+            // Numbers go into int and float variables alike.
+            if (v.type == VariableType::Int) v.value.template emplace<int>(static_cast<int>(toStored(value)));
+            else if (v.type == VariableType::Float) v.value.template emplace<float>(static_cast<float>(toStored(value)));
+            else return false;
+        } else {
+            if (variableTypeOf<T>() != v.type) return false;
+            v.value.template emplace<Stored>(toStored(value));
         }
+        v.pathPending = false;
+        return true;
     }
 
     // Resolves an authored object path of a variable against this blackboard's object.

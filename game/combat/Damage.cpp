@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -14,13 +15,14 @@ using engine::GameObject;
 namespace ui = engine::ui;
 
 std::string Damage::format(float damage) {
-    char buf[32];
-    std::snprintf(buf, sizeof(buf), "%.3f", static_cast<double>(damage));
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return "-" + s;
+    char buf[40];
+    std::snprintf(buf, sizeof(buf), "-%.3f", static_cast<double>(damage));
+    std::size_t n = std::strlen(buf);
+    while (n > 0 && buf[n - 1] == '0') --n;
+    if (n > 0 && buf[n - 1] == '.') --n;
+    std::string s(buf, n);
+    if (s == "--0") s = "-0";
+    return s;
 }
 
 void Damage::awake() {
