@@ -20,15 +20,6 @@ float pitch(const engine::GameObject* part) {
     return x > 180 ? x - 360 : x;
 }
 
-const engine::GameObject* findPart(const engine::GameObject& root, const char* name) {
-    for (std::size_t i = 0; i < root.childCount(); ++i) {
-        const engine::GameObject* c = root.child(i);
-        if (c->name() == name) return c;
-        if (const engine::GameObject* deeper = findPart(*c, name)) return deeper;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 int main() {
@@ -44,7 +35,7 @@ int main() {
     }
     auto& animator = warrior->addComponent<Animator>();
     animator.setController(AnimationAssets::get().controller("Humanoid"));
-    const GameObject* arm = findPart(*warrior, "ArmR");
+    const GameObject* arm = warrior->find("Model/Hips/Torso/ArmR");
 
     GameObject* villager = Templates::instantiate("Dwarf/Walker");
     Animation* legacy = nullptr;
