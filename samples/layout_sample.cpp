@@ -8,7 +8,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineComponents.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

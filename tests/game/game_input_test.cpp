@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "game/services/GameInput.h"
 
