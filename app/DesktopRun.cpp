@@ -10,15 +10,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/DesktopWindow.h"
-#include "engine/input/InputSystem.h"
-#include "engine/platform/GlRenderer.h"
-#include "engine/platform/GlUiRenderer.h"
-#include "engine/platform/TtfText.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/platform/SdlAudioBackend.h"
 #include "engine/audio/AudioBackend.h"
-#include "engine/scene/Screen.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/DesktopDrawing.h"
+#include "engine/platform/DesktopWindow.h"
+#include "engine/platform/GlRenderer.h"
+#include "engine/platform/SdlAudioBackend.h"
 
 namespace app {
 namespace {
@@ -56,19 +53,13 @@ int runDesktop(const Options& options) {
         engine::EngineConfig config;
         config.headless = false;
         engine::Engine eng(config);
-        engine::GlRenderer& renderer = eng.setService(std::make_unique<engine::GlRenderer>());
-        renderer.setSurfaceSize(window.drawableWidth(), window.drawableHeight());
-        engine::Screen::setSize(window.drawableWidth(), window.drawableHeight());
+        engine::DesktopDrawing drawing(eng, window);
+        engine::GlRenderer& renderer = drawing.renderer();
         try {
             eng.setService<engine::AudioBackend>(std::make_unique<engine::SdlAudioBackend>());
         } catch (const std::exception& e) {
             engine::Log::warning(std::string("Playing without sound: ") + e.what());
         }
-        auto& fonts = static_cast<engine::TtfFonts&>(eng.setService<engine::ui::TextMetrics>(std::make_unique<engine::TtfFonts>()));
-        engine::GlUiRenderer interface(fonts, renderer);
-        renderer.setOverlay([&interface](int w, int h) {
-            if (engine::ui::UiSystem* ui = engine::ui::UiSystem::find()) interface.draw(ui->drawList(), w, h);
-        });
         WindowInput input;
         // Sound stops while the game is in the background.
         const int pauseListener = engine::Application::onPause([](bool paused) {
@@ -91,7 +82,7 @@ int runDesktop(const Options& options) {
             if (ev.focusGained) focused = true;
             if (ev.minimised) minimised = true;
             if (ev.restored) minimised = false;
-            if (ev.resized) renderer.setSurfaceSize(window.drawableWidth(), window.drawableHeight());
+            if (ev.resized) drawing.resize(window);
             const bool paused = !scripted && (!focused || minimised);
             engine::Application::notifyPause(paused);
 
@@ -119,7 +110,6 @@ int runDesktop(const Options& options) {
         engine::Application::notifyQuit();
         engine::Application::removeListener(pauseListener);
         engine::Log::info("Desktop run ended after " + std::to_string(frame) + " frames");
-        renderer.setOverlay({});
     } catch (const std::exception& e) {
         engine::Log::exception(e, "desktop run");
         code = 1;

@@ -14,11 +14,9 @@
 #include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DesktopDrawing.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/GlRenderer.h"
-#include "engine/platform/GlUiRenderer.h"
-#include "engine/platform/TtfText.h"
-#include "engine/ui/UiSystem.h"
 #include "game/GameSetup.h"
 
 namespace {
@@ -43,13 +41,8 @@ void BM_VillageFrame1280x720(benchmark::State& state) {
         engine::EngineConfig config;
         config.headless = false;
         engine::Engine eng(config);
-        auto& renderer = eng.setService(std::make_unique<engine::GlRenderer>());
-        renderer.setSurfaceSize(window->drawableWidth(), window->drawableHeight());
-        auto& fonts = static_cast<engine::TtfFonts&>(eng.setService<engine::ui::TextMetrics>(std::make_unique<engine::TtfFonts>()));
-        engine::GlUiRenderer interface(fonts, renderer);
-        renderer.setOverlay([&interface](int w, int h) {
-            if (auto* ui = engine::ui::UiSystem::find()) interface.draw(ui->drawList(), w, h);
-        });
+        engine::DesktopDrawing drawing(eng, *window);
+        const engine::GlRenderer& renderer = drawing.renderer();
         eng.scenes().loadNow("City");
         for (int i = 0; i < 30; ++i) eng.frame();  // start-up, first uploads of meshes, pictures and text
         glFinish();
@@ -65,7 +58,6 @@ void BM_VillageFrame1280x720(benchmark::State& state) {
         state.counters["allocs_per_frame"] =
             static_cast<double>(benchalloc::allocations() - before) / static_cast<double>(state.iterations());
         state.SetLabel(window->glRenderer());
-        renderer.setOverlay({});
     }
     window.reset();
     SDL_Quit();

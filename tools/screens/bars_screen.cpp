@@ -17,14 +17,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
+#include "engine/platform/DesktopDrawing.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/GlRenderer.h"
-#include "engine/platform/GlUiRenderer.h"
-#include "engine/platform/TtfText.h"
 #include "engine/scene/Camera.h"
-#include "engine/scene/Screen.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/UiSystem.h"
 #include "game/GameSetup.h"
 #include "game/combat/CharacterBar.h"
 #include "game/combat/Damage.h"
@@ -117,14 +114,8 @@ int main(int argc, char** argv) {
         engine::EngineConfig config;
         config.headless = false;
         engine::Engine eng(config);
-        auto& renderer = eng.setService(std::make_unique<engine::GlRenderer>());
-        renderer.setSurfaceSize(window.drawableWidth(), window.drawableHeight());
-        engine::Screen::setSize(window.drawableWidth(), window.drawableHeight());
-        auto& fonts = static_cast<engine::TtfFonts&>(eng.setService<engine::ui::TextMetrics>(std::make_unique<engine::TtfFonts>()));
-        engine::GlUiRenderer interface(fonts, renderer);
-        renderer.setOverlay([&interface](int w, int h) {
-            if (auto* ui = engine::ui::UiSystem::find()) interface.draw(ui->drawList(), w, h);
-        });
+        engine::DesktopDrawing drawing(eng, window);
+        engine::GlRenderer& renderer = drawing.renderer();
         if (city) buildVillage();
         else buildBattle(argc > 3 ? std::stof(argv[3]) : 3.6f);
         for (int i = 0; i < 40; ++i) {
@@ -141,7 +132,6 @@ int main(int argc, char** argv) {
             if (i == 39 && !renderer.writeScreenshot(out)) code = 1;
             window.swap();
         }
-        renderer.setOverlay({});
     } catch (const std::exception& e) {
         engine::Log::error(e.what());
         code = 1;
