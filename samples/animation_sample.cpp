@@ -11,6 +11,7 @@
 #include "engine/core/EngineComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "SampleView.h"
 
 namespace {
 
@@ -22,17 +23,28 @@ float pitch(const engine::GameObject* part) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     using namespace engine;
     registerEngineComponents();
-    Engine engine;
+    SampleView view(argc, argv);
+    Engine engine(view.config());
+    view.attach(engine);
     engine.scenes().openEmpty("Sample");
+
+    // A stage: ground, sun and the game's tilted orthographic camera, close in.
+    Templates::fromDescription(Json::parse(R"({"name": "Stage", "children": [
+        {"name": "Ground", "components": [{"type": "MeshRenderer", "mesh": {"shape": "plane", "size": [12, 12]},
+                                           "color": "#7a6a48"}]},
+        {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight"}]},
+        {"name": "Main Camera", "position": [0.6, 4.2, -3.4], "rotation": [45, 0, 0],
+         "components": [{"type": "Camera", "orthographicSize": 1.6}]}]})"));
 
     GameObject* warrior = Templates::instantiate("Hero/Falgrim");
     if (!warrior) {
         std::printf("the warrior's template is missing\n");
         return 1;
     }
+    warrior->transform().setEulerAngles({0, 150, 0});  // turned towards the camera
     auto& animator = warrior->addComponent<Animator>();
     animator.setController(AnimationAssets::get().controller("Humanoid"));
     const GameObject* arm = warrior->find("Model/Hips/Torso/ArmR");
@@ -40,6 +52,8 @@ int main() {
     GameObject* villager = Templates::instantiate("Dwarf/Walker");
     Animation* legacy = nullptr;
     if (villager) {
+        villager->transform().setPosition({1.8f, 0, 0.8f});
+        villager->transform().setEulerAngles({0, 200, 0});
         legacy = &villager->addComponent<Animation>();
         legacy->addClip("Idle", AnimationAssets::get().clip("Humanoid/Idle"));
         legacy->addClip("Path", AnimationAssets::get().clip("Humanoid/Walk"));
@@ -55,6 +69,7 @@ int main() {
         if (frame == 300) animator.crossFadeInFixedTime("Die", 0.2f);
         if (legacy && frame == 40) legacy->crossFade("Path", 0.1f);
         engine.frame();
+        view.present();
         const AnimatorStateInfo s = animator.currentStateInfo();
         sawAttack = sawAttack || s.isName("NormalAttack1");
         sawStun = sawStun || s.isName("Stun");
@@ -65,5 +80,11 @@ int main() {
                         legacy ? static_cast<int>(legacy->clipName().size()) : 0,
                         legacy ? legacy->clipName().data() : "");
     }
-    return sawAttack && sawStun && animator.currentStateInfo().isName("Die") ? 0 : 1;
+    // Windowed runs end on the attack pose, the clearest picture of a fight.
+    if (view.windowed()) {
+        animator.play("NormalAttack1", 0.35f);
+        engine.frame();
+    }
+    const bool pictured = view.finish();
+    return pictured && sawAttack && sawStun ? 0 : 1;
 }

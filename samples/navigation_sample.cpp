@@ -11,37 +11,48 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/core/Templates.h"
 #include "engine/nav/Navigation.h"
+#include "SampleView.h"
 
-int main() {
+int main(int argc, char** argv) {
     using namespace engine;
     registerEngineComponents();
-    Engine engine;
+    SampleView view(argc, argv);
+    Engine engine(view.config());
+    view.attach(engine);
     engine.scenes().openEmpty("Sample");
 
-    // The field: 30 x 16 units of ground and two rocks nothing walks through.
-    GameObject& ground = GameObject::create("Ground");
-    auto& g = ground.addComponent<NavMeshSource>();
-    g.center = {0, -0.1f, 0};
-    g.size = {30, 0.2f, 16};
-    for (float z : {-6.0f, 6.0f}) {
-        GameObject& rock = GameObject::create("Rock");
-        rock.transform().setPosition({0, 0, z});
-        auto& r = rock.addComponent<NavMeshSource>();
-        r.size = {3, 2, 3};
-        r.blocked = true;
-    }
-    GameObject::create("Navigation").addComponent<NavMeshSurface>();
+    // The field as a scene would mark it: 30 x 16 units of ground and two rocks nothing
+    // walks through, each drawn as a box; the sun and the camera over it.
+    Templates::fromDescription(Json::parse(R"({"name": "Field", "children": [
+        {"name": "Ground", "components": [
+            {"type": "NavMeshSource", "center": [0, -0.1, 0], "size": [30, 0.2, 16]},
+            {"type": "MeshRenderer", "mesh": {"shape": "box", "size": [30, 0.2, 16], "offset": [0, -0.1, 0]},
+             "color": "#8a7a50"}]},
+        {"name": "Rock", "position": [0, 0, -6], "components": [
+            {"type": "NavMeshSource", "size": [3, 2, 3], "blocked": true},
+            {"type": "MeshRenderer", "mesh": {"shape": "box", "size": [3, 2, 3]}, "color": "#6b6660"}]},
+        {"name": "Rock", "position": [0, 0, 6], "components": [
+            {"type": "NavMeshSource", "size": [3, 2, 3], "blocked": true},
+            {"type": "MeshRenderer", "mesh": {"shape": "box", "size": [3, 2, 3]}, "color": "#6b6660"}]},
+        {"name": "Navigation", "components": [{"type": "NavMeshSurface"}]},
+        {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight"}]},
+        {"name": "Main Camera", "position": [0, 14, -14], "rotation": [45, 0, 0],
+         "components": [{"type": "Camera", "orthographicSize": 9}]}]})"));
 
     // An enemy standing in the gap, not yet an obstacle.
-    GameObject& standing = GameObject::create("OrcWarrior");
-    auto& obstacle = standing.addComponent<NavMeshObstacle>();
+    GameObject& orc = Templates::fromDescription(Json::parse(R"({"name": "OrcWarrior", "components": [
+        {"type": "MeshRenderer", "mesh": {"shape": "cylinder", "radius": 0.8, "height": 1.8, "offset": [0, 0.9, 0]},
+         "color": "#4f7a3a"}]})"));
+    auto& obstacle = orc.addComponent<NavMeshObstacle>();
     obstacle.shape = NavMeshObstacle::Shape::Capsule;
     obstacle.radius = 1.2f;
     obstacle.setEnabled(false);
 
-    GameObject& goblin = GameObject::create("Goblin");
-    goblin.transform().setPosition({-13, 0, 0});
+    GameObject& goblin = Templates::fromDescription(Json::parse(R"({"name": "Goblin", "position": [-13, 0, 0],
+        "components": [{"type": "MeshRenderer", "mesh": {"shape": "cylinder", "radius": 0.35, "height": 1,
+                                                         "offset": [0, 0.5, 0]}, "color": "#a0c050"}]})"));
     auto& agent = goblin.addComponent<NavMeshAgent>();
 
     engine.frame();  // the mesh is built
@@ -51,6 +62,7 @@ int main() {
     for (int frame = 1; frame <= 60 * 12; ++frame) {
         if (frame == 60) obstacle.setEnabled(true);  // the orc plants itself in the way
         engine.frame();
+        view.present();
         const Vec3 p = goblin.transform().position();
         widest = std::max(widest, std::fabs(p.z));
         throughTheOrc = throughTheOrc || std::hypot(p.x, p.z) < 1.2f;
@@ -61,5 +73,6 @@ int main() {
     const Vec3 end = goblin.transform().position();
     std::printf("arrived %s, widest detour %.2f, through the orc: %s\n",
                 std::hypot(end.x - 13, end.z) < 0.3 ? "yes" : "no", widest, throughTheOrc ? "yes" : "no");
-    return std::hypot(end.x - 13, end.z) < 0.3 && !throughTheOrc ? 0 : 1;
+    const bool pictured = view.finish();
+    return pictured && std::hypot(end.x - 13, end.z) < 0.3 && !throughTheOrc ? 0 : 1;
 }
