@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
 
 #include "TempFolder.h"
@@ -27,11 +26,7 @@ protected:
     void TearDown() override { engine_.reset(); }
 
     // Writes `text` to <root>/<path>.json (folders made as needed).
-    void write(const std::string& path, const std::string& text) {
-        const auto file = root_.path() / (path + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
+    void write(const std::string& path, const std::string& text) { root_.write(path + ".json", text); }
 
     engine::Engine& eng() { return *engine_; }
     engine::GameObject& make(const char* name, engine::GameObject* parent = nullptr) {

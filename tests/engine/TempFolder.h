@@ -2,8 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <algorithm>
 #include <vector>
 
@@ -25,6 +27,13 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+    // Writes `text` to the file at `relative` ("Data/Items/A.json"), making folders as needed.
+    void write(const std::string& relative, std::string_view text) const {
+        const auto file = path_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
 
     // Names of everything directly inside the folder, sorted.
     std::vector<std::string> entries() const {

@@ -2,7 +2,6 @@
 // renderers from content, and what a camera's render queue holds.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "EngineFixture.h"
@@ -106,10 +105,7 @@ protected:
         Screen::setSize(1280, 720);
     }
     void TearDown() override { engine_.reset(); }
-    void write(const std::string& rel, const std::string& text) {
-        std::filesystem::create_directories((folder_.path() / rel).parent_path());
-        std::ofstream(folder_.path() / rel) << text;
-    }
+    void write(const std::string& rel, const std::string& text) { folder_.write(rel, text); }
     // A camera 45 degrees above the origin, looking north, showing 10 x 10 units.
     Camera& camera() {
         GameObject& o = GameObject::create("Camera");

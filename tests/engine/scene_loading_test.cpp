@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
+#include "tests/engine/TempFolder.h"
 
-namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
@@ -27,7 +25,6 @@ class SceneLoadingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ComponentTypes::add<Finder>("Finder");
-        root_ = fs::temp_directory_path() / ("ember-scenes-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         write("Scenes/First.json", R"({"objects":[
             {"name":"Early","components":[{"type":"Finder","target":"Late/Child"}]},
             {"name":"Late","children":[{"name":"Child"}]},
@@ -35,18 +32,12 @@ protected:
         write("Scenes/Second.json", R"({"objects":[{"name":"Other"}]})");
         write("Objects/UI/Row.json", R"({"name":"Row","children":[{"name":"Label"}]})");
         EngineConfig config;
-        config.resourceRoots = {root_};
+        config.resourceRoots = {root_.path()};
         engine_ = std::make_unique<Engine>(config);
     }
-    void TearDown() override {
-        engine_.reset();
-        fs::remove_all(root_);
-    }
-    void write(const std::string& rel, const std::string& text) {
-        fs::create_directories((root_ / rel).parent_path());
-        std::ofstream(root_ / rel) << text;
-    }
-    fs::path root_;
+    void TearDown() override { engine_.reset(); }
+    void write(const std::string& rel, const std::string& text) { root_.write(rel, text); }
+    testing_support::TempFolder root_;
     std::unique_ptr<Engine> engine_;
 };
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,12 +23,7 @@ public:
     const std::filesystem::path& root() const { return folder_.path(); }
 
     // Writes `text` to the file at `relative` ("Data/Items/A.json"), making folders as needed.
-    void write(const std::string& relative, std::string_view text) const {
-        const auto file = root() / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out << text;
-    }
+    void write(const std::string& relative, std::string_view text) const { folder_.write(relative, text); }
 
     // Writes the start of a PNG file (signature and header chunk): enough for the game to
     // know the picture and its size.
