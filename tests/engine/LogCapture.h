@@ -37,6 +37,12 @@ public:
             if (line.second.find(part) != std::string::npos) ++n;
         return n;
     }
+    // Number of lines at `level`.
+    int count(engine::LogLevel level) const {
+        int n = 0;
+        for (const auto& line : lines) n += line.first == level ? 1 : 0;
+        return n;
+    }
     void clear() { lines.clear(); }
 
     std::vector<std::pair<engine::LogLevel, std::string>> lines;

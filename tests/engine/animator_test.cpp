@@ -5,6 +5,7 @@
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "tests/engine/LogCapture.h"
 
 using namespace engine;
 using enginetest::ContentTest;
@@ -171,8 +172,7 @@ TEST(ShippedAnimations, ControllersAndClipsLoadCleanly) {
     engine::registerEngineComponents();
     Engine e;
     e.scenes().openEmpty("Test");
-    int problems = 0;
-    Log::setListener([&](LogLevel level, std::string_view) { problems += level != LogLevel::Info; });
+    testing_support::LogCapture log;
     for (const char* name : {"Humanoid", "Villager"}) {
         auto c = AnimationAssets::get().controller(name);
         ASSERT_TRUE(c) << name;
@@ -188,7 +188,7 @@ TEST(ShippedAnimations, ControllersAndClipsLoadCleanly) {
     EXPECT_EQ(a.currentStateName(), "Stun");
     e.frames(static_cast<int>(std::lround(1.2 * 60)) + 12);
     EXPECT_EQ(a.currentStateName(), "Idle");
-    Log::setListener(nullptr);
+    const int problems = static_cast<int>(log.lines.size()) - log.count(LogLevel::Info);
     EXPECT_EQ(problems, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/Navigation.h"
+#include "tests/engine/LogCapture.h"
 
 using namespace engine;
 
@@ -193,13 +194,12 @@ TEST_F(NavTest, ACrowdHasRoomForItsNumberOfAgentsOnly) {
     auto& src = g.addComponent<NavMeshSource>();
     src.size = {10, 0.2f, 10};
     addLoaded<NavMeshSurface>(make("Navigation"), R"({"maxAgents": 2})");
-    int warnings = 0;
-    Log::setListener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    testing_support::LogCapture log;
     auto& a = agent("A", {-2, 0, 0});
     auto& b = agent("B", {0, 0, 0});
     auto& c = agent("C", {2, 0, 0});
     eng().frame();
-    Log::setListener(nullptr);
+    const int warnings = log.count(LogLevel::Warning);
     EXPECT_TRUE(a.isOnNavMesh());
     EXPECT_TRUE(b.isOnNavMesh());
     EXPECT_FALSE(c.isOnNavMesh());

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "tests/engine/LogCapture.h"
 #include "tests/engine/TempFolder.h"
 
 using engine::Resources;
@@ -39,13 +40,10 @@ TEST_F(ResourcesTest, FolderListingIsSortedByPath) {
 
 TEST_F(ResourcesTest, BrokenJsonIsLoggedAndYieldsNothing) {
     Resources res({folder_.path()});
-    std::string logged;
-    engine::Log::setEchoToStderr(false);
-    engine::Log::setListener([&](engine::LogLevel, std::string_view m) { logged = std::string(m); });
+    testing_support::LogCapture log;
     EXPECT_EQ(res.json("Data/Broken"), nullptr);
-    engine::Log::setListener(nullptr);
-    engine::Log::setEchoToStderr(true);
-    EXPECT_NE(logged.find("Broken"), std::string::npos);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.back().second.find("Broken"), std::string::npos);
 }
 
 }  // namespace

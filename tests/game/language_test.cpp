@@ -254,11 +254,7 @@ protected:
         game::Player::Instance().LanguageType = savedChoice;
     }
 
-    int warnings() const {
-        int n = 0;
-        for (const auto& line : log.lines) n += line.first == engine::LogLevel::Warning ? 1 : 0;
-        return n;
-    }
+    int warnings() const { return log.count(engine::LogLevel::Warning); }
 
     gametest::LogCapture log;
     Type savedChoice = Type::EN;
