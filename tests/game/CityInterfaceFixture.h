@@ -58,11 +58,7 @@ protected:
     }
     bool tap(const std::string& path) { return input->tap("CanvasInterface/" + path); }
     // The dimming layer is shown right behind the panel at `path`.
-    bool dimmedBehind(const std::string& path) {
-        engine::GameObject* black = find("BlackScreen");
-        engine::GameObject* panel = find(path);
-        return black && panel && black->activeSelf() && black->siblingIndex() + 1 == panel->siblingIndex();
-    }
+    bool dimmedBehind(const std::string& path) { return DimmedBehind(find("BlackScreen"), find(path)); }
 
     std::unique_ptr<engine::Engine> eng;
     std::unique_ptr<engine::ScriptedInput> input;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "tests/engine/LogCapture.h"
 #include "tests/engine/TempFolder.h"
 
@@ -40,6 +41,11 @@ private:
 };
 
 using testing_support::LogCapture;
+
+// The dimming layer is shown right behind `panel`, as its previous sibling.
+inline bool DimmedBehind(const engine::GameObject* black, const engine::GameObject* panel) {
+    return black && panel && black->activeSelf() && black->siblingIndex() + 1 == panel->siblingIndex();
+}
 
 // A headless engine reading only the given folders (the test's own content).
 inline std::unique_ptr<engine::Engine> makeEngine(std::vector<std::filesystem::path> roots) {

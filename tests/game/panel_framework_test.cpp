@@ -63,10 +63,7 @@ protected:
         eng.reset();
     }
     engine::GameObject* black() { return root->find("BlackScreen"); }
-    bool dimmedBehind(const char* name) {
-        engine::GameObject* p = root->find(name);
-        return black()->activeSelf() && black()->siblingIndex() + 1 == p->siblingIndex();
-    }
+    bool dimmedBehind(const char* name) { return gametest::DimmedBehind(black(), root->find(name)); }
 
     gametest::TempContent dir;
     std::unique_ptr<engine::Engine> eng;
