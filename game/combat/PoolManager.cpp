@@ -41,7 +41,14 @@ void PoolManager::onDestroy() {
     if (instance.get() == this) instance.reset();
 }
 
-GameObject* PoolManager::take(const Json&, const std::string& name) {
+PoolManager* PoolManager::poolFor(const Json* objectTemplate) {
+    if (!objectTemplate) return nullptr;
+    PoolManager* pool = instance.get();
+    if (!pool) engine::Log::error("PoolManager: no pool in the scene for " + templateName(*objectTemplate));
+    return pool;
+}
+
+GameObject* PoolManager::take(const std::string& name) {
     std::erase_if(mPool, [](const Handle<GameObject>& h) { return !h.alive(); });
     for (std::size_t i = 0; i < mPool.size(); ++i) {
         GameObject* o = mPool[i].get();
@@ -53,14 +60,10 @@ GameObject* PoolManager::take(const Json&, const std::string& name) {
 }
 
 GameObject* PoolManager::Create(const Json* objectTemplate, Vec3 position, GameObject* parent) {
-    PoolManager* pool = instance.get();
-    if (!objectTemplate) return nullptr;
-    if (!pool) {
-        engine::Log::error("PoolManager: no pool in the scene for " + templateName(*objectTemplate));
-        return nullptr;
-    }
+    PoolManager* pool = poolFor(objectTemplate);
+    if (!pool) return nullptr;
     const std::string name = templateName(*objectTemplate);
-    if (GameObject* idle = pool->take(*objectTemplate, name)) {
+    if (GameObject* idle = pool->take(name)) {
         pool->Set(*idle, parent, position, Vec3::one(), Vec3::zero(), name);
         idle->setActive(true);
         return idle;
@@ -73,13 +76,9 @@ GameObject* PoolManager::Create(const Json* objectTemplate, Vec3 position, GameO
 
 GameObject* PoolManager::Create(const Json* objectTemplate, Vec3 position, Vec3 scale, Vec3 rotation,
                                 GameObject* parent, const std::string& name) {
-    PoolManager* pool = instance.get();
-    if (!objectTemplate) return nullptr;
-    if (!pool) {
-        engine::Log::error("PoolManager: no pool in the scene for " + templateName(*objectTemplate));
-        return nullptr;
-    }
-    GameObject* object = pool->take(*objectTemplate, templateName(*objectTemplate));
+    PoolManager* pool = poolFor(objectTemplate);
+    if (!pool) return nullptr;
+    GameObject* object = pool->take(templateName(*objectTemplate));
     if (!object) {
         // A new copy is switched off, placed, then switched on again, so its enable hooks
         // run once more where it belongs.

@@ -47,7 +47,11 @@ protected:
     void onDestroy() override;
 
 private:
-    engine::GameObject* take(const engine::Json& objectTemplate, const std::string& templateName);
+    // The running pool for a request of `objectTemplate`; nullptr when there is no template,
+    // or no pool (logged).
+    static PoolManager* poolFor(const engine::Json* objectTemplate);
+    // Takes the oldest idle object of that name out of the idle list.
+    engine::GameObject* take(const std::string& templateName);
 };
 
 }  // namespace game
