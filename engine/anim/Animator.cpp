@@ -148,14 +148,18 @@ void Animator::enter(int state, float time) {
     notify(state, time, 0);
 }
 
-void Animator::play(std::string_view state, float normalizedTime) {
+int Animator::stateToEnter(std::string_view state) const {
     const AnimatorController* c = run_.controller.get();
-    if (!c || !run_.bound) return;
+    if (!c || !run_.bound) return -1;
     const int i = c->findState(state);
-    if (i < 0) {
-        Log::warning("Animator " + gameObject().path() + ": no state " + std::string(state));
-        return;
-    }
+    if (i < 0) Log::warning("Animator " + gameObject().path() + ": no state " + std::string(state));
+    return i;
+}
+
+void Animator::play(std::string_view state, float normalizedTime) {
+    const int i = stateToEnter(state);
+    if (i < 0) return;
+    const AnimatorController* c = run_.controller.get();
     if (run_.inTransition) notify(run_.next, run_.nextTime, 2);
     run_.inTransition = false;
     run_.frozenSource = false;
@@ -164,13 +168,8 @@ void Animator::play(std::string_view state, float normalizedTime) {
 }
 
 void Animator::crossFadeInFixedTime(std::string_view state, float seconds) {
-    const AnimatorController* c = run_.controller.get();
-    if (!c || !run_.bound) return;
-    const int i = c->findState(state);
-    if (i < 0) {
-        Log::warning("Animator " + gameObject().path() + ": no state " + std::string(state));
-        return;
-    }
+    const int i = stateToEnter(state);
+    if (i < 0) return;
     if (seconds <= 0) {
         play(state, 0);
         return;

@@ -89,6 +89,9 @@ private:
     };
 
     void bind();
+    // The index of `state` when the animator can enter it; -1 without a bound controller or
+    // with no state of that name (logged).
+    int stateToEnter(std::string_view state) const;
     void enter(int state, float time);
     void beginTransition(int to, float seconds);
     void finishTransition();
