@@ -25,7 +25,13 @@ GLuint compile(const char* name, GLenum kind, const char* source) {
 
 GlShader::GlShader(const char* name, const char* vs, const char* fs) {
     const GLuint v = compile(name, GL_VERTEX_SHADER, vs);
-    const GLuint f = compile(name, GL_FRAGMENT_SHADER, fs);
+    GLuint f = 0;
+    try {
+        f = compile(name, GL_FRAGMENT_SHADER, fs);
+    } catch (...) {
+        glDeleteShader(v);
+        throw;
+    }
     program_ = glCreateProgram();
     glAttachShader(program_, v);
     glAttachShader(program_, f);
