@@ -4,37 +4,30 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
 
+#include "EngineFixture.h"
 #include "TempFolder.h"
-#include "engine/core/Engine.h"
 #include "engine/core/EngineComponents.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 
 namespace enginetest {
 
-class ContentTest : public ::testing::Test {
+class ContentTest : public EngineTest {
 protected:
     void SetUp() override {
         engine::registerEngineComponents();
+        EngineTest::SetUp();
+    }
+    engine::EngineConfig config() const override {
         engine::EngineConfig config;
         config.resourceRoots = {root_.path()};
-        engine_ = std::make_unique<engine::Engine>(config);
-        engine_->scenes().openEmpty("Test");
+        return config;
     }
-    void TearDown() override { engine_.reset(); }
 
     // Writes `text` to <root>/<path>.json (folders made as needed).
     void write(const std::string& path, const std::string& text) { root_.write(path + ".json", text); }
 
-    engine::Engine& eng() { return *engine_; }
-    engine::GameObject& make(const char* name, engine::GameObject* parent = nullptr) {
-        return engine::GameObject::create(name, parent);
-    }
-
     testing_support::TempFolder root_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 }  // namespace enginetest

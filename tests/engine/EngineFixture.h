@@ -14,9 +14,11 @@ namespace enginetest {
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine_ = std::make_unique<engine::Engine>();
+        engine_ = std::make_unique<engine::Engine>(config());
         engine_->scenes().openEmpty("Test");
     }
+    // How the engine is made (a fixture with its own content folder names it here).
+    virtual engine::EngineConfig config() const { return {}; }
     void TearDown() override { engine_.reset(); }
 
     engine::Engine& eng() { return *engine_; }
