@@ -13,7 +13,7 @@
 
 namespace engine {
 
-// Engine modules add their types here as they arrive (colliders, renderers, canvas).
+// The component types of every engine module, so that content can name them.
 void registerEngineComponents() {
     ComponentTypes::add<Camera>("Camera");
     registerPhysicsComponents();

@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "EngineFixture.h"
-#include "TempFolder.h"
-#include "engine/core/ComponentTypes.h"
+#include "ContentFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/render/BlobShadow.h"
@@ -88,24 +86,17 @@ TEST(MeshShapes, LibrarySharesEqualDescriptionsAndRejectsUnknownShapes) {
     Log::setEchoToStderr(true);
 }
 
-// An engine whose resources come from a temporary folder, with the drawing components known.
-class RenderSceneTest : public ::testing::Test {
+// An engine whose resources come from a temporary folder, with a few materials in it.
+class RenderSceneTest : public enginetest::ContentTest {
 protected:
     void SetUp() override {
-        registerRenderComponents();
-        ComponentTypes::add<Camera>("Camera");
-        write("Materials/Wood.json", R"({"color":"#804020","doubleSided":true})");
-        write("Materials/Glass.json", R"({"color":[1,1,1,0.5],"transparent":true})");
-        write("Materials/Lamp.json", R"({"color":"#ffffff","unlit":true})");
-        write("Materials/Broken.json", R"({"colour":)");
-        EngineConfig cfg;
-        cfg.resourceRoots = {folder_.path()};
-        engine_ = std::make_unique<Engine>(cfg);
-        engine_->scenes().openEmpty("Test");
+        write("Materials/Wood", R"({"color":"#804020","doubleSided":true})");
+        write("Materials/Glass", R"({"color":[1,1,1,0.5],"transparent":true})");
+        write("Materials/Lamp", R"({"color":"#ffffff","unlit":true})");
+        write("Materials/Broken", R"({"colour":)");
+        ContentTest::SetUp();
         Screen::setSize(1280, 720);
     }
-    void TearDown() override { engine_.reset(); }
-    void write(const std::string& rel, const std::string& text) { folder_.write(rel, text); }
     // A camera 45 degrees above the origin, looking north, showing 10 x 10 units.
     Camera& camera() {
         GameObject& o = GameObject::create("Camera");
@@ -117,9 +108,6 @@ protected:
         return c;
     }
     GameObject& block(const char* json) { return Templates::fromDescription(Json::parse(json)); }
-
-    testing_support::TempFolder folder_;
-    std::unique_ptr<Engine> engine_;
 };
 
 TEST_F(RenderSceneTest, MaterialsAreReadFromContentAndBadOnesYieldNothing) {
