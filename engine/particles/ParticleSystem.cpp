@@ -94,10 +94,12 @@ void ParticleSystem::awake() {
 }
 
 void ParticleSystem::onEnable() {
+    RenderList<ParticleSystem>::add(*this, slot_.index);
     if (playOnAwake) play(false);
 }
 
 void ParticleSystem::onDisable() {
+    RenderList<ParticleSystem>::remove(slot_.index);
     run_.playing = false;
     run_.emitting = false;
     run_.count = 0;

@@ -24,6 +24,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/particles/ParticleCurves.h"
+#include "engine/render/RenderList.h"
 
 namespace engine {
 
@@ -104,6 +105,9 @@ public:
     // Advances the simulation (called by update; tests and tools may step it directly).
     void simulate(float dt);
 
+    // Every enabled system on an active object (the renderer draws the ones with particles).
+    static std::span<ParticleSystem* const> all() { return RenderList<ParticleSystem>::all(); }
+
 protected:
     void awake() override;
     void onEnable() override;
@@ -144,6 +148,20 @@ private:
     Vec3 randomUnit();
 
     Run run_;
+
+    // Place in the render list; copies start outside it.
+    struct Slot {
+        int index = -1;
+        Slot() = default;
+        Slot(const Slot&) {}
+        Slot& operator=(const Slot&) { return *this; }
+        Slot& operator=(int i) {
+            index = i;
+            return *this;
+        }
+    };
+    friend class RenderList<ParticleSystem>;
+    Slot slot_;
 };
 
 }  // namespace engine

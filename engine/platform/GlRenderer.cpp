@@ -108,12 +108,52 @@ void main() {
 }
 )";
 
+// Particles: a square spanning the camera's right and up axes round each particle.
+const char* kParticleVs = R"(#version 330 core
+layout(location = 0) in vec3 aCentre;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in float aSize;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aCorner;
+    vColor = aColor;
+    vec3 w = aCentre + (aCorner.x * uRight + aCorner.y * uUp) * (aSize * 0.5);
+    gl_Position = uViewProj * vec4(w, 1.0);
+}
+)";
+
+// A soft round sprite drawn from the square's coordinates: dense in the middle, fading
+// to nothing at the rim. Glowing (additive) sprites get a hot, whiter core.
+const char* kParticleFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform float uGlow;
+out vec4 fragColor;
+void main() {
+    float r2 = dot(vUv, vUv);
+    if (r2 >= 1.0) discard;
+    float soft = (1.0 - r2) * (1.0 - r2);
+    float core = exp(-r2 * 9.0);
+    vec3 rgb = mix(vColor.rgb, vec3(1.0), uGlow * core * 0.45);
+    float a = vColor.a * mix(soft, min(1.0, soft + core * 0.5), uGlow);
+    fragColor = vec4(rgb, a);
+}
+)";
+
+constexpr float kSpriteCorners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+
 }  // namespace
 
 GlRenderer::GlRenderer(bool hookIntoEngine)
     : meshShader_("mesh", kMeshVs, kMeshFs),
       shadowShader_("shadow", kShadowVs, kShadowFs),
-      vignetteShader_("vignette", kVignetteVs, kVignetteFs) {
+      vignetteShader_("vignette", kVignetteVs, kVignetteFs),
+      particleShader_("particle", kParticleVs, kParticleFs) {
     const GlShader& m = meshShader_;
     mu_ = {m.uniform("uViewProj"), m.uniform("uModel"),    m.uniform("uNormalMat"), m.uniform("uTint"),
            m.uniform("uEmission"), m.uniform("uLightDir"), m.uniform("uLightColor"), m.uniform("uSky"),
@@ -129,6 +169,23 @@ GlRenderer::GlRenderer(bool hookIntoEngine)
     glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+
+    pu_ = {particleShader_.uniform("uViewProj"), particleShader_.uniform("uRight"), particleShader_.uniform("uUp"),
+           particleShader_.uniform("uGlow")};
+    glGenVertexArrays(1, &spriteVao_);
+    glGenBuffers(1, &spriteVbo_);
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, centre)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, corner)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, size)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(SpriteVertex, color)));
     glBindVertexArray(0);
 
     if (hookIntoEngine && Engine::exists()) hook_ = Engine::get().addHook(FramePhase::Draw, [this] { drawFrame(); });
@@ -147,6 +204,8 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteBuffers(1, &quadVbo_);
     glDeleteVertexArrays(1, &quadVao_);
+    glDeleteBuffers(1, &spriteVbo_);
+    glDeleteVertexArrays(1, &spriteVao_);
 }
 
 void GlRenderer::setSurfaceSize(int width, int height) {
@@ -284,7 +343,60 @@ void GlRenderer::drawScene(const Camera& camera, int width, int height) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
+    drawParticles();
     glEnable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::drawParticles() {
+    const auto blended = queue_.blendedSprites();
+    const auto glowing = queue_.glowSprites();
+    if (blended.empty() && glowing.empty()) return;
+    spriteVertices_.clear();
+    auto append = [this](std::span<const SpriteDraw> list) {
+        for (const SpriteDraw& d : list)
+            for (const auto& c : kSpriteCorners)
+                spriteVertices_.push_back({{d.position.x, d.position.y, d.position.z}, {c[0], c[1]}, d.size,
+                                           {d.color.r, d.color.g, d.color.b, d.color.a}});
+    };
+    append(blended);
+    append(glowing);
+
+    glBindVertexArray(spriteVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+    const std::size_t count = spriteVertices_.size();
+    if (count > spriteCapacity_) {
+        spriteCapacity_ = std::max(count, spriteCapacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteCapacity_ * sizeof(SpriteVertex)), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(SpriteVertex)), spriteVertices_.data());
+
+    particleShader_.use();
+    glUniformMatrix4fv(pu_.viewProj, 1, GL_FALSE, queue_.viewProjection().m);
+    const Vec3 r = queue_.cameraRight(), u = queue_.cameraUp();
+    glUniform3f(pu_.right, r.x, r.y, r.z);
+    glUniform3f(pu_.up, u.x, u.y, u.z);
+    // Tested against the scene's depth, but they never hide each other or what follows.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    const auto blendedVertices = static_cast<GLsizei>(blended.size() * 6);
+    if (!blended.empty()) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUniform1f(pu_.glow, 0);
+        glDrawArrays(GL_TRIANGLES, 0, blendedVertices);
+        ++stats_.drawCalls;
+    }
+    if (!glowing.empty()) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        glUniform1f(pu_.glow, 1);
+        glDrawArrays(GL_TRIANGLES, blendedVertices, static_cast<GLsizei>(glowing.size() * 6));
+        ++stats_.drawCalls;
+    }
+    stats_.triangles += static_cast<int>(count / 3);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
 }
 

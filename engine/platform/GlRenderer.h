@@ -1,6 +1,7 @@
 // The OpenGL 3.3 drawing back end: every frame (in the engine's drawing phase) it fills
 // the render targets (hero portraits), draws the main camera's view of the scene with
-// flat shading, one sun and soft blob shadows, then the overlay (the interface) on top.
+// flat shading, one sun and soft blob shadows, its particles as soft camera-facing
+// sprites, then the overlay (the interface) on top.
 // Created on the window's context; headless runs never create one.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/GlShader.h"
 #include "engine/render/RenderQueue.h"
@@ -66,6 +68,7 @@ private:
     const GpuMesh& upload(const Mesh& mesh);
     void drawScene(const Camera& camera, int width, int height);
     void drawShadows();
+    void drawParticles();
     void drawVignette();
     Target& target(const std::string& path, int width, int height);
     void evictUnusedMeshes();
@@ -80,6 +83,20 @@ private:
         int viewProj, centre, halfSize, opacity;
     } su_{};
     unsigned quadVao_ = 0, quadVbo_ = 0;
+    // Particles: one vertex buffer refilled every frame, grown only when it is too small.
+    struct SpriteVertex {
+        float centre[3];
+        float corner[2];
+        float size;
+        float color[4];
+    };
+    GlShader particleShader_;
+    struct {
+        int viewProj, right, up, glow;
+    } pu_{};
+    unsigned spriteVao_ = 0, spriteVbo_ = 0;
+    std::size_t spriteCapacity_ = 0;  // vertices the buffer holds
+    std::vector<SpriteVertex> spriteVertices_;
     std::unordered_map<std::uint64_t, GpuMesh> meshes_;
     std::map<std::string, Target, std::less<>> targets_;
     RenderQueue queue_;

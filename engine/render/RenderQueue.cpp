@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -32,10 +33,15 @@ void RenderQueue::build(const Camera& camera, float aspect) {
     opaque_.clear();
     transparent_.clear();
     shadows_.clear();
+    blendedSprites_.clear();
+    glowSprites_.clear();
+    particleSystems_.clear();
     culled_ = 0;
     viewProjection_ = camera.viewProjection(aspect);
     const Vec3 eye = camera.transform().position();
     const Vec3 forward = camera.transform().forward();
+    cameraRight_ = camera.transform().right();
+    cameraUp_ = camera.transform().up();
 
     for (MeshRenderer* r : MeshRenderer::all()) {
         if (!r->mesh || r->mesh->vertices().empty()) continue;
@@ -71,6 +77,35 @@ void RenderQueue::build(const Camera& camera, float aspect) {
         if (!visible(viewProjection_, box, {-d.halfSize.x, 0, -d.halfSize.y}, {d.halfSize.x, 0.01f, d.halfSize.y})) continue;
         shadows_.push_back(d);
     }
+
+    gatherParticles(eye, forward);
+}
+
+void RenderQueue::gatherParticles(Vec3 eye, Vec3 forward) {
+    for (ParticleSystem* ps : ParticleSystem::all()) {
+        const auto particles = ps->particles();
+        if (particles.empty() || !ps->isActiveAndEnabled()) continue;
+        // Cull the whole system by the box round its particles.
+        Vec3 lo = particles[0].position, hi = lo;
+        float largest = 0;
+        for (const Particle& p : particles) {
+            lo = {std::min(lo.x, p.position.x), std::min(lo.y, p.position.y), std::min(lo.z, p.position.z)};
+            hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y), std::max(hi.z, p.position.z)};
+            largest = std::max(largest, p.size);
+        }
+        const Vec3 pad{largest * 0.5f, largest * 0.5f, largest * 0.5f};
+        if (!visible(viewProjection_, Mat4::identity(), lo - pad, hi + pad)) {
+            ++culled_;
+            continue;
+        }
+        particleSystems_.push_back(ps);
+        auto& list = ps->blend == ParticleBlend::Additive ? glowSprites_ : blendedSprites_;
+        for (const Particle& p : particles) {
+            if (p.size <= 0 || p.color.a <= 0) continue;
+            list.push_back({p.position, p.size, p.color, dot(p.position - eye, forward)});
+        }
+    }
+    std::sort(blendedSprites_.begin(), blendedSprites_.end(), [](const SpriteDraw& a, const SpriteDraw& b) { return a.depth > b.depth; });
 }
 
 }  // namespace engine
