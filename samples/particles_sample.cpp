@@ -27,14 +27,14 @@ int main(int argc, char** argv) {
                                            "color": "#5a4a36"}]},
         {"name": "Sun", "rotation": [50, 30, 0], "components": [{"type": "DirectionalLight"}]},
         {"name": "Main Camera", "position": [0, 4.6, -4.0], "rotation": [45, 0, 0],
-         "components": [{"type": "Camera", "orthographicSize": 2.3}]}]})"));
+         "components": [{"type": "Camera", "orthographicSize": 2.5}]}]})"));
 
     const char* names[] = {"ThrowEffect", "Effects/SmokePuff", "Effects/Frost", "Effects/Fire", "Effects/HealGlow"};
     std::vector<ParticleSystem*> systems;
-    float x = -3.6f;
+    float x = -3.5f;
     for (const char* n : names) {
         GameObject* fx = Templates::instantiate(n, {x, 0.5f, 0}, Quat{});
-        x += 1.8f;
+        x += 1.75f;
         ParticleSystem* ps = fx ? fx->getComponent<ParticleSystem>() : nullptr;
         if (!ps) {
             std::printf("missing effect %s\n", n);

@@ -122,7 +122,9 @@ out vec4 vColor;
 void main() {
     vUv = aCorner;
     vColor = aColor;
-    vec3 w = aCentre + (aCorner.x * uRight + aCorner.y * uUp) * (aSize * 0.5);
+    // The square is wider than the particle so that its soft rim, not the square's edge,
+    // marks the particle's size.
+    vec3 w = aCentre + (aCorner.x * uRight + aCorner.y * uUp) * (aSize * 0.8);
     gl_Position = uViewProj * vec4(w, 1.0);
 }
 )";
@@ -138,9 +140,9 @@ void main() {
     float r2 = dot(vUv, vUv);
     if (r2 >= 1.0) discard;
     float soft = (1.0 - r2) * (1.0 - r2);
-    float core = exp(-r2 * 9.0);
-    vec3 rgb = mix(vColor.rgb, vec3(1.0), uGlow * core * 0.45);
-    float a = vColor.a * mix(soft, min(1.0, soft + core * 0.5), uGlow);
+    float core = exp(-r2 * 10.0);
+    vec3 rgb = mix(vColor.rgb, vec3(1.0), uGlow * core * 0.5);
+    float a = vColor.a * mix(soft, min(1.0, soft * 0.9 + core * 0.8), uGlow);
     fragColor = vec4(rgb, a);
 }
 )";

@@ -93,7 +93,7 @@ void RenderQueue::gatherParticles(Vec3 eye, Vec3 forward) {
             hi = {std::max(hi.x, p.position.x), std::max(hi.y, p.position.y), std::max(hi.z, p.position.z)};
             largest = std::max(largest, p.size);
         }
-        const Vec3 pad{largest * 0.5f, largest * 0.5f, largest * 0.5f};
+        const Vec3 pad{largest, largest, largest};  // sprites spread a little past their size
         if (!visible(viewProjection_, Mat4::identity(), lo - pad, hi + pad)) {
             ++culled_;
             continue;
