@@ -31,7 +31,7 @@ def weapon_mesh(kind, colour="#c8ccd4", accent="#8a5a30"):
                 part("Blade", extrusion([[-0.035, 0], [0.035, 0], [0, 0.34]], 0.02), colour, pos=[0, 0.07, 0])]
     if kind == "staff":
         return [part("Pole", cyl(0.03, 1.25, 6, offset=[0, 0.35, 0]), accent),
-                part("Gem", sphere(0.09, 6, 4), colour, pos=[0, 1.02, 0], material="Potion")]
+                part("Gem", sphere(0.09, 6, 4), colour, pos=[0, 1.02, 0])]
     if kind == "scythe":
         return [part("Pole", cyl(0.03, 1.4, 6, offset=[0, 0.4, 0]), "#3a2a20"),
                 part("Blade", extrusion([[0, 0], [0.55, 0.12], [0.05, 0.1]], 0.02), "#b8bcc8", pos=[0, 1.05, 0])]
@@ -72,7 +72,7 @@ def humanoid(name, height=1.0, width=1.0, tunic="#a04030", legs="#5a4030", boots
         part("ArmR", box([0.13 * w, 0.42 * h, 0.14], offset=[0, -0.19 * h, 0]), arm_colour, pos=[0.31 * w, 0.45 * h, 0],
              rot=[0, 0, 8], children=[
                  part("HandR", sphere(0.075, 6, 4), skin, pos=[0, -0.43 * h, 0], children=[
-                     part("Weapon", pos=[0, 0, 0.04], rot=[70, 0, 0], children=weapon_parts)])]),
+                     part("Weapon", pos=[0, 0, 0.04], rot=[20, 0, 0], children=weapon_parts)])]),
         part("Belt", cyl(0.275 * w, 0.07, 8), "#3a2616", pos=[0, 0.04, 0]),
         *torso_extras,
     ]
