@@ -8,9 +8,11 @@
 #include "game/core/Content.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/HeroData.h"
+#include "game/core/Language.h"
 #include "game/core/SkillData.h"
 #include "game/core/Skills.h"
 #include "game/heroes/Hero.h"
+#include "game/player/Player.h"
 #include "game/village/FriendlyData.h"
 #include "game/world/Mission.h"
 #include "game/world/WorldViewSettings.h"
@@ -57,6 +59,10 @@ void City::awake() {
 }
 
 void City::start() {
+    // The labels show the player's language from the first frame, whether or not the load
+    // below finds a save (a load applies its own language again). Every label of the scene
+    // exists by now, the hidden ones too.
+    Language::Set(Player::Instance().LanguageType);
     WorldViewSettings::ShowSaved = false;
     GameEventManager::Dispatch(GameEventManager::Event::RequestLoadData);
 }

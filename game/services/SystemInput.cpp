@@ -1,7 +1,6 @@
 #include "game/services/SystemInput.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Handle.h"
 #include "engine/input/InputSystem.h"
 #include "game/core/Language.h"
 #include "game/ui/ManagerUI.h"
@@ -12,14 +11,16 @@ namespace game {
 void SystemInput::update() {
     if (!engine::InputSystem::get().pointer().backPressed) return;
     if (TutorialIsActive && TutorialIsActive()) return;
+    if (ManagerUI::IsScreenBlocked()) return;
+    if (Panel* open = ManagerUI::TopmostClosablePanel()) {
+        open->CloseControl()->click();
+        return;
+    }
     PanelQuestion* q = ManagerUI::GetPanel<PanelQuestion>();
     if (!q) return;
-    engine::Handle<PanelQuestion> h(q);
-    q->Set(Language::GetString(TranslateState::ExitGameQuestion), [] { engine::Engine::get().quit(); },
-           [h] {
-               if (PanelQuestion* p = h.get()) p->Hide();
-           },
-           nullptr);
+    Panel* under = ManagerUI::DimmedPanel();
+    q->Set(Language::GetString(TranslateState::ExitGameQuestion), [] { engine::Engine::get().quit(); }, nullptr,
+           under ? under->Rect() : nullptr);
     q->Show();
 }
 

@@ -1,5 +1,8 @@
-// The device's back key (escape on the desktop): outside the tutorial it asks whether the
-// player wants to leave; Yes quits the game, No closes the question.
+// The device's back key (escape on the desktop). Outside the tutorial it first closes the
+// open panel on top that has a close control, pressing that control as the player would;
+// with none open it asks whether the player wants to leave (Yes quits the game, No closes
+// the question, and a panel open under the question stays modal). While the screen is
+// blocked by a long action, and during the tutorial, the key does nothing.
 #pragma once
 
 #include <functional>

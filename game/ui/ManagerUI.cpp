@@ -53,6 +53,26 @@ bool ManagerUI::IsScreenBlocked() {
     return b && b->activeSelf();
 }
 
+Panel* ManagerUI::DimmedPanel() {
+    engine::GameObject* black = mBlackScreen.get();
+    if (!black || !black->activeSelf()) return nullptr;
+    for (auto& h : mPanels)
+        if (Panel* p = h.get(); p && p->gameObject().activeInHierarchy() && p->gameObject().parent() == black->parent() &&
+                                p->gameObject().siblingIndex() == black->siblingIndex() + 1)
+            return p;
+    return nullptr;
+}
+
+Panel* ManagerUI::TopmostClosablePanel() {
+    Panel* top = nullptr;
+    for (auto& h : mPanels) {
+        Panel* p = h.get();
+        if (!p || !p->gameObject().activeInHierarchy() || !p->CloseControl()) continue;
+        if (!top || p->gameObject().siblingIndex() > top->gameObject().siblingIndex()) top = p;
+    }
+    return top;
+}
+
 void ManagerUI::Set3DRenderer(bool active) {
     if (engine::GameObject* r = m3DRender.get()) r->setActive(active);
 }

@@ -54,6 +54,10 @@ public:
     // Shows or hides the layer that swallows every touch (on top of all panels).
     static void BlockScreen(bool state);
     static bool IsScreenBlocked();
+    // The open panel that the dimming layer sits right behind, or none while it is hidden.
+    static Panel* DimmedPanel();
+    // The open panel drawn on top of all others that has a usable close control, or none.
+    static Panel* TopmostClosablePanel();
     static void Set3DRenderer(bool active);
     // Asks every translated label under the root, hidden ones included, to show its text.
     static void UpdateTranslations(Language::Type type);

@@ -36,4 +36,10 @@ void Panel::SetSize(float width, float height) {
 
 bool Panel::IsShown() const { return gameObject().activeSelf(); }
 
+engine::ui::Button* Panel::CloseControl() {
+    engine::GameObject* close = gameObject().find("Close");
+    auto* button = close ? close->getComponent<engine::ui::Button>() : nullptr;
+    return button && button->isActiveAndEnabled() && button->isInteractable() ? button : nullptr;
+}
+
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
@@ -26,6 +27,10 @@ public:
     void SetSize(float width, float height);
 
     bool IsShown() const;
+    // The control that closes the panel as the player would close it (the back key presses
+    // it): by default the button of the child "Close"; none when the panel has none or it
+    // cannot be used now.
+    virtual engine::ui::Button* CloseControl();
     engine::ui::RectTransform* Rect() const { return mRect.get(); }
 
 protected:

@@ -31,8 +31,15 @@ void PanelQuestion::Set(const std::string& question, EventYes yes, EventNo no, e
 
 void PanelQuestion::Hide() {
     HideSilent();
-    if (engine::ui::RectTransform* under = mUnder.get()) ManagerUI::SetBlackScreen(true, under);
+    // A yes-action may already have closed the panel that asked: then nothing stays dimmed.
+    engine::ui::RectTransform* under = mUnder.get();
+    if (under && under->gameObject().activeInHierarchy()) ManagerUI::SetBlackScreen(true, under);
     else ManagerUI::SetBlackScreen(false, mRect.get());
+}
+
+engine::ui::Button* PanelQuestion::CloseControl() {
+    engine::ui::Button* no = mNo.get();
+    return no && no->isActiveAndEnabled() && no->isInteractable() ? no : nullptr;
 }
 
 }  // namespace game

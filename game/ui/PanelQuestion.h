@@ -1,7 +1,7 @@
 // The yes/no question. The caller writes the question and the two answers with Set and
 // shows it with Show; the Yes action closes the question as part of its own work. When
-// closed the dimming layer goes back behind the panel that asked (if one was given), so
-// that panel stays modal.
+// closed the dimming layer goes back behind the panel that asked (if one was given and is
+// still open), so that panel stays modal.
 #pragma once
 
 #include <functional>
@@ -29,6 +29,8 @@ public:
     // closes the question; remembers `under` (may be null).
     void Set(const std::string& question, EventYes yes, EventNo no, engine::ui::RectTransform* under);
     void Hide() override;
+    // No closes the question.
+    engine::ui::Button* CloseControl() override;
 
 protected:
     void Awake() override;

@@ -1,5 +1,5 @@
 // The real village scene, headless, driven by scripted pointer input: loads "City", lets
-// its opening fade finish and applies the player's language as a load of the save would.
+// its opening fade finish and announces a load of the save (unless a test turns it off).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,11 +31,12 @@ protected:
         game::GameEventManager::Reset();
         game::Player::Instance() = game::Player{};
         game::Team::Instance().ActiveHero = game::HeroType::None;
+        beforeStart();
         eng = std::make_unique<engine::Engine>();
         input = std::make_unique<engine::ScriptedInput>();
         eng->scenes().loadNow("City");
         // What the save component announces once the saved game is read.
-        game::GameEventManager::Dispatch(game::GameEventManager::Event::DataLoaded);
+        if (announceLoad) game::GameEventManager::Dispatch(game::GameEventManager::Event::DataLoaded);
         eng->frames(65);  // the scene opens with a one-second fade from black
     }
     void TearDown() override {
@@ -45,6 +46,10 @@ protected:
         game::Player::Instance() = game::Player{};
         game::Audio::SetEnabled(true);  // the sound switch outlives the engine
     }
+
+    // Runs before the village is loaded (the player record is fresh then).
+    virtual void beforeStart() {}
+    bool announceLoad = true;
 
     engine::GameObject* find(const std::string& path) { return eng->scenes().find("CanvasInterface/" + path); }
     bool shown(const std::string& path) {

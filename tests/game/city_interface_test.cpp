@@ -32,22 +32,10 @@ TEST_F(CityInterfaceTest, TopBarAndMainMenuAreShownAndEveryOtherPanelStartsHidde
     EXPECT_EQ(textOf("PanelTop/Diamond/Count"), "10");
 }
 
-TEST_F(CityInterfaceTest, DimmingLayerSitsBehindTheLastPanelShownAndGoesWithAnyNormalHide) {
+TEST_F(CityInterfaceTest, DimmingLayerFollowsTheOptionsAndTheLanguagePanel) {
     ASSERT_TRUE(tap("PanelTop/Options"));
     EXPECT_TRUE(shown("PanelOptions"));
     EXPECT_TRUE(dimmedBehind("PanelOptions"));
-
-    // The back key asks its question over the options: the layer moves behind the question.
-    input->pressBack();
-    EXPECT_TRUE(shown("PanelQuestion"));
-    EXPECT_TRUE(dimmedBehind("PanelQuestion"));
-    // Closing the question (asked without a fallback) removes the layer although the
-    // options are still open.
-    ASSERT_TRUE(tap("PanelQuestion/No"));
-    EXPECT_FALSE(shown("PanelQuestion"));
-    EXPECT_TRUE(shown("PanelOptions"));
-    EXPECT_FALSE(shown("BlackScreen"));
-    EXPECT_EQ(find("BlackScreen")->siblingIndex(), 0);
 
     // The language button swaps the options for the language panel.
     ASSERT_TRUE(tap("PanelOptions/Language"));
@@ -57,6 +45,36 @@ TEST_F(CityInterfaceTest, DimmingLayerSitsBehindTheLastPanelShownAndGoesWithAnyN
     ASSERT_TRUE(tap("PanelSelectLanguage/Close"));
     EXPECT_FALSE(shown("PanelSelectLanguage"));
     EXPECT_FALSE(shown("BlackScreen"));
+}
+
+TEST_F(CityInterfaceTest, BackKeyClosesTheOpenPanelsOneByOneBeforeAskingToLeave) {
+    ASSERT_TRUE(tap("PanelTop/Options"));
+    input->pressBack();
+    EXPECT_FALSE(shown("PanelOptions"));
+    EXPECT_FALSE(shown("PanelQuestion"));
+    EXPECT_FALSE(shown("BlackScreen"));
+
+    ASSERT_TRUE(tap("PanelTop/Options"));
+    ASSERT_TRUE(tap("PanelOptions/Language"));
+    input->pressBack();
+    EXPECT_FALSE(shown("PanelSelectLanguage"));
+    EXPECT_FALSE(shown("PanelQuestion"));
+    EXPECT_FALSE(shown("BlackScreen"));
+
+    // Nothing left to close: the key asks, and pressed again it answers No.
+    input->pressBack();
+    ASSERT_TRUE(shown("PanelQuestion"));
+    EXPECT_TRUE(dimmedBehind("PanelQuestion"));
+    input->pressBack();
+    EXPECT_FALSE(shown("PanelQuestion"));
+    EXPECT_FALSE(shown("BlackScreen"));
+    EXPECT_FALSE(eng->quitRequested());
+
+    // With everything closed the village answers again.
+    int saves = 0;
+    game::GameEventManager::AddListener(game::GameEventManager::Event::RequestSaveData, [&] { ++saves; });
+    ASSERT_TRUE(tap("PanelMain/World"));
+    EXPECT_EQ(saves, 1);
 }
 
 TEST_F(CityInterfaceTest, WhileDimmedTheSceneUnderneathCannotBeTouched) {
@@ -109,7 +127,11 @@ TEST_F(CityInterfaceTest, BackKeyAsksTheExitQuestionAndYesQuits) {
 TEST_F(CityInterfaceTest, BackKeyDoesNothingWhileTheTutorialRuns) {
     game::SystemInput::TutorialIsActive = [] { return true; };
     input->pressBack();
+    EXPECT_FALSE(shown("PanelQuestion"));
+    ASSERT_TRUE(tap("PanelTop/Options"));
+    input->pressBack();
     game::SystemInput::TutorialIsActive = nullptr;
+    EXPECT_TRUE(shown("PanelOptions"));
     EXPECT_FALSE(shown("PanelQuestion"));
 }
 
@@ -128,6 +150,26 @@ void expectAllLabelsIn(engine::Engine& e, game::Language::Type type) {
             EXPECT_EQ(shown, *expected) << t->gameObject().path();
         }
     }
+}
+
+// The village started with a German player record and no load of a save at all.
+class CityBeforeAnyLoadTest : public CityInterfaceTest {
+protected:
+    void beforeStart() override {
+        announceLoad = false;
+        game::Language::Set(game::Language::Type::Count);  // an empty table, as at program start
+        game::Player::Instance().LanguageType = game::Language::Type::DE;
+    }
+};
+
+TEST_F(CityBeforeAnyLoadTest, LabelsShowThePlayersLanguageFromTheStart) {
+    expectAllLabelsIn(*eng, game::Language::Type::DE);
+    ASSERT_TRUE(tap("PanelTop/Options"));
+    EXPECT_EQ(textOf("PanelOptions/Title/Text"), *game::Language::BuiltInText(game::Language::Type::DE, game::TranslateState::Options));
+    input->pressBack();
+    input->pressBack();
+    EXPECT_EQ(textOf("PanelQuestion/Question"),
+              *game::Language::BuiltInText(game::Language::Type::DE, game::TranslateState::ExitGameQuestion));
 }
 
 TEST_F(CityInterfaceTest, ChoosingGermanRetranslatesEveryLabelAndMovesTheOutline) {

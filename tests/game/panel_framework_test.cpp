@@ -27,7 +27,7 @@ namespace {
 // A panel of rows made from "UI/Row" (rows carry a button).
 class PanelRows : public PanelDynamicContent<engine::ui::Button> {};
 
-const char* kInterface = R"({"name":"CanvasInterface","components":[{"type":"RectTransform"},{"type":"Canvas"},{"type":"ManagerUI"}],
+const char* kInterface = R"({"name":"CanvasInterface","components":[{"type":"RectTransform"},{"type":"Canvas"},{"type":"ManagerUI"},{"type":"SystemInput"}],
   "children":[
     {"name":"BlackScreen","components":[{"type":"RectTransform","anchor":"stretch"},{"type":"Image","color":[0,0,0,0.6]}]},
     {"name":"Licence","components":[{"type":"RectTransform","size":[400,300]},{"type":"Image"},{"type":"PanelGDPR"}]},
@@ -134,6 +134,31 @@ TEST_F(PanelFrameworkTest, QuestionOverAPanelLeavesThatPanelModalWhenClosed) {
     EXPECT_EQ(yes, 11);
     EXPECT_EQ(no, 1);
     q->Hide();
+    EXPECT_FALSE(black()->activeSelf());
+}
+
+TEST_F(PanelFrameworkTest, LeaveQuestionOverAPanelWithoutCloseControlLeavesItModal) {
+    auto* licence = root->find("Licence")->getComponent<PanelGDPR>();
+    licence->Show();
+    input->pressBack();  // nothing to close: the key asks to leave
+    ASSERT_TRUE(root->find("PanelQuestion")->activeSelf());
+    EXPECT_TRUE(dimmedBehind("PanelQuestion"));
+    ASSERT_TRUE(input->tap("CanvasInterface/PanelQuestion/No"));
+    EXPECT_FALSE(root->find("PanelQuestion")->activeSelf());
+    EXPECT_TRUE(dimmedBehind("Licence"));
+}
+
+TEST_F(PanelFrameworkTest, QuestionWhoseAskingPanelClosedOnYesLeavesNothingDimmed) {
+    auto* licence = root->find("Licence")->getComponent<PanelGDPR>();
+    auto* q = ManagerUI::GetPanel<PanelQuestion>();
+    licence->Show();
+    q->Set("Buy the licence?", [licence, q] {
+        licence->Hide();
+        q->Hide();
+    }, nullptr, licence->Rect());
+    q->Show();
+    ASSERT_TRUE(input->tap("CanvasInterface/PanelQuestion/Yes"));
+    EXPECT_FALSE(root->find("Licence")->activeSelf());
     EXPECT_FALSE(black()->activeSelf());
 }
 
