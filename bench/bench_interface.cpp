@@ -8,7 +8,7 @@
 #include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/interaction/ScriptedInput.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameSetup.h"

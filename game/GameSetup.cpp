@@ -1,8 +1,8 @@
 #include "game/GameSetup.h"
 
-#include "engine/core/EngineComponents.h"
+#include "engine/EngineSetup.h"
 #include "game/combat/CombatComponents.h"
-#include "game/core/CoreComponents.h"
+#include "game/startup/StartupComponents.h"
 #include "game/services/Audio.h"
 #include "game/services/ServiceComponents.h"
 #include "game/ui/UiComponents.h"
@@ -14,7 +14,7 @@ void registerComponents() {
     if (done) return;
     done = true;
     engine::registerEngineComponents();
-    registerCoreComponents();
+    registerStartupComponents();
     registerAudioServiceComponents();
     registerUiComponents();
     registerInputComponents();

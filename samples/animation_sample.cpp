@@ -8,7 +8,7 @@
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineComponents.h"
+#include "engine/EngineSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "SampleView.h"

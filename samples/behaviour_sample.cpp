@@ -8,7 +8,7 @@
 #include "engine/behaviour/GraphOwner.h"
 #include "engine/behaviour/StateMachine.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineComponents.h"
+#include "engine/EngineSetup.h"
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineComponents.h"
+#include "engine/EngineSetup.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/interaction/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
-#include "engine/core/EngineComponents.h"
+#include "engine/EngineSetup.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/interaction/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PointerTaps.h"
+#include "engine/interaction/PointerTaps.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Camera.h"
 

@@ -150,7 +150,10 @@ void Blackboard::load(const Json& props) {
                     v.pathPending = true;
                     break;
                 case VariableType::GameObjectList:
-                    for (const Json& e : *value) v.path += (v.path.empty() ? "" : "|") + e.get<std::string>();
+                    for (const Json& e : *value) {
+                        if (!v.path.empty()) v.path += '|';
+                        v.path += e.get<std::string>();
+                    }
                     v.pathPending = true;
                     break;
             }

@@ -356,7 +356,10 @@ std::string StateMachine::currentStatePath() const {
     if (current_ < 0) return {};
     const State& s = states_[static_cast<std::size_t>(current_)];
     std::string path = s.name;
-    if (s.sub && s.sub->current_ >= 0) path += "/" + s.sub->currentStatePath();
+    if (s.sub && s.sub->current_ >= 0) {
+        path += '/';
+        path += s.sub->currentStatePath();
+    }
     return path;
 }
 

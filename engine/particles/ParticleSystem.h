@@ -24,7 +24,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/particles/ParticleCurves.h"
-#include "engine/render/RenderList.h"
+#include "engine/scene/RenderList.h"
 
 namespace engine {
 

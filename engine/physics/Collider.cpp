@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/PointerTaps.h"
 
 namespace engine {
 namespace {
@@ -10,13 +9,16 @@ std::vector<Collider*>& registry() {
     static std::vector<Collider*> list;
     return list;
 }
+void (*gEnableHook)() = nullptr;
 }  // namespace
 
 const std::vector<Collider*>& Collider::enabledColliders() { return registry(); }
 
+void Collider::setEnableHook(void (*hook)()) { gEnableHook = hook; }
+
 void Collider::onEnable() {
     registry().push_back(this);
-    PointerTaps::installInputHook();
+    if (gEnableHook) gEnableHook();
 }
 
 void Collider::onDisable() { std::erase(registry(), this); }

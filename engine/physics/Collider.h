@@ -31,6 +31,9 @@ public:
 
     // Colliders that are enabled and active, in the order they became so.
     static const std::vector<Collider*>& enabledColliders();
+    // Called whenever a collider is enabled; the pointer-tap module above physics installs
+    // its input hook through it (engine/EngineSetup.cpp), so colliders never include it.
+    static void setEnableHook(void (*hook)());
 
 protected:
     void onEnable() override;

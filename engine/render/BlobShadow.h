@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/core/Component.h"
-#include "engine/render/RenderList.h"
+#include "engine/scene/RenderList.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/RenderList.h"
+#include "engine/scene/RenderList.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/render/RenderList.h"
+#include "engine/scene/RenderList.h"
 
 namespace engine {
 

@@ -18,7 +18,10 @@ namespace {
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::filesystem::path& target) {
-        std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".tmp.XXXXXX")).string();
+        std::string name = ".";
+        name += target.filename().string();
+        name += ".tmp.XXXXXX";
+        std::string pattern = (target.parent_path() / name).string();
         path_.assign(pattern.begin(), pattern.end());
         path_.push_back('\0');
         fd_ = ::mkostemp(path_.data(), O_CLOEXEC);

@@ -10,7 +10,7 @@
 #include "game/core/DataAssets.h"
 #include "game/core/EnumNames.h"
 #include "game/core/HeroData.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/core/SkillData.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "game/core/HeroType.h"
 #include "game/core/SkillData.h"
 #include "game/core/SkillState.h"
-#include "game/core/TranslateState.h"
+#include "game/core/text/TranslateState.h"
 
 namespace game {
 

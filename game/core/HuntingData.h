@@ -8,7 +8,7 @@
 #include "game/core/EnemyType.h"
 #include "game/core/LicenseType.h"
 #include "game/core/MapType.h"
-#include "game/core/TranslateState.h"
+#include "game/core/text/TranslateState.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/core/ItemType.h"
 #include "game/core/ParameterType.h"
 #include "game/core/SlotType.h"
-#include "game/core/TranslateState.h"
+#include "game/core/text/TranslateState.h"
 
 namespace game {
 

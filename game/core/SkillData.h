@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/SkillState.h"
-#include "game/core/TranslateState.h"
+#include "game/core/text/TranslateState.h"
 
 namespace game {
 

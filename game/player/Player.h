@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/core/LicenseType.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "game/core/City.h"
+#include "game/startup/City.h"
 #include "game/services/AudioButton.h"
 
 namespace game {

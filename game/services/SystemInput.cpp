@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
 

@@ -16,7 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/ui/Panel.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameEventManager.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/heroes/Team.h"
 #include "game/services/Audio.h"
 #include "game/ui/FadeInOutScreen.h"

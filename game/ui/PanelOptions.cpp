@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameEventManager.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/player/Player.h"
 #include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"

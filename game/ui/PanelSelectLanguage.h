@@ -6,7 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/ui/Panel.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/core/Language.h"
-#include "game/core/TranslateState.h"
+#include "game/core/text/Language.h"
+#include "game/core/text/TranslateState.h"
 
 namespace game {
 

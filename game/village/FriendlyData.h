@@ -10,7 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "game/core/EnumNames.h"
-#include "game/core/TranslateState.h"
+#include "game/core/text/TranslateState.h"
 
 namespace game {
 

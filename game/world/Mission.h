@@ -10,7 +10,7 @@
 #include "game/core/DifficultyType.h"
 #include "game/core/EnemyType.h"
 #include "game/core/MapType.h"
-#include "game/core/TranslateState.h"
+#include "game/core/text/TranslateState.h"
 #include "game/core/Wave.h"
 #include "game/world/SingleMissionData.h"
 

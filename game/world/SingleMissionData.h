@@ -5,7 +5,7 @@
 
 #include "game/core/DifficultyType.h"
 #include "game/core/MapType.h"
-#include "game/core/TranslateState.h"
+#include "game/core/text/TranslateState.h"
 #include "game/core/Wave.h"
 
 namespace game {

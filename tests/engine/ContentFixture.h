@@ -8,7 +8,7 @@
 
 #include "EngineFixture.h"
 #include "TempFolder.h"
-#include "engine/core/EngineComponents.h"
+#include "engine/EngineSetup.h"
 
 namespace enginetest {
 

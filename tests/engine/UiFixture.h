@@ -3,7 +3,7 @@
 #pragma once
 
 #include "EngineFixture.h"
-#include "engine/core/EngineComponents.h"
+#include "engine/EngineSetup.h"
 #include "engine/core/Templates.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Canvas.h"

@@ -1,11 +1,12 @@
 #include <cmath>
 
 #include "EngineFixture.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/EngineSetup.h"
+#include "engine/interaction/PointerTaps.h"
+#include "engine/interaction/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PointerTaps.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
@@ -179,6 +180,7 @@ TEST_F(EngineTest, TapsNeedPressAndReleaseOnTheSameColliderAwayFromTheInterface)
 }
 
 TEST_F(EngineTest, ThePointerOfTheInputSystemTapsColliders) {
+    registerEngineComponents();  // connects colliders to the pointer taps, as every program does
     Screen::setSize(1280, 720);
     GameObject& cam = make("Camera");
     cam.transform().setPosition({0, 10, -10});

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/interaction/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"

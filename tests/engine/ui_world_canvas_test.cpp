@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/interaction/ScriptedInput.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

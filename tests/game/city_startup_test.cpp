@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/GameSetup.h"
-#include "game/core/City.h"
+#include "game/startup/City.h"
 #include "game/core/Content.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/HeroData.h"

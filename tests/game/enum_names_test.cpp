@@ -13,7 +13,7 @@
 #include "game/core/ParameterType.h"
 #include "game/core/SkillState.h"
 #include "game/core/SlotType.h"
-#include "game/core/TranslateState.h"
+#include "game/core/text/TranslateState.h"
 
 namespace game {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/core/EnumNames.h"
 #include "game/core/HeroType.h"
 #include "game/core/ItemType.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/core/SkillState.h"
 
 namespace game {

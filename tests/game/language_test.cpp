@@ -1,6 +1,6 @@
 // The game's texts: the three built-in tables (complete, consistent, the quoted English texts
 // exact), switching languages, placeholder filling and the warnings of failed lookups.
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Templates.h"
-#include "engine/input/ScriptedInput.h"
+#include "engine/interaction/ScriptedInput.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

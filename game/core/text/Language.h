@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/LanguageTables.h"
-#include "game/core/TextPlaceholders.h"
+#include "game/core/text/LanguageTables.h"
+#include "game/core/text/TextPlaceholders.h"
 #include "game/core/HeroClassUseItemGroupType.h"
-#include "game/core/TranslateState.h"
+#include "game/core/text/TranslateState.h"
 
 namespace game {
 

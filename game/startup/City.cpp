@@ -1,4 +1,4 @@
-#include "game/core/City.h"
+#include "game/startup/City.h"
 
 #include "game/services/Audio.h"
 

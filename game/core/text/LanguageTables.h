@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "game/core/TranslateState.h"
+#include "game/core/text/TranslateState.h"
 
 namespace game {
 

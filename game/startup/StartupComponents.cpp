@@ -1,11 +1,11 @@
-#include "game/core/CoreComponents.h"
+#include "game/startup/StartupComponents.h"
 
 #include "engine/core/ComponentTypes.h"
-#include "game/core/City.h"
+#include "game/startup/City.h"
 
 namespace game {
 
-void registerCoreComponents() {
+void registerStartupComponents() {
     engine::ComponentTypes::add<City>("City");
     engine::ComponentTypes::add<Loading>("Loading");
 }

@@ -6,8 +6,8 @@
 // Each frame's input phase reads the latched pointer of the InputSystem (after the
 // interface has taken its share) and reports presses and releases through
 // pointerDown/pointerUp, which cast the main camera's ray through the screen point. The
-// hook is installed when the first collider is enabled; other back ends may call the two
-// functions directly.
+// hook is installed when the first collider is enabled (registerEngineComponents connects
+// colliders to it); other back ends may call the two functions directly.
 #pragma once
 
 #include "engine/core/Handle.h"

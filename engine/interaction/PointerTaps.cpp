@@ -1,4 +1,4 @@
-#include "engine/physics/PointerTaps.h"
+#include "engine/interaction/PointerTaps.h"
 
 #include <vector>
 

@@ -1,11 +1,13 @@
-#include "engine/core/EngineComponents.h"
+#include "engine/EngineSetup.h"
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/behaviour/BehaviourComponents.h"
 #include "engine/core/ComponentTypes.h"
+#include "engine/interaction/PointerTaps.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/particles/ParticleComponents.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Camera.h"
@@ -17,6 +19,7 @@ namespace engine {
 void registerEngineComponents() {
     ComponentTypes::add<Camera>("Camera");
     registerPhysicsComponents();
+    Collider::setEnableHook(&PointerTaps::installInputHook);
     registerParticleComponents();
     registerRenderComponents();
     ui::registerUiComponents();

@@ -1,4 +1,4 @@
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // English texts of the game, one entry per text key.
-#include "game/core/LanguageTables.h"
+#include "game/core/text/LanguageTables.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/TextPlaceholders.h"
+#include "game/core/text/TextPlaceholders.h"
 
 namespace game {
 
