@@ -8,7 +8,7 @@
 #include "game/core/Content.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/HeroData.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/core/SkillData.h"
 #include "game/core/Skills.h"
 #include "game/heroes/Hero.h"
