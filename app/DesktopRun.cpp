@@ -1,7 +1,5 @@
 #include "app/DesktopRun.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <csignal>
 #include <exception>
@@ -13,6 +11,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopDrawing.h"
+#include "engine/platform/DesktopSession.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/GlRenderer.h"
 #include "engine/platform/SdlAudioBackend.h"
@@ -37,13 +36,9 @@ void onSignal(int) { gStopRequested = 1; }
 int runDesktop(const Options& options) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-        engine::Log::error(std::string("SDL failed to start: ") + SDL_GetError());
-        return 1;
-    }
     int code = 0;
     try {
+        engine::DesktopSession session;
         engine::WindowSettings ws;
         ws.width = options.width;
         ws.height = options.height;
@@ -73,8 +68,7 @@ int runDesktop(const Options& options) {
         const bool scripted = options.frames.has_value();
         bool focused = true, minimised = false;
         long frame = 0;
-        Uint64 last = SDL_GetPerformanceCounter();
-        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        double last = session.seconds();
         while (!eng.quitRequested() && !gStopRequested) {
             const engine::WindowEvents ev = window.poll(&input);
             if (ev.quit) break;
@@ -86,11 +80,11 @@ int runDesktop(const Options& options) {
             const bool paused = !scripted && (!focused || minimised);
             engine::Application::notifyPause(paused);
 
-            const Uint64 now = SDL_GetPerformanceCounter();
-            double dt = static_cast<double>(now - last) / freq;
+            const double now = session.seconds();
+            double dt = now - last;
             last = now;
             if (paused) {
-                SDL_Delay(50);
+                engine::DesktopSession::sleep(0.05);
                 continue;
             }
             dt = std::clamp(dt, 0.0, 0.1);
@@ -104,8 +98,7 @@ int runDesktop(const Options& options) {
             // Keep to the target frame rate.
             const int fps = std::max(eng.targetFrameRate(), 1);
             const double budget = 1.0 / fps;
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+            engine::DesktopSession::sleep(budget - (session.seconds() - now));
         }
         engine::Application::notifyQuit();
         engine::Application::removeListener(pauseListener);
@@ -114,7 +107,6 @@ int runDesktop(const Options& options) {
         engine::Log::exception(e, "desktop run");
         code = 1;
     }
-    SDL_Quit();
     return code;
 }
 

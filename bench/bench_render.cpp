@@ -6,7 +6,6 @@
 
 #ifdef EMBER_HAS_PLATFORM
 #include <GL/glew.h>
-#include <SDL2/SDL.h>
 
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopDrawing.h"
+#include "engine/platform/DesktopSession.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/GlRenderer.h"
 #include "game/GameSetup.h"
@@ -23,17 +23,13 @@ namespace {
 
 void BM_VillageFrame1280x720(benchmark::State& state) {
     engine::Log::setEchoToStderr(false);
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-        state.SkipWithError("SDL could not start");
-        return;
-    }
+    std::unique_ptr<engine::DesktopSession> session;
     std::unique_ptr<engine::DesktopWindow> window;
     try {
-        engine::WindowSettings ws;
-        window = std::make_unique<engine::DesktopWindow>(ws);
+        session = std::make_unique<engine::DesktopSession>();
+        window = std::make_unique<engine::DesktopWindow>(engine::WindowSettings{});
     } catch (const std::exception& e) {
         state.SkipWithError((std::string("no display or OpenGL 3.3: ") + e.what()).c_str());
-        SDL_Quit();
         return;
     }
     {
@@ -59,8 +55,6 @@ void BM_VillageFrame1280x720(benchmark::State& state) {
             static_cast<double>(benchalloc::allocations() - before) / static_cast<double>(state.iterations());
         state.SetLabel(window->glRenderer());
     }
-    window.reset();
-    SDL_Quit();
 }
 BENCHMARK(BM_VillageFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -4,8 +4,7 @@
 #include <cstring>
 
 #ifdef EMBER_SAMPLE_WINDOW
-#include <SDL2/SDL.h>
-
+#include "engine/platform/DesktopSession.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/GlRenderer.h"
 #include "engine/scene/Screen.h"
@@ -13,6 +12,7 @@
 
 struct SampleView::Impl {
 #ifdef EMBER_SAMPLE_WINDOW
+    engine::DesktopSession session;
     engine::DesktopWindow window{engine::WindowSettings{}};
     engine::GlRenderer* renderer = nullptr;
 #endif
@@ -24,7 +24,6 @@ SampleView::SampleView(int argc, char** argv) {
     if (picture_.empty()) return;
 #ifdef EMBER_SAMPLE_WINDOW
     try {
-        if (SDL_Init(SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
         impl_ = std::make_unique<Impl>();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "no window: %s\n", e.what());
@@ -36,12 +35,7 @@ SampleView::SampleView(int argc, char** argv) {
 #endif
 }
 
-SampleView::~SampleView() {
-    impl_.reset();
-#ifdef EMBER_SAMPLE_WINDOW
-    if (!picture_.empty()) SDL_Quit();
-#endif
-}
+SampleView::~SampleView() = default;
 
 engine::EngineConfig SampleView::config() const {
     engine::EngineConfig c;

@@ -10,9 +10,19 @@
 
 namespace engine {
 
-DesktopWindow::DesktopWindow(const WindowSettings& settings) {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+DesktopWindow::VideoSystem::VideoSystem() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+}
+
+// SDL counts the starts of each subsystem; this ends the one the constructor made.
+DesktopWindow::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+void DesktopWindow::WindowCloser::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+
+void DesktopWindow::ContextDeleter::operator()(void* context) const { SDL_GL_DeleteContext(context); }
+
+DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -27,69 +37,57 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     const int msaa = msaaEnv ? std::atoi(msaaEnv) : 4;
     open(settings, msaa);
     const bool software = glRenderer_.find("llvmpipe") != std::string::npos || glRenderer_.find("softpipe") != std::string::npos;
-    if (!msaaEnv && msaa > 0 && software) {
-        SDL_GL_DeleteContext(context_);
-        SDL_DestroyWindow(window_);
-        open(settings, 0);
-    }
+    if (!msaaEnv && msaa > 0 && software) open(settings, 0);
     refreshSize();
     Log::info("Window " + std::to_string(winW_) + "x" + std::to_string(winH_) + " (" + std::to_string(drawW_) + "x" +
               std::to_string(drawH_) + " pixels) on " + glRenderer_ + " with " + SDL_GetCurrentVideoDriver());
 }
 
+// Opens the window and its context, closing any opened before (the context first).
 void DesktopWindow::open(const WindowSettings& settings, int msaa) {
+    context_.reset();
+    window_.reset();
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa > 0 ? msaa : 0);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, flags);
+    window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   settings.width, settings.height, flags));
     if (!window_) {
         // Some drivers offer no multisampling; try again without it.
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                   settings.height, flags);
+        window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       settings.width, settings.height, flags));
     }
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
     fullscreen_ = settings.fullscreen;
-    context_ = SDL_GL_CreateContext(window_);
+    context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
-        context_ = SDL_GL_CreateContext(window_);
+        context_.reset(SDL_GL_CreateContext(window_.get()));
     }
-    if (!context_) {
-        const std::string why = SDL_GetError();
-        SDL_DestroyWindow(window_);
-        throw std::runtime_error("cannot create an OpenGL 3.3 context: " + why);
-    }
-    SDL_GL_MakeCurrent(window_, context_);
+    if (!context_) throw std::runtime_error(std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError());
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
     glewExperimental = GL_TRUE;
     const GLenum glew = glewInit();
     // GLEW built for GLX reports a missing display under EGL (SDL's offscreen driver) but
     // the entry points it loaded still work there.
-    if (glew != GLEW_OK && glew != GLEW_ERROR_NO_GLX_DISPLAY) {
-        SDL_GL_DeleteContext(context_);
-        SDL_DestroyWindow(window_);
+    if (glew != GLEW_OK && glew != GLEW_ERROR_NO_GLX_DISPLAY)
         throw std::runtime_error(std::string("cannot load OpenGL: ") + reinterpret_cast<const char*>(glewGetErrorString(glew)));
-    }
     while (glGetError() != GL_NO_ERROR) {
     }
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     if (const GLubyte* r = glGetString(GL_RENDERER)) glRenderer_ = reinterpret_cast<const char*>(r);
 }
 
-DesktopWindow::~DesktopWindow() {
-    if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+DesktopWindow::~DesktopWindow() = default;
 
 void DesktopWindow::refreshSize() {
-    SDL_GetWindowSize(window_, &winW_, &winH_);
-    SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
+    SDL_GetWindowSize(window_.get(), &winW_, &winH_);
+    SDL_GL_GetDrawableSize(window_.get(), &drawW_, &drawH_);
     if (drawW_ <= 0 || drawH_ <= 0) {
         drawW_ = winW_;
         drawH_ = winH_;
@@ -104,7 +102,7 @@ Vec2 DesktopWindow::toScreen(int x, int y) const {
 
 void DesktopWindow::setFullscreen(bool on) {
     if (on == fullscreen_) return;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::warning(std::string("Full screen switch failed: ") + SDL_GetError());
         return;
     }
@@ -155,6 +153,6 @@ WindowEvents DesktopWindow::poll(WindowInputListener* input) {
     return ev;
 }
 
-void DesktopWindow::swap() { SDL_GL_SwapWindow(window_); }
+void DesktopWindow::swap() { SDL_GL_SwapWindow(window_.get()); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // events each frame and reports what the game must know.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -65,12 +66,27 @@ public:
     const std::string& glRenderer() const { return glRenderer_; }
 
 private:
+    // SDL's video system, started for the window's lifetime (the first member: it stops last).
+    struct VideoSystem {
+        VideoSystem();
+        ~VideoSystem();
+        VideoSystem(const VideoSystem&) = delete;
+        VideoSystem& operator=(const VideoSystem&) = delete;
+    };
+    struct WindowCloser {
+        void operator()(SDL_Window* window) const;
+    };
+    struct ContextDeleter {
+        void operator()(void* context) const;  // an SDL_GLContext
+    };
+
     void open(const WindowSettings& settings, int msaa);
     void refreshSize();
     Vec2 toScreen(int x, int y) const;  // window points (origin top-left) -> drawing pixels (origin bottom-left)
 
-    SDL_Window* window_ = nullptr;   // owned; closed in the destructor
-    void* context_ = nullptr;        // SDL_GLContext, owned
+    VideoSystem video_;
+    std::unique_ptr<SDL_Window, WindowCloser> window_;
+    std::unique_ptr<void, ContextDeleter> context_;  // deleted before the window it was made for
     bool fullscreen_ = false;
     int winW_ = 0, winH_ = 0, drawW_ = 0, drawH_ = 0;
     std::string glRenderer_;

@@ -5,7 +5,6 @@
 //   emberdeep-bars-screen fight.png            # the battle
 //   emberdeep-bars-screen city.png city        # the village
 //   emberdeep-bars-screen near.png fight 1.5   # closer: the camera's orthographic size
-#include <SDL2/SDL.h>
 
 #include <cstdio>
 #include <exception>
@@ -18,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/platform/DesktopDrawing.h"
+#include "engine/platform/DesktopSession.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/GlRenderer.h"
 #include "engine/scene/Camera.h"
@@ -106,9 +106,9 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     const bool city = argc > 2 && std::string(argv[2]) == "city";
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) return 1;
     int code = 0;
     try {
+        engine::DesktopSession session;
         engine::DesktopWindow window(engine::WindowSettings{});
         game::registerComponents();
         engine::EngineConfig config;
@@ -136,6 +136,5 @@ int main(int argc, char** argv) {
         engine::Log::error(e.what());
         code = 1;
     }
-    SDL_Quit();
     return code;
 }
