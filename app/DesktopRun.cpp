@@ -36,6 +36,7 @@ void onSignal(int) { gStopRequested = 1; }
 int runDesktop(const Options& options) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::signal(SIGHUP, onSignal);  // a closed terminal or a logout quits as cleanly
     int code = 0;
     try {
         engine::DesktopSession session;

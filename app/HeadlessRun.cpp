@@ -21,6 +21,7 @@ void onSignal(int) { gStopRequested = true; }
 int runHeadless(const Options& options) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::signal(SIGHUP, onSignal);  // a closed terminal or a logout quits as cleanly
 
     engine::EngineConfig config;
     config.headless = true;

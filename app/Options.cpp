@@ -79,10 +79,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 r.error = "--size needs WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
                 return r;
             }
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return r;
-        } else if (a == "--config-dir") {
-            if (!value(o.configDir)) return r;
+        } else if (a == "--data-dir" || a == "--config-dir") {
+            std::string& folder = a == "--data-dir" ? o.dataDir : o.configDir;
+            if (!value(folder)) return r;
+            if (folder.empty()) {
+                r.error = a + " needs a folder, not an empty path";
+                return r;
+            }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
         } else {

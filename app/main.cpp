@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/TextFile.h"
 #include "game/GameSetup.h"
 
 #ifdef EMBER_HAS_PLATFORM
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) engine::DataFolder::setData(options.dataDir);
     if (!options.configDir.empty()) engine::DataFolder::setConfig(options.configDir);
     engine::Log::openFile(engine::DataFolder::dataFile("emberdeep.log"));
+    // Writes cut short by a kill leave their temporary files behind; nothing writes yet.
+    for (const auto& folder : {engine::DataFolder::data(), engine::DataFolder::config()})
+        if (const std::size_t removed = engine::removeStaleTemporaryFiles(folder))
+            engine::Log::info("Removed " + std::to_string(removed) + " unfinished temporary files from " + folder.string());
     if (options.seed) engine::Random::seed(*options.seed);
 
     try {

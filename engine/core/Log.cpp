@@ -1,15 +1,22 @@
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
+#include <fcntl.h>
 #include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
 
 struct LogState {
-    std::ofstream file;
+    int fd = -1;
+    std::filesystem::path path;
+    std::uintmax_t size = 0;  // bytes in the current file
+    std::uintmax_t maxBytes = Log::kMaxFileBytes;
     bool echo = true;
     Log::Listener listener;
 };
@@ -29,6 +36,57 @@ const char* levelName(LogLevel level) {
     return "?";
 }
 
+void closeFd(LogState& s) {
+    if (s.fd >= 0) ::close(s.fd);
+    s.fd = -1;
+}
+
+// Opens s.path for appending; false (and errno set) when it cannot be opened.
+bool openFd(LogState& s) {
+    s.fd = ::open(s.path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (s.fd < 0) return false;
+    struct stat info {};
+    s.size = ::fstat(s.fd, &info) == 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
+    return true;
+}
+
+// The file stops taking lines; said once on standard error, whatever the echo setting.
+void stopFile(LogState& s, const char* what, int error) {
+    std::cerr << "[warning] log file " << s.path.string() << " stopped: " << what << ": " << std::strerror(error)
+              << "; the log goes on on standard error only\n";
+    closeFd(s);
+}
+
+// Starts a new file, keeping the full one as "<file>.1".
+void rotate(LogState& s) {
+    closeFd(s);
+    std::filesystem::path previous = s.path;
+    previous += ".1";
+    if (std::rename(s.path.c_str(), previous.c_str()) != 0 && errno != ENOENT) {
+        stopFile(s, "cannot start a new file", errno);
+        return;
+    }
+    if (!openFd(s)) stopFile(s, "cannot start a new file", errno);
+}
+
+void writeToFile(LogState& s, std::string_view line) {
+    if (s.size > 0 && s.size + line.size() > s.maxBytes) rotate(s);
+    if (s.fd < 0) return;
+    const char* data = line.data();
+    std::size_t left = line.size();
+    while (left > 0) {
+        const ssize_t written = ::write(s.fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            stopFile(s, "cannot write", errno);
+            return;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+        s.size += static_cast<std::uintmax_t>(written);
+    }
+}
+
 }  // namespace
 
 void Log::info(std::string_view message) { write(LogLevel::Info, message); }
@@ -44,26 +102,37 @@ void Log::exception(const std::exception& e, std::string_view where) {
 void Log::write(LogLevel level, std::string_view message) {
     LogState& s = state();
     if (s.echo) std::cerr << '[' << levelName(level) << "] " << message << '\n';
-    if (s.file.is_open()) {
+    if (s.fd >= 0) {
         std::time_t now = std::time(nullptr);
         char stamp[32];
         std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
-        s.file << stamp << " [" << levelName(level) << "] " << message << '\n';
-        s.file.flush();
+        std::string line = stamp;
+        line += " [";
+        line += levelName(level);
+        line += "] ";
+        line += message;
+        line += '\n';
+        writeToFile(s, line);
     }
     if (s.listener) s.listener(level, message);
 }
 
-void Log::openFile(const std::filesystem::path& file) {
+void Log::openFile(const std::filesystem::path& file, std::uintmax_t maxFileBytes) {
     LogState& s = state();
-    if (s.file.is_open()) s.file.close();
+    closeFd(s);
+    s.path = file;
+    s.maxBytes = maxFileBytes;
     std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    s.file.open(file, std::ios::app);
-    if (!s.file) std::cerr << "[warning] cannot open log file " << file.string() << '\n';
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (!openFd(s)) {
+        const int error = errno;
+        std::cerr << "[warning] cannot open log file " << file.string() << ": " << std::strerror(error) << '\n';
+        return;
+    }
+    if (s.size >= s.maxBytes) rotate(s);
 }
 
-void Log::closeFile() { state().file.close(); }
+void Log::closeFile() { closeFd(state()); }
 void Log::setEchoToStderr(bool echo) { state().echo = echo; }
 void Log::setListener(Listener listener) { state().listener = std::move(listener); }
 

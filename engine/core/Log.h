@@ -1,7 +1,11 @@
 // Three-level log (information, warning, error) plus caught exceptions.
-// Lines go to standard error and, once a data folder is known, to a log file there.
+// Lines go to standard error and, once a data folder is known, to a log file there. The file
+// never grows without bound: past its size limit it is renamed to "<file>.1" (replacing the
+// previous one) and a new file is started. When the file cannot be written (a full disk),
+// standard error says so once and the log goes on without the file.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -22,8 +26,11 @@ public:
 
     static void write(LogLevel level, std::string_view message);
 
-    // Opens (appending) the log file; until then only standard error is written.
-    static void openFile(const std::filesystem::path& file);
+    static constexpr std::uintmax_t kMaxFileBytes = 5 * 1024 * 1024;
+
+    // Opens (appending) the log file; until then only standard error is written. A file that
+    // cannot be opened is reported on standard error with the system's reason.
+    static void openFile(const std::filesystem::path& file, std::uintmax_t maxFileBytes = kMaxFileBytes);
     static void closeFile();
 
     // Standard error can be silenced (tests); the file and the listener still receive lines.

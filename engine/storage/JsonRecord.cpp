@@ -172,6 +172,9 @@ const JsonValue* JsonValue::find(std::string_view name) const {
 }
 
 JsonValue parse(std::string_view text) {
+    // The parser takes a NUL for the end of the text, so whatever follows one would go unread.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw JsonError("invalid JSON text: a NUL character at byte " + std::to_string(nul));
     Builder builder;
     const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder,
                                               nlohmann::json::input_format_t::json, true, false);
@@ -234,4 +237,14 @@ void appendFloat(std::string& out, float value) { appendFloatImpl(out, value); }
 void appendFloat(std::string& out, double value) { appendFloatImpl(out, value); }
 
 }  // namespace json_detail
+
+bool isJsonText(std::string_view text) {
+    try {
+        json_detail::parse(text);
+        return true;
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
 }  // namespace engine

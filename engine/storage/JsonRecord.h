@@ -25,9 +25,10 @@
 // Reading (fromJsonOverwrite): onto the existing record. Fields present in the text overwrite
 // the record's fields, absent ones keep their values, unknown names are ignored; a nested
 // record is overwritten the same way; an array replaces the whole vector, each element starting
-// from its default value. Invalid JSON, a top level that is not an object, or a present field
-// of the wrong JSON type or out of the field's range throws JsonError; the whole text is checked
-// before the first field is changed, so on error the record is left untouched.
+// from its default value. Invalid JSON (a NUL character anywhere or anything after the value
+// included), a top level that is not an object, or a present field of the wrong JSON type or
+// out of the field's range throws JsonError; the whole text is checked before the first field
+// is changed, so on error the record is left untouched.
 #pragma once
 
 #include <charconv>
@@ -256,6 +257,9 @@ std::string toJson(const T& record) {
     json_detail::writeValue(out, record);
     return out;
 }
+
+// True when `text` is one JSON value by the reader's rules (nothing after it, no NUL).
+bool isJsonText(std::string_view text);
 
 // Overwrites the record's fields with the values present in `text` (see the top of the file).
 // Throws JsonError and leaves the record unchanged when the text is not acceptable.

@@ -15,13 +15,36 @@ namespace {
 
 constexpr const char* kGlobalFileName = "settings.txt";
 
+bool isValidKey(std::string_view key) {
+    if (key.empty()) return false;
+    for (const char c : key)
+        if (c == '=' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
 void checkKey(std::string_view key) {
     if (key.empty()) throw std::invalid_argument("settings key is empty");
-    for (const char c : key) {
-        if (c == '=' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            throw std::invalid_argument("settings key \"" + std::string(key) + "\" contains '=' or a control character");
+    if (!isValidKey(key))
+        throw std::invalid_argument("settings key \"" + std::string(key) + "\" contains '=' or a control character");
+}
+
+// A damaged line as it can be shown in the log: control bytes as \xNN, at most 80 bytes.
+std::string printable(std::string_view line) {
+    constexpr std::size_t kShown = 80;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : line.substr(0, kShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
         }
     }
+    if (line.size() > kShown) out += "...";
+    return out;
 }
 
 template <class T>
@@ -60,44 +83,53 @@ void SettingsStore::load() {
         return;
     }
 
-    std::map<std::string, Value, std::less<>> loaded;
+    bool damaged = false;
     std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
+    for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string_view line(text.data() + start, end - start);
         start = end + 1;
         ++lineNumber;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // edited on Windows
         if (line.empty()) continue;
-
-        const std::size_t space = line.find(' ');
-        const std::size_t equals = line.find('=');
-        bool ok = space != std::string_view::npos && equals != std::string_view::npos && space < equals;
-        if (ok) {
-            const std::string_view type = line.substr(0, space);
-            const std::string_view key = line.substr(space + 1, equals - space - 1);
-            const std::string_view number = line.substr(equals + 1);
-            ok = !key.empty();
-            if (ok && type == "int") {
-                const auto value = parseNumber<int>(number);
-                ok = value.has_value();
-                if (ok) loaded.insert_or_assign(std::string(key), Value(*value));
-            } else if (ok && type == "float") {
-                const auto value = parseNumber<float>(number);
-                ok = value.has_value();
-                if (ok) loaded.insert_or_assign(std::string(key), Value(*value));
-            } else {
-                ok = false;
-            }
-        }
-        if (!ok) {
-            Log::error("Settings file " + file_.string() + " is damaged at line " + std::to_string(lineNumber) +
-                       "; starting with empty settings");
-            return;
+        if (auto entry = parseLine(line)) {
+            values_.insert_or_assign(std::move(entry->first), entry->second);
+        } else {
+            damaged = true;
+            Log::error("Settings file " + file_.string() + ": line " + std::to_string(lineNumber) +
+                       " is damaged and left out: " + printable(line));
         }
     }
-    values_ = std::move(loaded);
+    if (damaged) keepDamagedCopy(text);
+}
+
+std::optional<std::pair<std::string, SettingsStore::Value>> SettingsStore::parseLine(std::string_view line) {
+    const std::size_t space = line.find(' ');
+    const std::size_t equals = line.find('=');
+    if (space == std::string_view::npos || equals == std::string_view::npos || space > equals) return std::nullopt;
+    const std::string_view type = line.substr(0, space);
+    const std::string_view key = line.substr(space + 1, equals - space - 1);
+    const std::string_view number = line.substr(equals + 1);
+    if (!isValidKey(key)) return std::nullopt;
+    if (type == "int") {
+        if (const auto value = parseNumber<int>(number)) return std::pair{std::string(key), Value(*value)};
+    } else if (type == "float") {
+        if (const auto value = parseNumber<float>(number)) return std::pair{std::string(key), Value(*value)};
+    }
+    return std::nullopt;
+}
+
+// The damaged file is kept beside the store, because the next flush writes only what could be read.
+void SettingsStore::keepDamagedCopy(std::string_view text) const {
+    std::filesystem::path copy = file_;
+    copy += ".bad";
+    try {
+        writeTextFile(copy, text, kSharedFileMode);
+        Log::error("Settings file " + file_.string() + ": the damaged file is kept as " + copy.string());
+    } catch (const StorageError& e) {
+        Log::exception(e, "settings");
+    }
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -141,7 +173,7 @@ void SettingsStore::Flush() {
             text += "float " + key + "=" + formatFloat(std::get<float>(value)) + "\n";
         }
     }
-    writeTextFile(file_, text);
+    writeTextFile(file_, text, kSharedFileMode);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The persistent key-value settings store: integer and float values under text keys (the
 // world map keeps its view here). Changes live in memory until Flush() writes the whole
-// store atomically to a small text file; a damaged file is logged and read as empty.
+// store atomically to a small text file. Reading keeps every good line of a damaged file; each
+// bad line is logged and left out, and the damaged file is kept as "<file>.bad" before the
+// next flush can replace it. Lines may end in CRLF.
 //
 // File format, one entry a line, sorted by key:
 //     int SelectedMission=1
@@ -9,8 +11,10 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -47,6 +51,8 @@ private:
     using Value = std::variant<int, float>;
 
     void load();
+    static std::optional<std::pair<std::string, Value>> parseLine(std::string_view line);
+    void keepDamagedCopy(std::string_view text) const;
     void set(std::string_view key, Value value);
 
     std::filesystem::path file_;

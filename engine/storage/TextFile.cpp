@@ -1,5 +1,6 @@
 #include "engine/storage/TextFile.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,34 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kTemporaryMark = ".tmp.";
+constexpr std::size_t kTemporarySuffixLength = 6;  // mkostemp's XXXXXX
+
+// ".Player.json.tmp.XXXXXX" beside "Player.json".
+std::string temporaryPattern(const std::filesystem::path& target) {
+    std::string name = ".";
+    name += target.filename().string();
+    name += kTemporaryMark;
+    name.append(kTemporarySuffixLength, 'X');
+    return (target.parent_path() / name).string();
+}
+
+bool isTemporaryName(std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (name.size() < 2 || name.front() != '.' || mark == std::string_view::npos || mark < 2) return false;
+    const std::string_view suffix = name.substr(mark + kTemporaryMark.size());
+    if (suffix.size() != kTemporarySuffixLength) return false;
+    for (const char c : suffix)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+mode_t currentUmask() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 [[noreturn]] void fail(const std::string& what, const std::filesystem::path& file, int error) {
     throw StorageError(what + " " + file.string() + ": " + std::strerror(error));
 }
@@ -18,11 +47,7 @@ namespace {
 class TemporaryFile {
 public:
     explicit TemporaryFile(const std::filesystem::path& target) {
-        std::string name = ".";
-        name += target.filename().string();
-        name += ".tmp.XXXXXX";
-        std::string pattern = (target.parent_path() / name).string();
-        path_.assign(pattern.begin(), pattern.end());
+        path_ = temporaryPattern(target);
         path_.push_back('\0');
         fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
         if (fd_ < 0) fail("cannot create a temporary file for", target, errno);
@@ -88,16 +113,21 @@ std::string readTextFile(const std::filesystem::path& file) {
     } closer{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0) fail("cannot read", file, errno);
-    if (!S_ISREG(info.st_mode)) fail("cannot read", file, EISDIR);
+    if (S_ISDIR(info.st_mode)) fail("cannot read", file, EISDIR);
+    if (!S_ISREG(info.st_mode)) throw StorageError("cannot read " + file.string() + ": not a regular file");
+    return readAll(fd, file.string());
+}
 
+std::string readAll(int fd, const std::string& name) {
     std::string content;
-    content.reserve(static_cast<std::size_t>(info.st_size));
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            fail("cannot read", file, errno);
+            fail("cannot read", name, errno);
         }
         if (got == 0) break;
         content.append(buffer, static_cast<std::size_t>(got));
@@ -105,24 +135,39 @@ std::string readTextFile(const std::filesystem::path& file) {
     return content;
 }
 
-void writeTextFile(const std::filesystem::path& file, std::string_view text) {
+void writeTextFile(const std::filesystem::path& file, std::string_view text, std::filesystem::perms newFileMode) {
     if (file.filename().empty()) throw StorageError("cannot write " + file.string() + ": not a file name");
     const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) throw StorageError("cannot create folder " + folder.string() + ": " + ec.message());
 
+    // A file being replaced keeps its permission bits; a new one gets the mode asked for
+    // rather than mkstemp's rw-------.
+    struct stat old {};
+    const bool replacing = ::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const mode_t mode = replacing ? (old.st_mode & 07777) : (static_cast<mode_t>(newFileMode) & 0777 & ~currentUmask());
+
     TemporaryFile temp(folder / file.filename());
     writeAll(temp.fd(), text, file);
-    // New files get the usual rw-r--r-- (less the umask) rather than mkstemp's rw-------.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(temp.fd(), 0666 & ~mask);
+    if (::fchmod(temp.fd(), mode) != 0) fail("cannot set the permissions of", file, errno);
     if (::fsync(temp.fd()) != 0) fail("cannot flush", file, errno);
     if (temp.close() != 0) fail("cannot close", file, errno);
     if (std::rename(temp.path(), file.c_str()) != 0) fail("cannot replace", file, errno);
     temp.commit();
     syncFolder(folder);
+}
+
+std::size_t removeStaleTemporaryFiles(const std::filesystem::path& folder) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!isTemporaryName(it->path().filename().string())) continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+        if (::unlink(it->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // disk leaves either the old file or the new one, never half a file.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,15 +12,33 @@
 
 namespace engine {
 
+// Permission bits for files the writer creates (the umask still applies): the player's own
+// files (saves) are private, the rest (settings, log) readable by everyone.
+inline constexpr std::filesystem::perms kPrivateFileMode =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;  // rw-------
+inline constexpr std::filesystem::perms kSharedFileMode =
+    kPrivateFileMode | std::filesystem::perms::group_read | std::filesystem::perms::others_read;  // rw-r--r--
+
 // True when the path names an existing regular file.
 bool fileExists(const std::filesystem::path& file);
 
-// The whole content of the file. Throws StorageError when it is missing or cannot be read.
+// The whole content of the file. Throws StorageError when it is missing, not a regular file
+// or cannot be read.
 std::string readTextFile(const std::filesystem::path& file);
 
+// Everything that can be read from the open descriptor until its end: a file, a pipe, a
+// terminal. `name` names it in the StorageError thrown when reading fails.
+std::string readAll(int fd, const std::string& name);
+
 // Creates or replaces the file with exactly `text` (no byte-order mark, no added line break).
-// Missing parent folders are created. Throws StorageError on any failure; the old file, if
-// any, is then unchanged and no temporary file is left behind.
-void writeTextFile(const std::filesystem::path& file, std::string_view text);
+// A new file gets `newFileMode` (less the umask); a replaced file keeps its own permission
+// bits. Missing parent folders are created. Throws StorageError on any failure; the old file,
+// if any, is then unchanged and no temporary file is left behind.
+void writeTextFile(const std::filesystem::path& file, std::string_view text, std::filesystem::perms newFileMode);
+
+// Removes the temporary files a write left in `folder` when the process was killed halfway
+// (only files of the writer's own naming, ".NAME.tmp.XXXXXX"). Meant for start-up, before
+// anything writes there. Returns how many were removed; a missing folder is no error.
+std::size_t removeStaleTemporaryFiles(const std::filesystem::path& folder);
 
 }  // namespace engine

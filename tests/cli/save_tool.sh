@@ -46,6 +46,24 @@ done
 { cat "$work/33.save"; echo; } >"$work/newline.save"
 expect_ok "decode with final line break" "$work/33.json" decode "$work/newline.save"
 
+# A pipe and standard input ("-") read like a file; /dev/null is an empty file.
+"$tool" decode <(cat "$work/33.save") >"$work/out" 2>"$work/err" || fail "decode a pipe: exit $? ($(cat "$work/err"))"
+cmp -s "$work/out" "$work/33.json" || fail "decode a pipe: unexpected output: $(head -c 200 "$work/out")"
+"$tool" decode - <"$work/33.save" >"$work/out" 2>"$work/err" || fail "decode -: exit $? ($(cat "$work/err"))"
+cmp -s "$work/out" "$work/33.json" || fail "decode -: unexpected output: $(head -c 200 "$work/out")"
+cat "$work/32.json" | "$tool" encode - >"$work/out" 2>"$work/err" || fail "encode - from a pipe: exit $?"
+cmp -s "$work/out" "$work/32.save" || fail "encode - from a pipe: unexpected output: $(head -c 200 "$work/out")"
+expect_error "decode /dev/null" 1 decode /dev/null
+grep -q "empty" "$work/err" || fail "decode /dev/null: $(cat "$work/err")"
+: | "$tool" decode - >"$work/out" 2>"$work/err"; rc=$?
+[ $rc -eq 1 ] && grep -q "standard input: the file is empty" "$work/err" || fail "decode of empty standard input: exit $rc, $(cat "$work/err")"
+
+# A second record hidden behind a NUL, or text after the JSON value, is not a JSON text.
+printf '{"Gold":5}\0{"Gold":999999}' >"$work/nul.json"
+printf '{"Gold":5} {"Gold":999999}' >"$work/two.json"
+expect_error "encode text with a NUL" 1 encode "$work/nul.json"
+expect_error "encode two JSON values" 1 encode "$work/two.json"
+
 # Broken inputs.
 : >"$work/empty"
 printf 'not base64 at all!' >"$work/notbase64"

@@ -320,6 +320,18 @@ TEST(JsonRead, BadTextOrWrongTypesThrowAndLeaveTheRecordUntouched) {
     }
 }
 
+// The parser stops at a NUL as if the text ended there; a save with a second record hidden
+// behind one must not load.
+TEST(JsonRead, ANulAnywhereIsRefused) {
+    using namespace std::string_literals;
+    for (const std::string& text : {R"({"Count":5})"s + '\0' + R"({"Count":999999})", R"({"Count":5})"s + '\0',
+                                    R"({"Name":"a)"s + '\0' + R"(b"})", "\0"s}) {
+        Mixed m;
+        EXPECT_THROW(fromJsonOverwrite(text, m), JsonError) << text.size();
+        EXPECT_EQ(m, Mixed{});
+    }
+}
+
 TEST(JsonRead, ErrorsNameTheFieldThatIsWrong) {
     HeroesSave heroes;
     try {

@@ -1,9 +1,11 @@
 // The settings store: values survive a flush and a fresh start, unflushed values do not, and
-// a damaged file is logged and read as empty.
+// a damaged file loses only its bad lines.
 #include "engine/storage/SettingsStore.h"
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
@@ -78,32 +80,53 @@ TEST(SettingsStore, ValuesAreOnlyStoredByFlush) {
     EXPECT_FALSE(SettingsStore(file).HasKey("SelectedMission"));
 }
 
-TEST(SettingsStore, ADamagedFileIsLoggedAndReadAsEmpty) {
-    const char* damaged[] = {
-        "garbage\n",
-        "int SelectedMission=1\nint CameraX=x\n",
-        "bool Sound=1\n",
-        "int =3\n",
-        "int Big=99999999999\n",
-        "float CameraX=1.5.2\n",
-        "float CameraX=\n",
-        "int SelectedMission 1\n",
+// One bad line costs only itself: the good lines around it are kept, each bad line is logged
+// by number, and the damaged file is kept as settings.txt.bad before a flush can replace it.
+TEST(SettingsStore, ADamagedFileKeepsEveryGoodLine) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<int> badLines;
     };
-    for (const char* text : damaged) {
+    const std::string good = "float CameraX=8.5\nint SelectedMission=3\n";
+    const Case cases[] = {
+        {"edited on Windows", "int SelectedMission=3\r\nfloat CameraX=8.5\r\n", {}},
+        {"half-written last line", good + "float Camer", {3}},
+        {"half-written number", good + "int Lives=", {3}},
+        {"out-of-range int", "int Big=99999999999\n" + good, {1}},
+        {"out-of-range float", good + "float Huge=1e39\n", {3}},
+        {"NUL in a value", "int SelectedMission=3\nint Lives=4\0" "5\nfloat CameraX=8.5\n"s, {2}},
+        {"NUL in a key", "int Li\0ves=4\n"s + good, {1}},
+        {"a block of NULs", good + std::string(64, '\0'), {3}},
+        {"unknown type", "bool Sound=1\n" + good, {1}},
+        {"no key", good + "int =3\n", {3}},
+        {"no equals sign", "int SelectedMission 1\n" + good, {1}},
+        {"garbage", "garbage\n" + good + "float CameraZ=1.5.2\n", {1, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TempFolder folder;
         const auto file = folder / "settings.txt";
-        engine::writeTextFile(file, text);
+        engine::writeTextFile(file, c.text, engine::kSharedFileMode);
         LogCapture log;
         SettingsStore store(file);
-        EXPECT_FALSE(store.HasKey("SelectedMission")) << text;
-        EXPECT_FALSE(store.HasKey("CameraX")) << text;
-        ASSERT_EQ(log.lines.size(), 1u) << text;
-        EXPECT_EQ(log.lines[0].first, engine::LogLevel::Error);
-        EXPECT_NE(log.lines[0].second.find("settings.txt"), std::string::npos);
-        // The store still works and its next flush repairs the file.
-        store.SetInt("SelectedMission", 0);
+        EXPECT_EQ(store.GetInt("SelectedMission"), 3);
+        EXPECT_EQ(store.GetFloat("CameraX"), 8.5f);
+        for (const int line : c.badLines)
+            EXPECT_EQ(log.count("line " + std::to_string(line) + " is damaged"), 1) << log.lines.size();
+        if (c.badLines.empty()) {
+            EXPECT_TRUE(log.lines.empty());
+            EXPECT_FALSE(engine::fileExists(folder / "settings.txt.bad"));
+            continue;
+        }
+        EXPECT_EQ(log.count(engine::LogLevel::Error), static_cast<int>(c.badLines.size()) + 1);
+        ASSERT_TRUE(engine::fileExists(folder / "settings.txt.bad"));
+        EXPECT_EQ(engine::readTextFile(folder / "settings.txt.bad"), c.text);
+        // The next flush writes the good values; the damaged copy stays.
         store.Flush();
-        EXPECT_EQ(SettingsStore(file).GetInt("SelectedMission", 1), 0);
+        EXPECT_EQ(engine::readTextFile(file), good);
+        EXPECT_EQ(engine::readTextFile(folder / "settings.txt.bad"), c.text);
     }
 }
 

@@ -2,11 +2,15 @@
 // temporary file; the data and config folders follow XDG and the command-line overrides.
 #include "engine/storage/TextFile.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/storage/DataFolder.h"
 #include "tests/engine/TempFolder.h"
@@ -15,6 +19,8 @@ namespace {
 
 using engine::readTextFile;
 using engine::StorageError;
+using engine::kPrivateFileMode;
+using engine::kSharedFileMode;
 using engine::writeTextFile;
 using testing_support::TempFolder;
 
@@ -22,12 +28,12 @@ TEST(TextFile, WritesExactlyTheTextAndReplacesTheOldFile) {
     TempFolder folder;
     const auto file = folder / "Player.json";
     EXPECT_FALSE(engine::fileExists(file));
-    writeTextFile(file, "first version, rather long");
+    writeTextFile(file, "first version, rather long", kSharedFileMode);
     const std::string bytes("second\0\xef\xbb\xbf\r\n", 10);
-    writeTextFile(file, bytes);
+    writeTextFile(file, bytes, kSharedFileMode);
     EXPECT_TRUE(engine::fileExists(file));
     EXPECT_EQ(readTextFile(file), bytes);
-    writeTextFile(file, "");
+    writeTextFile(file, "", kSharedFileMode);
     EXPECT_EQ(readTextFile(file), "");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"Player.json"});
 }
@@ -35,7 +41,7 @@ TEST(TextFile, WritesExactlyTheTextAndReplacesTheOldFile) {
 TEST(TextFile, CreatesMissingFolders) {
     TempFolder folder;
     const auto file = folder / "a/b/Heroes.json";
-    writeTextFile(file, "{}");
+    writeTextFile(file, "{}", kSharedFileMode);
     EXPECT_EQ(readTextFile(file), "{}");
 }
 
@@ -74,10 +80,10 @@ private:
 TEST(TextFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
     TempFolder folder;
     const auto file = folder / "Inventory.json";
-    writeTextFile(file, "old save");
+    writeTextFile(file, "old save", kSharedFileMode);
     {
         FileSizeLimit limit(4096);
-        EXPECT_THROW(writeTextFile(file, std::string(100000, 'n')), StorageError);
+        EXPECT_THROW(writeTextFile(file, std::string(100000, 'n'), kSharedFileMode), StorageError);
     }
     EXPECT_EQ(readTextFile(file), "old save");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"Inventory.json"});
@@ -86,9 +92,102 @@ TEST(TextFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
 TEST(TextFile, AFailedRenameLeavesNoTemporaryFile) {
     TempFolder folder;
     std::filesystem::create_directories(folder / "Team.json/inside");
-    EXPECT_THROW(writeTextFile(folder / "Team.json", "{}"), StorageError);
+    EXPECT_THROW(writeTextFile(folder / "Team.json", "{}", kSharedFileMode), StorageError);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"Team.json"});
     EXPECT_TRUE(std::filesystem::is_directory(folder / "Team.json/inside"));
+}
+
+mode_t permissionBits(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return 0;
+    return info.st_mode & 07777;
+}
+
+// Sets the umask for one test and puts the old one back.
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask) : saved_(::umask(mask)) {}
+    ~UmaskGuard() { ::umask(saved_); }
+
+private:
+    mode_t saved_;
+};
+
+// A save is the player's alone from its first write; a file someone has made private stays
+// private when the game rewrites it, and the umask still narrows new files.
+TEST(TextFile, NewFilesGetTheirModeAndRewrittenFilesKeepTheirs) {
+    struct Case {
+        const char* what;
+        mode_t umask;
+        mode_t existing;  // 0: no file yet
+        std::filesystem::perms newFileMode;
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {"new save", 022, 0, kPrivateFileMode, 0600},
+        {"new settings", 022, 0, kSharedFileMode, 0644},
+        {"new settings, strict umask", 077, 0, kSharedFileMode, 0600},
+        {"private file rewritten as shared", 022, 0600, kSharedFileMode, 0600},
+        {"group-readable save rewritten", 022, 0640, kPrivateFileMode, 0640},
+        {"read-only file rewritten", 022, 0444, kSharedFileMode, 0444},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        UmaskGuard mask(c.umask);
+        const auto file = folder / "Player.json";
+        if (c.existing != 0) {
+            writeTextFile(file, "old", kSharedFileMode);
+            ASSERT_EQ(::chmod(file.c_str(), c.existing), 0);
+        }
+        writeTextFile(file, "new", c.newFileMode);
+        EXPECT_EQ(readTextFile(file), "new");
+        EXPECT_EQ(permissionBits(file), c.expected) << std::oct << permissionBits(file);
+    }
+}
+
+// A process killed in the middle of a write leaves its temporary file; the next start removes
+// such files and nothing else.
+TEST(TextFile, StaleTemporaryFilesOfAKilledWriteAreRemoved) {
+    TempFolder folder;
+    const auto file = folder / "Inventory.json";
+    writeTextFile(file, "old save", kPrivateFileMode);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Past 4 KB the kernel kills the writer with SIGXFSZ, halfway through the write.
+        rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        try {
+            writeTextFile(file, std::string(100000, 'n'), kPrivateFileMode);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    ASSERT_EQ(folder.entries().size(), 2u);  // the save and the left-over temporary file
+
+    // Names that only look like ours stay.
+    const std::vector<std::string> others = {".Player.json.tmp.short", "Player.json.tmp.Ab12Cd", ".tmp.Ab12Cd",
+                                             ".x.tmp.Ab12C!",          ".hidden",                "notes.txt"};
+    for (const auto& name : others) folder.write(name, "keep");
+    std::filesystem::create_directories(folder / ".Heroes.json.tmp.AAAAAA");
+    folder.write(".settings.txt.tmp.zZ09aB", "stale");
+
+    EXPECT_EQ(engine::removeStaleTemporaryFiles(folder.path()), 2u);
+    std::vector<std::string> expected = others;
+    expected.push_back("Inventory.json");
+    expected.push_back(".Heroes.json.tmp.AAAAAA");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.entries(), expected);
+    EXPECT_EQ(readTextFile(file), "old save");
+    EXPECT_EQ(engine::removeStaleTemporaryFiles(folder / "missing"), 0u);
 }
 
 // Sets environment variables for one test and puts the old values back.
