@@ -2,8 +2,9 @@
 
 #include "engine/EngineSetup.h"
 #include "game/combat/CombatComponents.h"
-#include "game/startup/StartupComponents.h"
+#include "game/heroes/HeroComponents.h"
 #include "game/services/Audio.h"
+#include "game/startup/StartupComponents.h"
 #include "game/services/ServiceComponents.h"
 #include "game/ui/UiComponents.h"
 
@@ -19,6 +20,7 @@ void registerComponents() {
     registerUiComponents();
     registerInputComponents();
     registerCombatComponents();
+    registerHeroComponents();
 }
 
 }  // namespace game

@@ -58,10 +58,11 @@ void CharacterBar::prepare() {
     SetCastingVisible(false);
 }
 
-void CharacterBar::Set(std::function<void()> handler, GameObject* owner) {
+int CharacterBar::Set(std::function<void()> handler, GameObject* owner) {
     prepare();
-    if (ui::Button* b = mCanvasButton.get()) b->onClick.add(std::move(handler));
     mOwner = Handle<GameObject>(owner);
+    if (ui::Button* b = mCanvasButton.get()) return b->onClick.add(std::move(handler));
+    return 0;
 }
 
 void CharacterBar::update() { follow(); }

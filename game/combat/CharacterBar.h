@@ -33,8 +33,9 @@ public:
 
     void load(const engine::Json& props) override;
 
-    // Adds the owner's click handler to the button and follows `owner` from now on.
-    void Set(std::function<void()> handler, engine::GameObject* owner);
+    // Adds the owner's click handler to the button and follows `owner` from now on. Answers
+    // the handler's id on the button's click event (0 when the bar has no button).
+    int Set(std::function<void()> handler, engine::GameObject* owner);
     void SetLevel(int level);
     // Shows or hides the bar: the button in the village, the gauges anywhere else.
     void SetCanvasVisible(bool state);

@@ -12,6 +12,10 @@ struct Team {
 
     static Team& Instance();
 
+    // After the saved record was read in the village: the loaded active hero takes his place
+    // there (TeamHandler::CreateHero), or, with None, nobody is placed.
+    void SetLoadedHero(HeroType type);
+
     template <class V>
     void visitFields(V& v) {
         v("ActiveHero", ActiveHero);

@@ -59,6 +59,14 @@ void Player::AddDiamond(int count) {
 bool Player::IsEnoughtGold(int cost) { return Instance().Gold >= cost; }
 bool Player::IsEnoughtDiamond(int cost) { return Instance().Diamonds >= cost; }
 
+bool Player::Pay(int gold, int diamonds) {
+    if (gold < 0 || diamonds < 0 || !IsEnoughtGold(gold) || !IsEnoughtDiamond(diamonds)) return false;
+    // Unchanged counters keep their animations still.
+    if (gold > 0) AddGold(-gold);
+    if (diamonds > 0) AddDiamond(-diamonds);
+    return true;
+}
+
 void Player::SetLicenseBought(LicenseType type) {
     if (!HasLicense(type)) Instance().License.push_back(type);
 }

@@ -50,6 +50,10 @@ struct Player {
     static void AddDiamond(int count);
     static bool IsEnoughtGold(int cost);
     static bool IsEnoughtDiamond(int cost);
+    // Takes a price of `gold` and `diamonds` (both 0 or more) when the player has both;
+    // otherwise, or for a negative price, changes nothing and answers false. The one way a
+    // purchase pays, so money never goes below zero.
+    static bool Pay(int gold, int diamonds);
 
     static void SetLicenseBought(LicenseType type);
     static bool HasLicense(LicenseType type);

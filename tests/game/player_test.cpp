@@ -44,6 +44,35 @@ TEST_F(PlayerTest, MoneyChecksAndTopBarRefresh) {
     EXPECT_EQ(refreshes, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
 }
 
+TEST_F(PlayerTest, PayTakesBothPricesOrNothingAndNeverGoesBelowZero) {
+    struct Case {
+        const char* what;
+        int gold, diamonds;
+        bool paid;
+        int goldAfter, diamondsAfter;
+    };
+    // The player holds 800 gold and 10 diamonds.
+    const Case cases[] = {
+        {"both", 799, 9, true, 1, 1},
+        {"everything", 800, 10, true, 0, 0},
+        {"one gold too many", 801, 0, false, 800, 10},
+        {"one diamond too many", 0, 11, false, 800, 10},
+        {"a negative price", -5, 0, false, 800, 10},
+        {"free", 0, 0, true, 800, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        p() = Player{};
+        std::vector<std::pair<bool, bool>> refreshes;
+        Player::RefreshTopBar = [&](bool gold, bool diamonds) { refreshes.emplace_back(gold, diamonds); };
+        EXPECT_EQ(Player::Pay(c.gold, c.diamonds), c.paid);
+        EXPECT_EQ(p().Gold, c.goldAfter);
+        EXPECT_EQ(p().Diamonds, c.diamondsAfter);
+        // Only a counter that changed is refreshed (and bounces).
+        EXPECT_EQ(refreshes.size(), static_cast<std::size_t>(c.paid) * ((c.gold > 0) + (c.diamonds > 0)));
+    }
+}
+
 TEST_F(PlayerTest, LicencesAreOwnedAtMostOnce) {
     EXPECT_TRUE(Player::HasLicense(LicenseType::PlagueHunter));
     EXPECT_FALSE(Player::HasLicense(LicenseType::DeathHunter));

@@ -262,7 +262,10 @@ def scene_roots():
         t("Dwarf/Banker", "Character5", (-19.5, 0, 1.5), 180),
         t("Dwarf/Blacksmith", "Character6", (-9.4, 0, 7.0), 230)]])
 
-    hero_place = part("CityHero_1", pos=[-3, 0, 0], children=[
+    # The active hero's figure stands under "HeroPlace" (the first child, which TeamHandler
+    # takes), on the platform and facing the camera.
+    hero_place = part("CityHero_1", pos=[-3, 0, 0], components=[{"type": "TeamHandler"}], children=[
+        part("HeroPlace", pos=[0, 0.16, 0], rot=[0, 180, 0]),
         part("Platform", cyl(1.1, 0.16, 12), "#a59c90", pos=[0, 0.08, 0]),
         part("Rim", cyl(1.2, 0.08, 12), "#8a8278", pos=[0, 0.04, 0]),
         part("BannerPoleL", cyl(0.04, 2.2, 6, offset=[0, 1.1, 0]), "#5e3c22", pos=[-1.2, 0, 0.6]),
@@ -305,7 +308,7 @@ def write_scene():
             for c in o.get("components", []):
                 if c.get("type") == "Camera":
                     c.update({"nearClip": -30, "farClip": 200, "background": "#2c241c"})
-    path.write_text(json.dumps(scene, indent=1) + "\n")
+    path.write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,32 @@
+#include "game/village/PanelCharacterBuy.h"
+
+#include "engine/core/GameObject.h"
+#include "game/heroes/Hero.h"
+#include "game/ui/ManagerUI.h"
+#include "game/ui/UiFind.h"
+
+namespace game {
+
+void PanelCharacterBuy::Awake() {
+    Panel::Awake();
+    mItem.clear();
+    engine::GameObject* content = FindChild(gameObject(), "ScrollView/Viewport/Content");
+    if (!content) return;
+    mContent = &engine::ui::rectOf(*content);
+    for (std::size_t i = 0; i < content->childCount(); ++i)
+        if (CharacterItem* item = content->child(i)->getComponent<CharacterItem>()) mItem.emplace_back(item);
+}
+
+void PanelCharacterBuy::Show() {
+    Panel::Show();
+    for (std::size_t i = 0; i < mItem.size() && i < Hero::HeroesList.size(); ++i)
+        if (CharacterItem* item = mItem[i].get()) item->Set(Hero::HeroesList[i].get());
+    ManagerUI::Set3DRenderer(true);
+}
+
+void PanelCharacterBuy::Hide() {
+    Panel::Hide();
+    ManagerUI::Set3DRenderer(false);
+}
+
+}  // namespace game

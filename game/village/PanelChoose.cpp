@@ -1,0 +1,72 @@
+#include "game/village/PanelChoose.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "game/services/CameraController.h"
+#include "game/ui/ManagerUI.h"
+#include "game/ui/UiFind.h"
+#include "game/village/CharacterItem.h"
+#include "game/village/PanelSkills.h"
+
+namespace game {
+
+namespace {
+// The dimming layer behind the inventory's place, where the hero's panels open beside it.
+void dimBehindInventory(Panel& opened) {
+    Panel* inventory = ManagerUI::GetPanelByName("PanelInventory");
+    ManagerUI::SetBlackScreen(true, inventory ? inventory->Rect() : opened.Rect());
+}
+
+void bind(engine::GameObject& root, const char* path, PanelChoose& panel, void (PanelChoose::*action)()) {
+    if (auto* b = FindPart<engine::ui::Button>(root, path))
+        b->onClick.add([h = engine::Handle<PanelChoose>(&panel), action] {
+            if (PanelChoose* p = h.get()) (p->*action)();
+        });
+}
+}  // namespace
+
+void PanelChoose::Awake() {
+    Panel::Awake();
+    mName = FindPart<engine::ui::Text>(gameObject(), "Name");
+    bind(gameObject(), "Skills", *this, &PanelChoose::onSkills);
+    bind(gameObject(), "Equipment", *this, &PanelChoose::onEquipment);
+    bind(gameObject(), "Close", *this, &PanelChoose::CloseHide);
+}
+
+void PanelChoose::Set(Hero* hero) {
+    mHero = hero;
+    if (auto* t = mName.get(); t && hero) t->setText(CharacterItem::NameLine(*hero));
+}
+
+void PanelChoose::onSkills() {
+    if (PanelSkills* skills = ManagerUI::GetPanel<PanelSkills>()) {
+        skills->Show();
+        skills->ClearContent();
+        skills->Set(mHero);
+        dimBehindInventory(*skills);
+    }
+    Hide();
+}
+
+void PanelChoose::onEquipment() {
+    if (Panel* equipment = ManagerUI::GetPanelByName("PanelEquipment")) {
+        equipment->Show();
+        dimBehindInventory(*equipment);
+    } else {
+        engine::Log::warning("Panel: PanelEquipment not founded");
+    }
+    Hide();
+}
+
+void PanelChoose::Hide() {
+    HideSilent();
+    CameraController::SetNoTarget();
+}
+
+void PanelChoose::CloseHide() {
+    Hide();
+    ManagerUI::SetBlackScreen(false, mRect.get());
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#include "game/village/PanelSkills.h"
+
+#include "engine/core/GameObject.h"
+#include "game/heroes/Hero.h"
+#include "game/services/SystemInput.h"
+#include "game/ui/UiFind.h"
+
+namespace game {
+
+void PanelSkills::Awake() {
+    Panel::Awake();
+    SetPosition({0, 15});
+    if (engine::GameObject* content = FindChild(gameObject(), "ScrollView/Viewport/Content"))
+        mContent = &engine::ui::rectOf(*content);
+}
+
+void PanelSkills::Set(Hero* hero) {
+    mHero = hero;
+    engine::ui::RectTransform* content = mContent.get();
+    if (!hero || !content) return;
+    for (ISkill* skill : hero->Skill) {
+        if (!skill) continue;
+        if (SkillBuyItem* row = AddContentItem(RowTemplate, *content)) row->Set(skill);
+    }
+}
+
+void PanelSkills::Refresh() {
+    ClearContent();
+    Set(mHero);
+}
+
+void PanelSkills::Hide() {
+    if (SystemInput::TutorialIsActive && SystemInput::TutorialIsActive()) {
+        HideSilent();
+        return;
+    }
+    PanelDynamicContent<SkillBuyItem>::Hide();
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "game/village/SkillBuyItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/core/EnumNames.h"
+#include "game/core/ISkill.h"
+#include "game/core/text/Language.h"
+#include "game/ui/IconSprite.h"
+#include "game/ui/UiFind.h"
+#include "game/village/SkillCard.h"
+#include "game/village/SkillUpgrade.h"
+
+namespace game {
+
+void SkillBuyItem::findParts() {
+    if (mRect.get()) return;
+    engine::GameObject& self = gameObject();
+    mRect = &engine::ui::rectOf(self);
+    mIcon = FindPart<engine::ui::Image>(self, "Icon");
+    mText = FindPart<engine::ui::Text>(self, "Text");
+    if (engine::GameObject* name = self.find("Name")) mName = name->getComponent<engine::ui::Text>();
+}
+
+void SkillBuyItem::awake() {
+    findParts();
+    if (auto* b = getComponent<engine::ui::Button>())
+        b->onClick.add([h = engine::Handle<SkillBuyItem>(this)] {
+            if (SkillBuyItem* s = h.get()) s->onClick();
+        });
+}
+
+void SkillBuyItem::Set(ISkill* skill) {
+    findParts();  // a row may be filled before it first shows
+    Skill = skill;
+    if (!skill) return;
+    const bool learnt = skill->Level() != -1;
+    if (auto* t = mText.get())
+        t->setText(learnt ? Language::GetString(TranslateState::Rank, skill->Level() + 1)
+                          : Language::GetString(TranslateState::Inactive));
+    if (auto* t = mName.get()) t->setText(Language::GetString(skill->data().mName));
+    if (auto* icon = mIcon.get()) {
+        ShowIcon(*icon, EnumName(skill->State()), true);
+        icon->setGreyscale(!learnt);
+    }
+}
+
+void SkillBuyItem::onClick() {
+    if (!Skill) return;
+    if (!SkillUpgrade::Next(*Skill).exists()) {
+        SkillCard::Info(Language::GetString(TranslateState::InfoMaxUpgrade));
+        SkillCard::Close();
+        return;
+    }
+    SkillCard::Open(gameObject(), *Skill, true, false);
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/village/SkillRecruitItem.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/EnumNames.h"
+#include "game/core/ISkill.h"
+#include "game/ui/IconSprite.h"
+#include "game/ui/UiFind.h"
+#include "game/village/SkillCard.h"
+
+namespace game {
+
+void SkillRecruitItem::findParts() {
+    mRect = &engine::ui::rectOf(gameObject());
+    if (!mIcon.get()) mIcon = FindPart<engine::ui::Image>(gameObject(), "Icon");
+}
+
+void SkillRecruitItem::onEnable() {
+    if (auto* b = getComponent<engine::ui::Button>())
+        b->onClick.add([h = engine::Handle<SkillRecruitItem>(this)] {
+            if (SkillRecruitItem* s = h.get()) s->OnClick();
+        });
+}
+
+void SkillRecruitItem::onDisable() {
+    if (auto* b = getComponent<engine::ui::Button>()) b->onClick.removeAll();
+}
+
+void SkillRecruitItem::Set(ISkill* skill) {
+    findParts();
+    Skill = skill;
+    if (auto* icon = mIcon.get(); icon && skill) ShowIcon(*icon, EnumName(skill->State()), true);
+}
+
+void SkillRecruitItem::OnClick() {
+    if (Skill) SkillCard::Open(gameObject(), *Skill, false, true);
+}
+
+}  // namespace game
