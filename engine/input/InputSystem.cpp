@@ -1,5 +1,7 @@
 #include "engine/input/InputSystem.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -34,6 +36,15 @@ void InputSystem::pointerUp(Vec2 position) {
     pending_.wentUp = true;
 }
 
+void InputSystem::setPinching(bool pinching) { pinching_ = pinching; }
+
+void InputSystem::pinch(float ratio, Vec2 centre) {
+    // A ratio that is not a finite positive number (fingers on one spot) changes nothing.
+    if (!(ratio > 0.0f) || !std::isfinite(ratio)) return;
+    pendingPinch_ *= ratio;
+    pinchCentre_ = centre;
+}
+
 void InputSystem::setKind(PointerKind kind) { kind_ = kind; }
 
 void InputSystem::latch() {
@@ -48,10 +59,16 @@ void InputSystem::latch() {
     state_.position = pending_.position;
     state_.touchDeltaTime = kind_ == PointerKind::Touch ? pendingTouchDt_ : 0.0f;
     state_.backPressed = pendingBack_;
+    state_.wheel = pendingWheel_;
+    state_.pinching = pinching_;
+    state_.pinch = pendingPinch_;
+    state_.pinchCentre = pinchCentre_;
     lastPosition_ = pending_.position;
     pending_.wentDown = false;
     pending_.wentUp = false;
     pendingBack_ = false;
+    pendingWheel_ = 0;
+    pendingPinch_ = 1;
 }
 
 }  // namespace engine

@@ -37,6 +37,13 @@ public:
     // A touch that the system took away (counts as lifted).
     void pointerCancel() { pointerUp(pending_.position); }
     void backKey() { pendingBack_ = true; }
+    // Mouse-wheel steps, positive away from the player; several in one frame add up.
+    void wheel(float steps) { pendingWheel_ += steps; }
+    // A second finger came down or lifted: a pinch starts or ends.
+    void setPinching(bool pinching);
+    // The two fingers' distance changed by `ratio` (new over old) around `centre`; several
+    // changes in one frame multiply.
+    void pinch(float ratio, Vec2 centre);
     // Mouse or touch; a touch is only present while a finger is down.
     void setKind(PointerKind kind);
     // The touch's own time step for the next frame's movement (touch screens).
@@ -60,6 +67,10 @@ private:
     } pending_;
     Vec2 lastPosition_;
     bool pendingBack_ = false;
+    float pendingWheel_ = 0;
+    bool pinching_ = false;
+    float pendingPinch_ = 1;
+    Vec2 pinchCentre_;
     float pendingTouchDt_ = 0;
     PointerKind kind_ = PointerKind::Mouse;
     std::unique_ptr<InputSource> source_;

@@ -27,6 +27,15 @@ struct PointerState {
     float touchDeltaTime = 0;
     // The back key was pressed in this frame.
     bool backPressed = false;
+    // Mouse-wheel steps in this frame; positive is a turn away from the player.
+    float wheel = 0;
+    // Two fingers are on the screen (a pinch is under way).
+    bool pinching = false;
+    // How much the two fingers moved apart in this frame: their distance now over their
+    // distance in the previous frame (1 when they did not move or no pinch runs).
+    float pinch = 1;
+    // The point halfway between the two fingers.
+    Vec2 pinchCentre;
 };
 
 }  // namespace engine

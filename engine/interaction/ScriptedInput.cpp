@@ -70,4 +70,25 @@ void ScriptedInput::pressBack() {
     hold(1);
 }
 
+void ScriptedInput::wheel(float steps, Vec2 at) {
+    moveTo(at);
+    input_->wheel(steps);
+    hold(1);
+}
+
+void ScriptedInput::pinch(Vec2 centre, float fromDistance, float toDistance, int frames) {
+    if (frames < 1) frames = 1;
+    input_->setPinching(true);
+    hold(1);
+    float distance = fromDistance;
+    for (int i = 1; i <= frames; ++i) {
+        const float next = fromDistance + (toDistance - fromDistance) * static_cast<float>(i) / static_cast<float>(frames);
+        input_->pinch(next / distance, centre);
+        distance = next;
+        hold(1);
+    }
+    input_->setPinching(false);
+    hold(1);
+}
+
 }  // namespace engine

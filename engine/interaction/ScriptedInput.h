@@ -1,5 +1,6 @@
 // Pointer input played by a script (tests, demos): press, hold, move and release at a
-// screen point or at the centre of a named interface element, and press the back key.
+// screen point or at the centre of a named interface element, press the back key, turn
+// the mouse wheel and pinch with two fingers.
 // Events go to the InputSystem and are seen by the next frame; the helpers that take
 // frames step the engine themselves.
 //
@@ -40,6 +41,12 @@ public:
     void drag(Vec2 from, Vec2 to, int steps);
     // Presses the back key and steps one frame.
     void pressBack();
+    // Turns the mouse wheel by `steps` (positive away from the player) with the pointer at
+    // `at`, and steps one frame.
+    void wheel(float steps, Vec2 at);
+    // Two fingers around `centre` move from `fromDistance` to `toDistance` pixels apart
+    // over `frames` frames, then lift; steps one frame more.
+    void pinch(Vec2 centre, float fromDistance, float toDistance, int frames);
 
     Vec2 position() const { return position_; }
 

@@ -1,5 +1,5 @@
-// The village camera: easing towards its target, following an object, bounds, and when a
-// drag may move it.
+// The village camera: easing towards its target, following an object, bounds, when a drag
+// may move it, and zooming with the wheel and a pinch.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/interaction/ScriptedInput.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Image.h"
 #include "game/GameSetup.h"
@@ -38,6 +39,12 @@ protected:
         eng.reset();
     }
     engine::Vec3 pos() const { return camera->transform().position(); }
+    float size() const { return camera->getComponent<engine::Camera>()->orthographicSize; }
+    // The ground point (height 0) seen at a screen pixel.
+    engine::Vec3 groundAt(engine::Vec2 screen) const {
+        const engine::Ray r = camera->getComponent<engine::Camera>()->screenPointToRay(screen);
+        return r.at(-r.origin.y / r.direction.y);
+    }
     CameraController& controller() { return *CameraController::instance.get(); }
 
     gametest::TempContent dir;
@@ -125,6 +132,84 @@ TEST_F(CameraControllerTest, DraggingOverTheSceneMovesItOverAButtonOrUnderADimme
     input->release();
     input->hold(1);
     EXPECT_LE(pos().x, 10);  // released: the next step clamps again
+}
+
+TEST_F(CameraControllerTest, WheelZoomsInEasedKeepingTheGroundUnderThePointer) {
+    const engine::Vec2 at{1000, 200};
+    const engine::Vec3 under = groundAt(at);
+    input->wheel(2, at);  // towards the scene
+    EXPECT_NEAR(controller().ZoomTarget(), 5 * 0.81f, 1e-4f);
+    EXPECT_LT(size(), 5.0f);  // on its way, not there at once
+    EXPECT_GT(size(), 5 * 0.81f + 0.1f);
+    eng->frames(300);
+    EXPECT_NEAR(size(), 5 * 0.81f, 1e-3f);
+    const engine::Vec3 after = groundAt(at);
+    EXPECT_NEAR(after.x, under.x, 1e-2f);
+    EXPECT_NEAR(after.z, under.z, 1e-2f);
+    input->wheel(-1, at);
+    eng->frames(300);
+    EXPECT_NEAR(size(), 5 * 0.81f / 0.9f, 1e-3f);
+}
+
+TEST_F(CameraControllerTest, PinchZoomsAroundThePointBetweenTheFingers) {
+    input->useTouch(true);
+    const engine::Vec2 centre{400, 500};
+    const engine::Vec3 under = groundAt(centre);
+    input->pinch(centre, 100, 125, 5);  // fingers apart: closer in
+    EXPECT_NEAR(controller().ZoomTarget(), 4.0f, 1e-3f);
+    input->pinch(centre, 200, 180, 4);  // together: farther out
+    EXPECT_NEAR(controller().ZoomTarget(), 4.0f / 0.9f, 1e-3f);
+    eng->frames(300);
+    EXPECT_NEAR(size(), 4.0f / 0.9f, 1e-3f);
+    EXPECT_NEAR(groundAt(centre).x, under.x, 1e-2f);
+    EXPECT_NEAR(groundAt(centre).z, under.z, 1e-2f);
+}
+
+TEST_F(CameraControllerTest, ZoomStaysBetweenItsBoundsAndTheViewEdgeNeverPassesTheVillageEdge) {
+    const engine::Vec2 rightEdge{1280, 360};
+    // The farthest the view reaches to the right at the starting size.
+    CameraController::SetToPosition({100, 5, 0});
+    eng->frames(300);
+    const float villageEdge = groundAt(rightEdge).x;
+
+    input->wheel(40, {640, 360});  // all the way in
+    EXPECT_NEAR(controller().ZoomTarget(), controller().ZoomMin(), 1e-4f);
+    EXPECT_NEAR(controller().ZoomMin(), 2.5f, 1e-4f);
+    CameraController::SetToPosition({100, 5, 0});
+    eng->frames(300);
+    EXPECT_GT(pos().x, 10.5f);  // in closer, the camera goes further to reach that edge
+    EXPECT_NEAR(groundAt(rightEdge).x, villageEdge, 1e-2f);
+
+    input->wheel(-80, {640, 360});  // all the way out
+    EXPECT_NEAR(controller().ZoomTarget(), controller().ZoomMax(), 1e-4f);
+    CameraController::SetToPosition({100, 5, 100});
+    eng->frames(300);
+    EXPECT_LE(groundAt(rightEdge).x, villageEdge + 1e-2f);
+    // Fully out the view takes in the whole reach along one axis: no panning left there.
+    EXPECT_NEAR(pos().x, 0, 1e-2f);
+}
+
+struct NoZoomCase {
+    const char* name;
+    engine::Vec2 at;
+    bool dimmed;
+};
+
+const NoZoomCase kNoZoomCases[] = {
+    {"wheel over a button", {100, 100}, false},
+    {"a panel is open", {700, 400}, true},
+};
+
+TEST_F(CameraControllerTest, NoZoomOverTheInterfaceOrWhileAPanelIsOpen) {
+    for (const NoZoomCase& c : kNoZoomCases) {
+        SCOPED_TRACE(c.name);
+        ManagerUI::mBlackScreen->setActive(c.dimmed);
+        input->wheel(3, c.at);
+        if (c.dimmed) input->pinch(c.at, 100, 200, 3);
+        eng->frames(30);
+        EXPECT_FLOAT_EQ(size(), 5.0f);
+        EXPECT_EQ(pos(), (engine::Vec3{0, 5, 0}));
+    }
 }
 
 TEST_F(CameraControllerTest, SwitchedOffItNeitherMovesNorClamps) {
