@@ -7,6 +7,7 @@
 #include "game/startup/StartupComponents.h"
 #include "game/services/ServiceComponents.h"
 #include "game/ui/UiComponents.h"
+#include "game/village/VillageLifeComponents.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void registerComponents() {
     registerInputComponents();
     registerCombatComponents();
     registerHeroComponents();
+    registerVillageLifeComponents();
 }
 
 }  // namespace game

@@ -281,11 +281,33 @@ def with_bar(figure, big=False):
     return figure
 
 
+def selection_ring(radius=0.55):
+    """The marker under a selected creature (child "Selection" with one child, hidden)."""
+    return part("Selection", active=False, children=[
+        part("Ring", cyl(radius, 0.02, 16), "#f2d060", pos=[0, 0.05, 0], material="Selection")])
+
+
+def villager(figure, walks=False):
+    """A village inhabitant: the villager animator (breathing, looking round, walking) and his
+    behaviour, which finds his record by the scene object's name. The walker has a navigation
+    agent; the others stand at their stalls on a spot the walker steers round."""
+    legs = ({"type": "NavMeshAgent", "speed": 1.6, "acceleration": 6, "angularSpeed": 360, "radius": 0.35,
+             "height": 1.4, "updateRotation": True} if walks else
+            {"type": "NavMeshSource", "center": [0, 0.5, 0], "size": [0.6, 1.0, 0.6], "blocked": True})
+    figure["components"] = figure.get("components", []) + [
+        {"type": "Animator", "controller": "Villager"}, legs, {"type": "FriendlyNPC"}]
+    figure.setdefault("children", []).append(selection_ring())
+    return figure
+
+
 def main():
     for rel, kw in DWARVES.items():
-        write(rel, humanoid(rel.split("/")[-1], **kw))
+        write(rel, villager(humanoid(rel.split("/")[-1], **kw), walks=rel.endswith("Walker")))
     for name, kw in HEROES.items():
-        write("Hero/" + name, with_bar(humanoid(name, **kw)))
+        hero = with_bar(humanoid(name, **kw))
+        hero["components"] = hero.get("components", []) + [{"type": "Animator", "controller": "Humanoid"}]
+        hero["children"].append(selection_ring(0.6))
+        write("Hero/" + name, hero)
     for name, make in ENEMIES.items():
         write("Enemy/" + name, with_bar(make(), big=name.endswith("Boss") or name.startswith("Dragon")))
     print(f"{len(DWARVES)} dwarves, {len(HEROES)} heroes, {len(ENEMIES)} enemies")

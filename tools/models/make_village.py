@@ -15,6 +15,12 @@ from parts import ROOT, part, box, cyl, cone, sphere, plane, extrusion, write  #
 MY_ROOTS = ["Sun", "Ground", "Village", "Farm", "Inhabitants", "CityHero_1", "3DRenderer"]
 
 
+def blocked(w, d, x=0.0, z=0.0):
+    """A footprint the walker steers round (w along x, d along z, in the object's space)."""
+    return {"type": "NavMeshSource", "center": [round(x, 3), 0.5, round(z, 3)], "size": [round(w, 3), 1.0, round(d, 3)],
+            "blocked": True}
+
+
 def t(template, name, pos, rot_y=0, scale=None):
     o = {"name": name, "template": template, "position": [round(pos[0], 3), round(pos[1], 3), round(pos[2], 3)]}
     if rot_y:
@@ -46,7 +52,8 @@ def house(name, w=3.0, d=2.6, h=1.9, wall="#efe2c6", roof="#b5483a", trim="#6e4a
              part("ShutterR", box([0.14, 0.5, 0.05]), trim, pos=[w / 2 - 0.27, 1.15, -d / 2 - 0.05])]
     if chimney:
         parts.append(part("Chimney", box([0.34, 1.0, 0.34], offset=[0, 0.5, 0]), "#8a7e72", pos=[w / 2 - 0.6, h + 0.3, 0.3]))
-    return part(name, shadow=(max(w, d) * 0.62, 0.4, [w / max(w, d), d / max(w, d)]), children=parts)
+    return part(name, shadow=(max(w, d) * 0.62, 0.4, [w / max(w, d), d / max(w, d)]), children=parts,
+                components=[blocked(w + 0.2, d + 0.2)])
 
 
 def stall(name, cloth="#c8503c", cloth2="#f0e4cc", goods=()):
@@ -58,7 +65,8 @@ def stall(name, cloth="#c8503c", cloth2="#f0e4cc", goods=()):
              for i, (x, z) in enumerate(((-1.1, -0.6), (1.1, -0.6), (-1.1, 0.6), (1.1, 0.6)))]
     counter = [part("Counter", box([2.3, 0.8, 0.6], offset=[0, 0.4, 0]), "#9a6a3c", pos=[0, 0, -0.55]),
                part("CounterTop", box([2.4, 0.08, 0.7]), "#6e4a2c", pos=[0, 0.84, -0.55])]
-    return part(name, shadow=(1.3, 0.35, [1, 0.7]), children=[*posts, *counter, part("Awning", children=stripes), *goods])
+    return part(name, shadow=(1.3, 0.35, [1, 0.7]), children=[*posts, *counter, part("Awning", children=stripes), *goods],
+                components=[blocked(2.4, 1.4)])
 
 
 def tree(name, size=1.0, leaves="#5d9a3e", seed=0):
@@ -66,12 +74,12 @@ def tree(name, size=1.0, leaves="#5d9a3e", seed=0):
     blobs = [part(f"Leaves{i}", sphere(0.75 * size * rng.uniform(0.8, 1.1), 7, 5), leaves if i % 2 == 0 else "#4f8a36",
                   pos=[rng.uniform(-0.35, 0.35) * size, (1.7 + rng.uniform(-0.2, 0.4)) * size, rng.uniform(-0.35, 0.35) * size])
              for i in range(3)]
-    return part(name, shadow=(0.95 * size, 0.4), children=[part("Trunk", cyl(0.14 * size, 1.4 * size, 6, top=0.1 * size,
+    return part(name, shadow=(0.95 * size, 0.4), components=[blocked(0.5 * size, 0.5 * size)], children=[part("Trunk", cyl(0.14 * size, 1.4 * size, 6, top=0.1 * size,
                                                                                offset=[0, 0.7 * size, 0]), "#6e4a2c"), *blobs])
 
 
 def pine(name, size=1.0):
-    return part(name, shadow=(0.8 * size, 0.4), children=[
+    return part(name, shadow=(0.8 * size, 0.4), components=[blocked(0.5 * size, 0.5 * size)], children=[
         part("Trunk", cyl(0.12 * size, 0.8 * size, 6, offset=[0, 0.4 * size, 0]), "#5e3c22"),
         part("Low", cone(0.85 * size, 1.2 * size, 7), "#3f7a3a", pos=[0, 1.2 * size, 0]),
         part("Mid", cone(0.65 * size, 1.0 * size, 7), "#467f3c", pos=[0, 1.8 * size, 0]),
@@ -84,23 +92,23 @@ def fence(name, length=2.0):
              for i in range(n)]
     rails = [part("RailLow", box([length, 0.07, 0.05]), "#9a6a3c", pos=[0, 0.22, 0]),
              part("RailHigh", box([length, 0.07, 0.05]), "#9a6a3c", pos=[0, 0.46, 0])]
-    return part(name, children=posts + rails)
+    return part(name, children=posts + rails, components=[blocked(length + 0.1, 0.2)])
 
 
 def barrel(name):
-    return part(name, shadow=(0.35, 0.4), children=[
+    return part(name, shadow=(0.35, 0.4), components=[blocked(0.6, 0.6)], children=[
         part("Body", cyl(0.28, 0.7, 8, offset=[0, 0.35, 0]), "#8a5a30"),
         part("HoopLow", cyl(0.29, 0.05, 8), "#4a4e56", pos=[0, 0.15, 0]),
         part("HoopHigh", cyl(0.29, 0.05, 8), "#4a4e56", pos=[0, 0.55, 0])])
 
 
 def crate(name):
-    return part(name, shadow=(0.4, 0.4), children=[part("Box", box([0.55, 0.55, 0.55], offset=[0, 0.275, 0]), "#b08050"),
+    return part(name, shadow=(0.4, 0.4), components=[blocked(0.6, 0.6)], children=[part("Box", box([0.55, 0.55, 0.55], offset=[0, 0.275, 0]), "#b08050"),
                                                    part("Band", box([0.57, 0.08, 0.57]), "#7a5030", pos=[0, 0.45, 0])])
 
 
 def lamp(name):
-    return part(name, shadow=(0.25, 0.35), children=[
+    return part(name, shadow=(0.25, 0.35), components=[blocked(0.2, 0.2)], children=[
         part("Pole", cyl(0.05, 1.8, 6, offset=[0, 0.9, 0]), "#3a3e46"),
         part("Lantern", box([0.22, 0.28, 0.22]), "#ffd27a", pos=[0, 1.9, 0], material="Fire"),
         part("Cap", cone(0.2, 0.18, 4), "#3a3e46", pos=[0, 2.12, 0], rot=[0, 45, 0])])
@@ -108,13 +116,13 @@ def lamp(name):
 
 def rock(name, size=1.0, seed=0):
     rng = random.Random(seed)
-    return part(name, shadow=(0.5 * size, 0.35), children=[
+    return part(name, shadow=(0.5 * size, 0.35), components=[blocked(0.9 * size, 0.7 * size)], children=[
         part("Stone", sphere(0.45 * size, 6, 4), "#9a948a", scale=[1.0, 0.6, 0.8], pos=[0, 0.15 * size, 0],
              rot=[rng.uniform(-10, 10), rng.uniform(0, 90), 0])])
 
 
 def well(name):
-    return part(name, shadow=(1.0, 0.45), children=[
+    return part(name, shadow=(1.0, 0.45), components=[blocked(1.7, 1.7)], children=[
         part("Ring", cyl(0.8, 0.7, 10, offset=[0, 0.35, 0]), "#a59c90"),
         part("Water", cyl(0.65, 0.05, 10), "#4f8ac8", pos=[0, 0.6, 0], material="Water"),
         part("PostL", box([0.12, 1.5, 0.12], offset=[0, 0.75, 0]), "#6e4a2c", pos=[-0.75, 0, 0]),
@@ -123,7 +131,7 @@ def well(name):
 
 
 def cauldron(name):
-    return part(name, shadow=(0.75, 0.5), children=[
+    return part(name, shadow=(0.75, 0.5), components=[blocked(1.1, 1.1)], children=[
         part("Logs", box([0.9, 0.12, 0.2]), "#5e3c22", pos=[0, 0.06, 0], rot=[0, 35, 0]),
         part("Logs2", box([0.9, 0.12, 0.2]), "#5e3c22", pos=[0, 0.06, 0], rot=[0, -35, 0]),
         part("Flames", cone(0.3, 0.4, 6), "#ff8a30", pos=[0, 0.25, 0], material="Fire"),
@@ -135,7 +143,7 @@ def cauldron(name):
 
 def anvil(name):
     profile = [[-0.5, 0], [0.38, 0], [0.38, 0.08], [0.58, 0.18], [0.3, 0.22], [0.25, 0.3], [-0.35, 0.3], [-0.42, 0.12]]
-    return part(name, shadow=(0.7, 0.5), children=[
+    return part(name, shadow=(0.7, 0.5), components=[blocked(1.1, 0.8)], children=[
         part("Stump", cyl(0.38, 0.55, 8, offset=[0, 0.275, 0]), "#7a5030"),
         part("Iron", extrusion(profile, 0.3), "#4a4e56", pos=[0, 0.55, 0])])
 
@@ -152,6 +160,41 @@ def plot(name, index):
     return part(name, children=[part("Soil", box([1.45, 0.14, 1.45], offset=[0, 0.07, 0]), "#6e4a2c"),
                                 *[part(f"Row{k}", box([1.3, 0.05, 0.16]), "#5a3a22", pos=[0, 0.15, -0.45 + k * 0.45]) for k in range(3)],
                                 *plants, collider])
+
+
+def ripple_ring(name, pos, period, phase, radius=0.5):
+    """A ring of short bars on the water that spreads and fades (game component Ripple)."""
+    bars = []
+    n = 16
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        bars.append(part(f"Bar{i}", box([2 * math.pi * radius / n * 1.05, 0.01, 0.05]), "#d8ecf8",
+                         pos=[radius * math.sin(a), 0, radius * math.cos(a)], rot=[0, math.degrees(a), 0],
+                         material="Ripple"))
+    return part(name, pos=pos, children=bars,
+                components=[{"type": "Ripple", "period": period, "phase": phase, "from": 0.2, "to": 1.6, "alpha": 0.7}])
+
+
+def pond_life():
+    """Moving water: rings spreading from three places and glints on the surface."""
+    rings = [ripple_ring("Ripple0", [-26.2, 0.06, 6.5], 3.2, 0.0), ripple_ring("Ripple1", [-28.0, 0.06, 5.4], 3.8, 0.45),
+             ripple_ring("Ripple2", [-26.8, 0.06, 5.0], 2.9, 0.75)]
+    glints = part("Glints", pos=[-27, 0.08, 6], scale=[1.3, 1, 0.9], components=[{
+        "type": "ParticleSystem", "looping": True, "duration": 1, "rate": 7, "lifetime": [0.6, 1.3], "speed": [0.0, 0.05],
+        "size": [0.06, 0.14], "color": "#ffffff", "color2": "#cfe8ff", "shape": {"type": "circle", "radius": 2.0},
+        "sizeOverLife": [[0, 0.2], [0.4, 1], [1, 0.1]], "colorOverLife": [[0, 1, 1, 1, 0], [0.4, 1, 1, 1, 0.9], [1, 1, 1, 1, 0]],
+        "maxParticles": 24, "space": "local", "blend": "additive"}])
+    return part("PondLife", children=[*rings, glints])
+
+
+def chimney_smoke(name, pos, strength):
+    """A slow plume of smoke leaning with the wind."""
+    return part(name, pos=list(pos), components=[{
+        "type": "ParticleSystem", "looping": True, "duration": 1, "rate": 5 * strength, "lifetime": [2.6, 3.6],
+        "speed": [0.25, 0.45], "size": [0.3 * strength + 0.1, 0.5 * strength + 0.1], "color": "#b8b0a6", "color2": "#8a847c",
+        "gravity": [0.12, 0.1, 0.05], "drag": 0.4, "shape": {"type": "cone", "angle": 10, "radius": 0.12},
+        "sizeOverLife": [[0, 0.5], [1, 2.2]], "colorOverLife": [[0, 1, 1, 1, 0], [0.15, 1, 1, 1, 0.85], [0.6, 1, 1, 1, 0.5], [1, 1, 1, 1, 0]],
+        "maxParticles": 40, "space": "world", "blend": "alpha"}])
 
 
 def write_templates():
@@ -212,7 +255,12 @@ def scene_roots():
         path_strip("HeroLane", (-6.8, -1.6), (-3.6, -0.4), 1.4),
         path_strip("BankLane", (-19.5, -1.6), (-19.5, 1.5), 1.4),
         part("Plaza", cyl(3.0, 0.045, 12), "#c9a46c", pos=[-8, 0.012, -1.6]),
-        part("Pond", cyl(2.2, 0.05, 12), "#4f8ac8", pos=[-27, 0.02, 6], material="Water", scale=[1.4, 1, 1])])
+        part("Pond", cyl(2.2, 0.05, 12), "#4f8ac8", pos=[-27, 0.02, 6], material="Water", scale=[1.4, 1, 1])],
+        components=[{"type": "NavMeshSurface", "agentRadius": 0.3, "boxes": [
+            {"center": [-11, -0.1, 0], "size": [42, 0.2, 30]},
+            {"center": [-27, 0.5, 6], "size": [6.4, 1, 4.6], "blocked": True},      # the pond
+            {"center": [-15.1, 0.5, -5.5], "size": [5.8, 1, 3.6], "blocked": True},  # the fenced farm
+            {"center": [-3, 0.5, 0], "size": [2.4, 1, 2.4], "blocked": True}]}])      # the hero's platform
 
     v = []
     houses = [("HouseRed", (-24.5, 4.5), 10), ("HouseBlue", (-25.5, -5.5), -15), ("HouseGreen", (1.5, 4.0), -8),
@@ -240,6 +288,7 @@ def scene_roots():
              ("Rock", (-2.0, -4.0)), ("Rock", (-24.0, -7.5)), ("Rock", (3.5, 2.0)), ("Rock", (-11.0, 4.5))]
     for i, (tpl, (x, z)) in enumerate(props):
         v.append(t("Village/" + tpl, f"{tpl}{i}", (x, 0, z), rng.uniform(0, 90)))
+    v += [pond_life(), chimney_smoke("ForgeSmoke", (-9.7, 3.35, 9.9), 1.0), chimney_smoke("HouseSmoke", (-23.56, 3.25, 4.64), 0.6)]
     village = part("Village", children=v)
 
     # The farm: six plots in two rows around (-15.1, -5.5), fenced.
@@ -254,11 +303,12 @@ def scene_roots():
               t("Village/Fence", "FenceW", (-2.85, 0, 0), 90, [1.75, 1, 1]), t("Village/Fence", "FenceE", (2.85, 0, 0), 90, [1.75, 1, 1])]
     farm = part("Farm", pos=[-15.1, 0, -5.5], children=[part("Pivot"), part("TutorialFarmPivot"), *plots, *fences])
 
-    people = part("Inhabitants", children=[with_bar(o) for o in [
+    # The walker offers nothing, so he carries no talk button.
+    people = part("Inhabitants", children=[o if o["name"] == "Character4" else with_bar(o) for o in [
         t("Dwarf/ItemTrader", "Character1", (-5.0, 0, 3.0), 180),
         t("Dwarf/Alchemist", "Character2", (-14.0, 0, 0.9), 200),
         t("Dwarf/Farmer", "Character3", (-20.0, 0, -5.4), 180),
-        t("Dwarf/Walker", "Character4", (-9.5, 0, -3.2), 150),
+        dict(t("Dwarf/Walker", "Character4", (-9.5, 0, -3.2), 150), components=[{"type": "FriendlyNPC", "Canvas": False}]),
         t("Dwarf/Banker", "Character5", (-19.5, 0, 1.5), 180),
         t("Dwarf/Blacksmith", "Character6", (-9.4, 0, 7.0), 230)]])
 
@@ -300,8 +350,10 @@ def with_bar(inhabitant):
 def write_scene():
     path = ROOT / "content" / "Scenes" / "City.json"
     scene = json.loads(path.read_text()) if path.exists() else {"objects": []}
-    others = [o for o in scene["objects"] if o.get("name") not in MY_ROOTS]
-    scene["objects"] = others + scene_roots()
+    # Roots already in the scene are replaced where they stand, so other roots keep their place.
+    mine = {o["name"]: o for o in scene_roots()}
+    objects = [mine.pop(o["name"]) if o.get("name") in mine else o for o in scene["objects"]]
+    scene["objects"] = objects + list(mine.values())
     # The village camera: tilted 45 degrees, looking north; ortho views may reach behind it.
     for o in scene["objects"]:
         if o.get("name") == "Main Camera":

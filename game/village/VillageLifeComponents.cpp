@@ -1,0 +1,20 @@
+#include "game/village/VillageLifeComponents.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "game/village/BuyItem.h"
+#include "game/village/FriendlyNPC.h"
+#include "game/village/PanelBuy.h"
+#include "game/village/PanelDialogue.h"
+#include "game/village/Ripple.h"
+
+namespace game {
+
+void registerVillageLifeComponents() {
+    engine::ComponentTypes::add<FriendlyNPC>("FriendlyNPC");
+    engine::ComponentTypes::add<PanelDialogue>("PanelDialogue");
+    engine::ComponentTypes::add<PanelBuy>("PanelBuy");
+    engine::ComponentTypes::add<BuyItem>("BuyItem");
+    engine::ComponentTypes::add<Ripple>("Ripple");
+}
+
+}  // namespace game
