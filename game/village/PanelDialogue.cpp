@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/combat/CharacterBar.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/services/CameraController.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelMain.h"
