@@ -17,6 +17,15 @@ HeroCity* HeroCity::On(const engine::GameObject& figure) {
     return nullptr;
 }
 
+void HeroCity::awake() {
+    Character::awake();
+    NavigationAgent = engine::Handle<engine::NavMeshAgent>(getComponent<engine::NavMeshAgent>());
+    if (engine::NavMeshAgent* agent = NavigationAgent.get()) agent->setEnabled(false);
+}
+
+engine::Routine HeroCity::NormalMeleeAttack() { co_return; }
+engine::Routine HeroCity::NormalCasterAttack() { co_return; }
+
 void HeroCity::Set(Hero* hero) {
     mHero = hero;
     CharacterBar* bar = gameObject().getComponentInChildren<CharacterBar>(true);

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/core/Content.h"
+#include "game/heroes/TeamHandler.h"
 #include "game/services/CameraController.h"
 #include "game/ui/PanelMain.h"
 #include "game/village/FriendlyNPC.h"
@@ -179,6 +180,22 @@ TEST_F(VillageInhabitants, TheVillageMovesWhileNobodyTouchesIt) {
     EXPECT_NE(head->transform().localRotation(), look) << "the farmer breathes and looks round";
     EXPECT_NE(ripple->transform().localScale(), spread) << "the pond's rings spread";
     EXPECT_GT(smoke->getComponent<engine::ParticleSystem>()->particleCount(), 0u) << "the forge smokes";
+}
+
+TEST_F(VillageInhabitants, TheActiveHerosFigureBreathesButNeverWalksEvenWhenTouched) {
+    game::TeamHandler::CreateHero(game::HeroType::Falgrim);
+    engine::GameObject* figure = game::TeamHandler::Figure();
+    ASSERT_NE(figure, nullptr);
+    eng->frames(2);
+    const engine::Vec3 at = figure->transform().position();
+    engine::GameObject* torso = figure->find("Model/Hips/Torso");
+    ASSERT_NE(torso, nullptr);
+    const engine::Vec3 chest = torso->transform().localPosition();
+    ASSERT_TRUE(input->tap(figure->path() + "/Canvas/Button"));
+    eng->frames(60);
+    EXPECT_EQ(game::CameraController::mTarget.get(), figure);
+    EXPECT_EQ(figure->transform().position(), at);
+    EXPECT_NE(torso->transform().localPosition(), chest) << "he breathes";
 }
 
 TEST_F(VillageInhabitants, EveryInhabitantInTheSceneHasARecord) {
