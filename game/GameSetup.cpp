@@ -3,6 +3,7 @@
 #include "engine/EngineSetup.h"
 #include "game/combat/CombatComponents.h"
 #include "game/heroes/HeroComponents.h"
+#include "game/player/PlayerComponents.h"
 #include "game/services/Audio.h"
 #include "game/startup/StartupComponents.h"
 #include "game/services/ServiceComponents.h"
@@ -17,6 +18,7 @@ void registerComponents() {
     done = true;
     engine::registerEngineComponents();
     registerStartupComponents();
+    registerPlayerComponents();
     registerAudioServiceComponents();
     registerUiComponents();
     registerInputComponents();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <openssl/evp.h>
 #include <vector>
 
@@ -25,7 +26,9 @@ const EVP_CIPHER* cipherFor(const CipherSettings& settings) {
     }
 }
 
-std::vector<std::uint8_t> deriveKey(const CipherSettings& settings) {
+}  // namespace
+
+std::vector<std::uint8_t> deriveCipherKey(const CipherSettings& settings) {
     std::vector<std::uint8_t> key(static_cast<std::size_t>(settings.keyLengthBits / 8));
     const auto* salt = reinterpret_cast<const unsigned char*>(settings.salt.data());
     if (PKCS5_PBKDF2_HMAC(settings.password.data(), static_cast<int>(settings.password.size()), salt,
@@ -34,6 +37,27 @@ std::vector<std::uint8_t> deriveKey(const CipherSettings& settings) {
         throw CipherError("key derivation failed");
     }
     return key;
+}
+
+namespace {
+
+// The derivation costs as much as enciphering many save files, and its result depends only on
+// the settings, so the key of the last settings used is kept: a save or load of every file
+// derives it once per process.
+std::vector<std::uint8_t> deriveKey(const CipherSettings& settings) {
+    struct Cached {
+        std::string password, salt;
+        int bits = 0;
+        std::vector<std::uint8_t> key;
+    };
+    static std::mutex mutex;
+    static Cached cached;
+    const std::lock_guard lock(mutex);
+    if (cached.key.empty() || cached.bits != settings.keyLengthBits || cached.password != settings.password ||
+        cached.salt != settings.salt) {
+        cached = Cached{settings.password, settings.salt, settings.keyLengthBits, deriveCipherKey(settings)};
+    }
+    return cached.key;
 }
 
 // Runs AES-CBC over whole blocks, without padding, in either direction.

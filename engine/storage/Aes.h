@@ -6,7 +6,8 @@
 // and no line breaks. Decrypt reverses it and strips every trailing NUL character, so a text
 // must not itself end in NUL characters to come back unchanged.
 //
-// The key is derived anew on every call; nothing is kept between calls.
+// The key depends only on the settings; the key of the last settings used is kept for the next
+// call, so enciphering many files costs one key derivation.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/CipherSettings.h"
 
@@ -39,6 +41,9 @@ public:
     // is an error. Throws CipherError.
     static std::string Decrypt(std::string_view value, const CipherSettings& settings = defaultCipherSettings());
 };
+
+// Runs the key derivation of the settings (what Encrypt and Decrypt do once per process).
+std::vector<std::uint8_t> deriveCipherKey(const CipherSettings& settings = defaultCipherSettings());
 
 // Standard Base64 with '=' padding and no line breaks.
 std::string base64Encode(std::span<const std::uint8_t> bytes);

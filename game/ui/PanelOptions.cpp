@@ -32,8 +32,8 @@ void PanelOptions::Awake() {
             button->onClick.add([self] {
                 if (PanelOptions* p = self.get()) p->OnButtonLanguage();
             });
-    // Listeners stay with the bus; once this panel is gone its handle reads empty.
-    GameEventManager::AddListener(GameEventManager::Event::DataLoaded, [self] {
+    // The subscription leaves the bus with this panel.
+    mOnDataLoaded = GameEventManager::Subscribe(GameEventManager::Event::DataLoaded, [self] {
         if (PanelOptions* p = self.get()) p->onDataLoaded();
     });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Toggle.h"
+#include "game/core/GameEventManager.h"
 #include "game/ui/Panel.h"
 
 namespace game {
@@ -23,6 +24,7 @@ protected:
 
 private:
     void onDataLoaded();
+    GameEventManager::Subscription mOnDataLoaded;
 };
 
 }  // namespace game

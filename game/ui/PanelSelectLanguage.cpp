@@ -25,7 +25,7 @@ void PanelSelectLanguage::Awake() {
     Panel::Awake();
     SetPosition({0, 0});
     GenerateLanguages();
-    GameEventManager::AddListener(GameEventManager::Event::DataLoaded, [self = engine::Handle<PanelSelectLanguage>(this)] {
+    mOnDataLoaded = GameEventManager::Subscribe(GameEventManager::Event::DataLoaded, [self = engine::Handle<PanelSelectLanguage>(this)] {
         if (PanelSelectLanguage* p = self.get()) p->onDataLoaded();
     });
 }

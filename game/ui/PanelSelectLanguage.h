@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameEventManager.h"
 #include "game/core/text/Language.h"
 #include "game/ui/Panel.h"
 
@@ -31,6 +32,7 @@ protected:
 
 private:
     void onDataLoaded();
+    GameEventManager::Subscription mOnDataLoaded;
 };
 
 }  // namespace game

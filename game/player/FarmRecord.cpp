@@ -1,0 +1,28 @@
+#include "game/player/FarmRecord.h"
+
+#include <string>
+
+#include "game/core/EnumNames.h"
+
+namespace game {
+
+void FarmRecord::Sanitize(RecordCheck& check) {
+    auto& grounds = SerializableFarmGround;
+    if (check.PlotCount && grounds.size() > *check.PlotCount) {
+        check.Repair("SerializableFarmGround", "has " + std::to_string(grounds.size()) + " entries for " +
+                                                   std::to_string(*check.PlotCount) + " plots; the extra ones dropped");
+        grounds.resize(*check.PlotCount);
+    }
+    for (std::size_t i = 0; i < grounds.size(); ++i) {
+        game::SerializableFarmGround& ground = grounds[i];
+        if (ground.Type != ItemType::None && !check.IsKnownItem(ground.Type)) {
+            check.Repair(FieldAt("SerializableFarmGround", i, "Type"), EnumName(ground.Type) + " is not a known seed; plot left empty");
+            ground = {};
+        } else if (ground.Size < 0.0f) {
+            check.Repair(FieldAt("SerializableFarmGround", i, "Size"), std::to_string(ground.Size) + " is below 0; plot left empty");
+            ground = {};
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,237 @@
+#include "game/player/GameData.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/core/Content.h"
+#include "game/heroes/Team.h"
+#include "game/player/FarmRecord.h"
+#include "game/player/HeroesSave.h"
+#include "game/player/LiveRecordChecks.h"
+#include "game/player/Player.h"
+#include "game/player/SaveFile.h"
+#include "game/player/SaveOwners.h"
+#include "game/player/SlotRecords.h"
+#include "game/player/TutorialRecord.h"
+
+namespace game {
+
+namespace {
+
+using Event = GameEventManager::Event;
+
+constexpr std::string_view kCity = "City";
+constexpr std::string_view kWorld = "World";
+
+std::string FileName(std::string_view name) { return std::string(name.substr(name.starts_with('/') ? 1 : 0)); }
+
+template <class T>
+void Write(std::string_view name, const T& record) {
+    SerializeToJson(record, SaveFilePath(name));
+}
+
+// A check that knows the item table and the station recipes of the loaded content.
+RecordCheck ContentCheck(std::string_view name) {
+    RecordCheck check(FileName(name));
+    check.ItemRecord = [](ItemType kind) { return Content::GetItemData(kind); };
+    check.RecipeKnown = [](ItemType kind) { return Content::GetCombinationItem(kind) != nullptr; };
+    return check;
+}
+
+// Reads the file onto a copy of `current` and repairs what does not fit. Nothing when the file
+// is missing or cannot be read; a file that cannot be read, or needed repairs, is kept aside.
+template <class T, class Sanitize>
+std::optional<T> Read(std::string_view name, const T& current, RecordCheck& check, Sanitize sanitize) {
+    const std::filesystem::path path = SaveFilePath(name);
+    if (!engine::fileExists(path)) return std::nullopt;
+    T copy = current;
+    try {
+        DeserializeFromJsonOverwrite(copy, path);
+    } catch (const std::exception& e) {
+        engine::Log::error(FileName(name) + " cannot be loaded; the game goes on without it: " + e.what());
+        KeepBrokenFile(path);
+        return std::nullopt;
+    }
+    sanitize(copy, check);
+    if (!check.Repairs().empty()) {
+        for (const std::string& repair : check.Repairs()) engine::Log::warning(repair);
+        KeepBrokenFile(path);
+    }
+    return copy;
+}
+
+// Runs the step that hands a loaded record to the live objects; a failure there is logged and
+// the file kept aside, and the load goes on with the next file.
+template <class Step>
+void Apply(std::string_view name, Step apply) {
+    try {
+        apply();
+    } catch (const std::exception& e) {
+        engine::Log::exception(e, "GameData.Load " + FileName(name));
+        KeepBrokenFile(SaveFilePath(name));
+    }
+}
+
+template <class T>
+void LoadSlots(std::string_view name, T& record, SlotList* slots, bool hasRecipe) {
+    if (slots == nullptr) return;  // no such panel in this scene: the file stays as it is
+    RecordCheck check = ContentCheck(name);
+    check.SlotCount = slots->SlotCount();
+    auto loaded = Read(name, record, check, [hasRecipe](T& r, RecordCheck& c) { r.Sanitize(c, hasRecipe); });
+    if (!loaded) return;
+    record = std::move(*loaded);
+    Apply(name, [&] { record.ApplyTo(*slots); });
+}
+
+void LoadPlayer() {
+    RecordCheck check = ContentCheck(GameData::PlayerOutputPath);
+    if (auto loaded = Read(GameData::PlayerOutputPath, Player::Instance(), check, SanitizePlayer))
+        Player::Instance() = std::move(*loaded);
+}
+
+void LoadTutorial() {
+    RecordCheck check = ContentCheck(GameData::TutorialOutputPath);
+    if (auto loaded = Read(GameData::TutorialOutputPath, TutorialRecord::Instance(), check, [](TutorialRecord&, RecordCheck&) {}))
+        TutorialRecord::Instance() = *loaded;
+}
+
+void LoadHeroes() {
+    const std::string_view name = GameData::HeroesOutputPath;
+    RecordCheck check = ContentCheck(name);
+    HeroesSave& record = HeroesSave::Instance();
+    auto loaded = Read(name, record, check, [](HeroesSave& r, RecordCheck& c) { r.Sanitize(c); });
+    if (!loaded) return;
+    record = std::move(*loaded);
+    Apply(name, [&] { HeroesSave::SetLoadedHeroes(record.HeroesList); });
+}
+
+void LoadTeam() {
+    RecordCheck check = ContentCheck(GameData::TeamOutputPath);
+    if (auto loaded = Read(GameData::TeamOutputPath, Team::Instance(), check, SanitizeTeam))
+        Team::Instance().ActiveHero = loaded->ActiveHero;
+}
+
+void LoadFarm() {
+    const std::string_view name = GameData::FarmOutputPath;
+    FarmOwner* farm = SaveOwners::Current().Farm();
+    if (farm == nullptr) return;
+    RecordCheck check = ContentCheck(name);
+    check.PlotCount = farm->PlotCount();
+    auto loaded = Read(name, FarmRecord{}, check, [](FarmRecord& r, RecordCheck& c) { r.Sanitize(c); });
+    if (!loaded) return;
+    Apply(name, [&] { farm->SetLoadedFarmGrounds(loaded->SerializableFarmGround); });
+}
+
+// A station: its ingredient slots and its recipe slot, loaded from one record.
+template <class T>
+void LoadStation(std::string_view name, T& record, SlotList* slots, SlotList* recipe) {
+    if (slots == nullptr) return;
+    RecordCheck check = ContentCheck(name);
+    check.SlotCount = slots->SlotCount();
+    auto loaded = Read(name, record, check, [](T& r, RecordCheck& c) { r.Sanitize(c, true); });
+    if (!loaded) return;
+    record = std::move(*loaded);
+    Apply(name, [&] { record.ApplyTo(*slots, recipe); });
+}
+
+}  // namespace
+
+void GameData::awake() {
+    gameObject().dontDestroyOnLoad();
+    engine::Handle<GameData> self(this);
+    mOnSave = GameEventManager::Subscribe(Event::RequestSaveData, [self] {
+        if (GameData* g = self.get()) g->Save();
+    });
+    mOnLoad = GameEventManager::Subscribe(Event::RequestLoadData, [self] {
+        if (GameData* g = self.get()) g->Load();
+    });
+    mQuitListener = engine::Application::onQuit([] { GameEventManager::Dispatch(Event::RequestSaveData); });
+    mPauseListener = engine::Application::onPause([](bool paused) {
+        if (paused) GameEventManager::Dispatch(Event::RequestSaveData);
+    });
+    if (engine::Engine::exists()) {
+        mSceneListener = engine::Engine::get().scenes().addLoadedListener([self](engine::Scene&) {
+            if (GameData* g = self.get()) g->mLoadedInScene = false;
+        });
+    }
+}
+
+void GameData::onDestroy() {
+    engine::Application::removeListener(mQuitListener);
+    engine::Application::removeListener(mPauseListener);
+    if (mSceneListener != 0 && engine::Engine::exists()) engine::Engine::get().scenes().removeLoadedListener(mSceneListener);
+    mOnSave.reset();
+    mOnLoad.reset();
+}
+
+bool GameData::CanSave() const {
+    if (mLoadedInScene) return true;
+    return mLoadedOnce && Player::CurrentScene() == kWorld;
+}
+
+bool GameData::Save() {
+    if (!CanSave()) {
+        engine::Log::info("Save skipped: the saved game of this scene has not been loaded yet");
+        return false;
+    }
+    const std::string scene = Player::CurrentScene();
+    try {
+        Write(PlayerOutputPath, Player::Instance());
+        if (scene == kWorld) return true;
+        if (TutorialRecord::Instance().IsActive) return true;
+        Write(TutorialOutputPath, TutorialRecord::Instance());
+
+        HeroesSave::Instance().PrepareHeroesToSave();
+        Write(HeroesOutputPath, HeroesSave::Instance());
+        if (InventorySave::Instance().PrepareInventoryToSave()) Write(InventoryOutputPath, InventorySave::Instance());
+        Write(TeamOutputPath, Team::Instance());
+
+        if (scene == kCity) {
+            if (FarmOwner* farm = SaveOwners::Current().Farm()) {
+                FarmRecord record;
+                farm->PrepareToSave(record);
+                Write(FarmOutputPath, record);
+            }
+            if (WarehouseSave::Instance().PrepareToSave()) Write(WarehouseOutputPath, WarehouseSave::Instance());
+            if (AlchemyPanelSave::Instance().PrepareToSave()) Write(AlchemyPanelOutputPath, AlchemyPanelSave::Instance());
+            if (CraftingPanelSave::Instance().PrepareToSave()) Write(CraftPanelOutputPath, CraftingPanelSave::Instance());
+        }
+    } catch (const std::exception& e) {
+        engine::Log::exception(e, "GameData.Save");
+        return false;
+    }
+    GameEventManager::Dispatch(Event::DataSaved);
+    return true;
+}
+
+void GameData::Load() {
+    const std::string scene = Player::CurrentScene();
+    LoadPlayer();
+    mLoadedOnce = true;
+    if (scene == kWorld) {
+        mLoadedInScene = true;
+        return;
+    }
+    LoadTutorial();
+    LoadHeroes();
+    LoadSlots(InventoryOutputPath, InventorySave::Instance(), SaveOwners::Current().Inventory(), false);
+    if (scene == kCity) {
+        LoadTeam();
+        LoadFarm();
+        LoadSlots(WarehouseOutputPath, WarehouseSave::Instance(), SaveOwners::Current().Warehouse(), false);
+        LoadStation(AlchemyPanelOutputPath, AlchemyPanelSave::Instance(), SaveOwners::Current().AlchemySlots(),
+                    SaveOwners::Current().AlchemyRecipe());
+        LoadStation(CraftPanelOutputPath, CraftingPanelSave::Instance(), SaveOwners::Current().CraftingSlots(),
+                    SaveOwners::Current().CraftingRecipe());
+    }
+    mLoadedInScene = true;
+    GameEventManager::Dispatch(Event::DataLoaded);
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+// The save component, on the run-long object "@GameData": writes and reads the nine save
+// files when the event bus asks (RequestSaveData, RequestLoadData), and asks for a save itself
+// when the game quits or goes to the background.
+//
+// What a save writes depends on the scene: the world map writes only the player record; while
+// the tutorial runs only the player record is written; a fight writes the player, tutorial,
+// heroes, inventory and team; the village writes those and then the farm, warehouse and the
+// two stations. A load reads the same files (the team and the village's own records only in
+// the village; the world map reads only the player record) and then announces DataLoaded.
+//
+// Nothing saved is ever lost to a bad file: a file that cannot be read is logged and kept
+// aside (Inventory.json.broken-20261224-081500) and the other files are still loaded; a value
+// that does not fit the game is repaired, logged, and the original file kept aside too.
+// Nothing is saved in a scene before its load has run (the world map, which never loads,
+// saves once the village has loaded), so a save can never write a scene's empty start-up state
+// over the files. A record whose owner is missing from the scene (no warehouse panel) is
+// neither read nor written.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/core/GameEventManager.h"
+
+namespace game {
+
+class GameData : public engine::Component {
+public:
+    static constexpr const char* PlayerOutputPath = "/Player.json";
+    static constexpr const char* TutorialOutputPath = "/Tutorial.json";
+    static constexpr const char* HeroesOutputPath = "/Heroes.json";
+    static constexpr const char* InventoryOutputPath = "/Inventory.json";
+    static constexpr const char* TeamOutputPath = "/Team.json";
+    static constexpr const char* FarmOutputPath = "/Farming.json";
+    static constexpr const char* WarehouseOutputPath = "/Warehouse.json";
+    static constexpr const char* AlchemyPanelOutputPath = "/AlchemyPanel.json";
+    static constexpr const char* CraftPanelOutputPath = "/CraftPanel.json";
+
+    GameData() = default;
+    GameData(const GameData& other) : engine::Component(other) {}
+
+    // Writes the current scene's records; DataSaved once all of them are written. Returns
+    // whether a save took place (false when skipped or when a file could not be written).
+    bool Save();
+    // Reads the current scene's records; DataLoaded afterwards (not on the world map).
+    void Load();
+
+    // Whether the current scene's saved game has been loaded (so a save is allowed).
+    bool HasLoadedScene() const { return mLoadedInScene; }
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    bool CanSave() const;
+
+    GameEventManager::Subscription mOnSave;
+    GameEventManager::Subscription mOnLoad;
+    int mQuitListener = 0;
+    int mPauseListener = 0;
+    int mSceneListener = 0;
+    bool mLoadedInScene = false;  // a load has run since the scene was entered
+    bool mLoadedOnce = false;     // a load has run in this process
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// The nine save files of the data folder, in the order a save writes them, and a check of one
+// file's text as the game would load it (used by the save tool).
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "game/player/RecordCheck.h"
+
+namespace game {
+
+enum class SaveFileId { Player, Tutorial, Heroes, Inventory, Team, Farm, Warehouse, AlchemyPanel, CraftPanel };
+
+struct SaveFileInfo {
+    SaveFileId Id;
+    std::string_view Name;  // "/Player.json": a file in the data folder
+};
+
+inline constexpr std::array<SaveFileInfo, 9> kSaveFiles{{
+    {SaveFileId::Player, "/Player.json"},
+    {SaveFileId::Tutorial, "/Tutorial.json"},
+    {SaveFileId::Heroes, "/Heroes.json"},
+    {SaveFileId::Inventory, "/Inventory.json"},
+    {SaveFileId::Team, "/Team.json"},
+    {SaveFileId::Farm, "/Farming.json"},
+    {SaveFileId::Warehouse, "/Warehouse.json"},
+    {SaveFileId::AlchemyPanel, "/AlchemyPanel.json"},
+    {SaveFileId::CraftPanel, "/CraftPanel.json"},
+}};
+
+// Reads `json` as the record of that file onto a fresh record and runs the record's checks;
+// the repairs the game would make are noted in `check`. Throws engine::JsonError when the text
+// cannot be read as that record at all.
+void CheckSaveRecord(SaveFileId id, std::string_view json, RecordCheck& check);
+
+}  // namespace game

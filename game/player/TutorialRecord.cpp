@@ -1,0 +1,10 @@
+#include "game/player/TutorialRecord.h"
+
+namespace game {
+
+TutorialRecord& TutorialRecord::Instance() {
+    static TutorialRecord record;
+    return record;
+}
+
+}  // namespace game
