@@ -112,4 +112,41 @@ TEST_F(GameEventManagerTest, ChangesMadeDuringADispatchCountFromTheNextOne) {
     EXPECT_EQ(calls, "save,saved,done");
 }
 
+TEST_F(GameEventManagerTest, ASubscriptionTakesItsActionOffTheBusWhenItGoes) {
+    {
+        GameEventManager::Subscription panel = GameEventManager::Subscribe(Event::DataLoaded, record("panel"));
+        GameEventManager::AddListener(Event::DataLoaded, record("tutorial"));
+        GameEventManager::Subscription moved = std::move(panel);  // the moved-from one owns nothing
+        panel.reset();
+        GameEventManager::Dispatch(Event::DataLoaded);
+        EXPECT_EQ(calls, "paneltutorial");
+    }
+    GameEventManager::Dispatch(Event::DataLoaded);
+    EXPECT_EQ(calls, "paneltutorialtutorial");
+    EXPECT_EQ(GameEventManager::ListenerCount(Event::DataLoaded), 1u);
+
+    // Removing the key takes subscribed actions too; their subscriptions then end quietly.
+    GameEventManager::Subscription late = GameEventManager::Subscribe(Event::DataLoaded, record("late"));
+    GameEventManager::RemoveListener(Event::DataLoaded);
+    late.reset();
+    GameEventManager::Dispatch(Event::DataLoaded);
+    EXPECT_EQ(calls, "paneltutorialtutorial");
+}
+
+TEST_F(GameEventManagerTest, AListenerThatEndsSubscriptionsWhileCalledIsSafe) {
+    // The first listener closes a panel: both its own and a later panel's subscriptions end.
+    GameEventManager::Subscription first, second;
+    first = GameEventManager::Subscribe(Event::DataLoaded, [&] {
+        calls += "first,";
+        first.reset();
+        second.reset();
+    });
+    second = GameEventManager::Subscribe(Event::DataLoaded, record("second"));
+    GameEventManager::AddListener(Event::DataLoaded, record("after"));
+    GameEventManager::Dispatch(Event::DataLoaded);
+    EXPECT_EQ(calls, "first,after");
+    GameEventManager::Dispatch(Event::DataLoaded);
+    EXPECT_EQ(calls, "first,afterafter");
+}
+
 }  // namespace

@@ -4,15 +4,19 @@
 //     emberdeep-save decode ~/.local/share/emberdeep/Player.json
 //     emberdeep-save encode player.json > ~/.local/share/emberdeep/Player.json
 //     some-command | emberdeep-save decode -
+//     emberdeep-save check ~/.local/share/emberdeep
 //
 // FILE may be a pipe or a device; "-" reads standard input.
 // Output is written only when the whole input was understood, exactly as it is (no line break
-// added), so that encode's output is a save file byte for byte. Exit codes: 0 done, 1 the file
-// could not be read or understood, 2 wrong usage.
+// added), so that encode's output is a save file byte for byte. check says for each of the nine
+// save files of a data folder whether the game would load it, and why not. Exit codes: 0 done
+// (check: every present file loads as it is), 1 the file could not be read or understood
+// (check: some file would not load or would need repairs), 2 wrong usage.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -22,6 +26,8 @@
 #include "engine/storage/Aes.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/TextFile.h"
+#include "game/player/RecordCheck.h"
+#include "game/player/SaveFiles.h"
 
 namespace {
 
@@ -32,11 +38,14 @@ constexpr int kUsage = 2;
 constexpr const char* kUsageText =
     "Usage: emberdeep-save decode FILE   print the JSON text inside the save file FILE\n"
     "       emberdeep-save encode FILE   print the save-file text of the JSON file FILE\n"
+    "       emberdeep-save check DIR     say for each save file in the data folder DIR\n"
+    "                                    whether the game would load it, and why not\n"
     "       emberdeep-save --help        show this help\n"
     "\n"
     "FILE may be a pipe; - reads standard input.\n"
-    "Nothing is printed unless the whole file was understood. Exit status: 0 done,\n"
-    "1 the file is missing, empty or broken, 2 wrong usage.\n";
+    "decode and encode print nothing unless the whole file was understood. Exit status:\n"
+    "0 done (check: every save file present loads as it is), 1 the file is missing,\n"
+    "empty or broken (check: a save file would not load or needs repairs), 2 wrong usage.\n";
 
 int usageError(std::string_view message) {
     std::cerr << "emberdeep-save: " << message << "\n" << kUsageText;
@@ -96,6 +105,49 @@ int run(std::string_view command, const std::string& file) {
     return kOk;
 }
 
+// One line per save file; the repairs the game would make follow on lines of their own.
+// Positions in the panels and item kinds are checked against the enumerations only: the game
+// itself also checks them against the scene's slots and the item table.
+int check(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::cerr << "emberdeep-save: " << folder.string() << ": not a folder\n";
+        return kBadInput;
+    }
+    bool sound = true;
+    for (const game::SaveFileInfo& info : game::kSaveFiles) {
+        const std::string name(info.Name.substr(1));
+        const std::filesystem::path file = folder / name;
+        if (!engine::fileExists(file)) {
+            std::cout << name << ": missing; the game starts this part anew\n";
+            continue;
+        }
+        std::string reason;
+        game::RecordCheck record(name);
+        try {
+            game::CheckSaveRecord(info.Id, engine::AES::Decrypt(engine::readTextFile(file)), record);
+        } catch (const engine::StorageError& e) {
+            reason = e.what();
+        } catch (const engine::CipherError& e) {
+            reason = std::string("not a save file: ") + e.what();
+        } catch (const engine::JsonError& e) {
+            reason = std::string("the deciphered text is not this record: ") + e.what();
+        }
+        if (!reason.empty()) {
+            std::cout << name << ": would NOT load (" << reason << "); the game would keep it aside and start this part anew\n";
+            sound = false;
+        } else if (!record.Repairs().empty()) {
+            std::cout << name << ": would load with " << record.Repairs().size() << " repair(s), keeping the original aside:\n";
+            for (const std::string& repair : record.Repairs()) std::cout << "  " << repair << "\n";
+            sound = false;
+        } else {
+            std::cout << name << ": would load\n";
+        }
+    }
+    std::cout.flush();
+    return sound ? kOk : kBadInput;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +157,9 @@ int main(int argc, char** argv) {
     }
     if (argc < 2) return usageError("a command is needed");
     const std::string_view command = argv[1];
-    if (command != "decode" && command != "encode") return usageError("unknown command '" + std::string(command) + "'");
-    if (argc != 3) return usageError(std::string(command) + " needs exactly one FILE");
+    if (command != "decode" && command != "encode" && command != "check")
+        return usageError("unknown command '" + std::string(command) + "'");
+    if (argc != 3) return usageError(std::string(command) + (command == "check" ? " needs exactly one DIR" : " needs exactly one FILE"));
+    if (command == "check") return check(argv[2]);
     return run(command, argv[2]);
 }

@@ -1,0 +1,344 @@
+// The save component: which files each scene writes and reads, a new game's files, no save
+// before the scene's load, and the broken-file table (each bad file is kept aside, the rest
+// loads, and the next save loses nothing).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
+#include "game/core/ISkill.h"
+#include "game/player/GameData.h"
+#include "tests/game/SaveTestSupport.h"
+
+namespace game {
+namespace {
+
+using Event = GameEventManager::Event;
+using savetest::FakeSlots;
+
+const std::vector<std::string> kAllFiles = {"Player.json",   "Tutorial.json",  "Heroes.json",
+                                            "Inventory.json", "Team.json",      "Farming.json",
+                                            "Warehouse.json", "AlchemyPanel.json", "CraftPanel.json"};
+
+std::string ReadBytes(const std::filesystem::path& file) { return engine::readTextFile(file); }
+
+class GameDataTest : public savetest::SaveFixture {
+protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        for (const char* scene : {"City", "World", "FightMapDesert"}) content.write(std::string("Scenes/") + scene + ".json", R"({"objects":[]})");
+        enter("City");
+        engine::GameObject& object = engine::GameObject::create("GameData");
+        gameData = engine::Handle<GameData>(&object.addComponent<GameData>());
+        saved = GameEventManager::Subscribe(Event::DataSaved, [this] { ++dataSaved; });
+        loaded = GameEventManager::Subscribe(Event::DataLoaded, [this] { ++dataLoaded; });
+    }
+
+    void enter(const std::string& scene) { ASSERT_TRUE(eng->scenes().loadNow(scene)); }
+    GameData& data_() { return *gameData.get(); }
+    void load() { GameEventManager::Dispatch(Event::RequestLoadData); }
+    void save() { GameEventManager::Dispatch(Event::RequestSaveData); }
+
+    // Save files present in the data folder (broken copies not counted).
+    std::set<std::string> files() const {
+        std::set<std::string> names;
+        for (const std::string& name : data.entries())
+            if (name.ends_with(".json")) names.insert(name);
+        return names;
+    }
+    std::vector<std::string> brokenCopies(const std::string& name) const {
+        std::vector<std::string> copies;
+        for (const std::string& entry : data.entries())
+            if (entry.starts_with(name + ".broken-")) copies.push_back(entry);
+        return copies;
+    }
+
+    // A played game: something in every record.
+    void play() {
+        Player::Instance().Gold = 1234;
+        Player::Instance().LanguageType = Language::Type::PL;
+        Hero* talven = Hero::Get(HeroType::Talven);
+        talven->Bought = true;
+        talven->Level = 4;
+        talven->Equipment[8] = ItemType::HeavyAxe;
+        Team::Instance().ActiveHero = HeroType::Talven;
+        village.inventory.Put(3, ItemType::SmallHealthPotion, 2);
+        village.inventory.Put(4, ItemType::PumpkinSeeds, 20);
+        village.warehouse.Put(5, ItemType::HeavyAxe, 1);
+        village.farm.grounds[1] = {ItemType::PumpkinSeeds, 0.35f};
+        village.alchemy.Put(0, ItemType::PumpkinSeeds, 1);
+        village.alchemyRecipe.Put(0, ItemType::PumpkinJuiceBook, 1);
+        village.craftingRecipe.Put(0, ItemType::ForkBook, 1);
+    }
+
+    // A new process in a fresh village: records and stand-ins as at start.
+    void restart() {
+        savetest::ResetRecords();
+        ForgetHeroes();
+        SkillData::Init();
+        HeroData::Init();
+        Skills::Init();
+        Hero::Init();
+        village = savetest::Village{};
+    }
+
+    // Whether each file's part of the played game is back (see play()).
+    std::map<std::string, bool> playedStateBack() {
+        const Hero* talven = Hero::Get(HeroType::Talven);
+        return {
+            {"Player.json", Player::Instance().Gold == 1234 && Player::Instance().LanguageType == Language::Type::PL},
+            {"Heroes.json", talven->Bought && talven->Level == 4 && talven->Equipment[8] == ItemType::HeavyAxe},
+            {"Inventory.json", village.inventory.kinds[3] == ItemType::SmallHealthPotion && village.inventory.counts[3] == 2},
+            {"Team.json", Team::Instance().ActiveHero == HeroType::Talven},
+            {"Farming.json", village.farm.grounds[1].Type == ItemType::PumpkinSeeds && village.farm.grounds[1].Size == 0.35f},
+            {"Warehouse.json", village.warehouse.kinds[5] == ItemType::HeavyAxe},
+            {"AlchemyPanel.json", village.alchemyRecipe.kinds[0] == ItemType::PumpkinJuiceBook && village.alchemy.kinds[0] == ItemType::PumpkinSeeds},
+            {"CraftPanel.json", village.craftingRecipe.kinds[0] == ItemType::ForkBook},
+        };
+    }
+
+    engine::Handle<GameData> gameData;
+    GameEventManager::Subscription saved, loaded;
+    int dataSaved = 0, dataLoaded = 0;
+};
+
+TEST_F(GameDataTest, ANewGameQuitInTheVillageWritesTheNineFilesOfANewGame) {
+    load();
+    EXPECT_EQ(dataLoaded, 1);
+    engine::Application::notifyQuit();
+    EXPECT_EQ(dataSaved, 1);
+    EXPECT_EQ(files(), std::set<std::string>(kAllFiles.begin(), kAllFiles.end()));
+    EXPECT_EQ(decoded("Player.json"),
+              R"({"Gold":800,"Diamonds":10,"FarmingProcess":0,"Farming":0,"AlchemyProcess":0,"Alchemy":0,)"
+              R"("CraftingProcess":0,"Crafting":0,"Mission":0,"License":[0],"AudioEnabled":true,)"
+              R"("GoogleServicesEnabled":true,"LanguageType":0,"GoblinKills":0,"OrcKills":0,"DeathKills":0,"DragonKills":0})");
+    EXPECT_EQ(decoded("Tutorial.json"), R"({"IsActive":false})");
+    EXPECT_EQ(decoded("Team.json"), R"({"ActiveHero":6})");
+    EXPECT_EQ(decoded("Farming.json"),
+              R"({"SerializableFarmGround":[{"Type":1007,"Size":0.0},{"Type":1007,"Size":0.0},{"Type":1007,"Size":0.0}]})");
+    for (const char* name : {"Inventory.json", "Warehouse.json", "AlchemyPanel.json", "CraftPanel.json"})
+        EXPECT_EQ(decoded(name), R"({"List":[]})") << name;
+    const std::string heroes = decoded("Heroes.json");
+    for (int type = 0; type < 5; ++type) EXPECT_NE(heroes.find("{\"HeroType\":" + std::to_string(type) + ","), std::string::npos);
+}
+
+TEST_F(GameDataTest, APlayedGameComesBackWholeAfterARestart) {
+    load();
+    play();
+    engine::Application::notifyPause(true);
+    engine::Application::notifyPause(false);  // coming back saves nothing more
+    EXPECT_EQ(dataSaved, 1);
+    restart();
+    load();
+    for (const auto& [file, back] : playedStateBack()) EXPECT_TRUE(back) << file;
+}
+
+struct SceneRule {
+    const char* scene;
+    bool tutorialRunning;
+    std::set<std::string> written;
+    bool dataSaved;
+};
+
+TEST_F(GameDataTest, EachSceneWritesItsOwnFiles) {
+    const std::vector<SceneRule> rules = {
+        {"World", false, {"Player.json"}, false},
+        {"City", true, {"Player.json"}, false},
+        {"FightMapDesert", false, {"Player.json", "Tutorial.json", "Heroes.json", "Inventory.json", "Team.json"}, true},
+        {"FightMapDesert", true, {"Player.json"}, false},
+    };
+    for (const SceneRule& rule : rules) {
+        SCOPED_TRACE(std::string(rule.scene) + (rule.tutorialRunning ? " during the tutorial" : ""));
+        for (const std::string& name : files()) std::filesystem::remove(file(name));
+        enter("City");
+        load();
+        enter(rule.scene);
+        if (std::string(rule.scene) != "World") load();
+        TutorialRecord::Instance().IsActive = rule.tutorialRunning;
+        dataSaved = 0;
+        save();
+        EXPECT_EQ(files(), rule.written);
+        EXPECT_EQ(dataSaved, rule.dataSaved ? 1 : 0);
+        TutorialRecord::Instance().IsActive = false;
+    }
+}
+
+TEST_F(GameDataTest, AFightReadsNoVillageRecordsAndTheWorldMapOnlyThePlayer) {
+    load();
+    play();
+    save();
+    restart();
+    dataLoaded = 0;
+    enter("FightMapDesert");
+    load();
+    std::map<std::string, bool> back = playedStateBack();
+    EXPECT_TRUE(back["Player.json"] && back["Heroes.json"] && back["Inventory.json"]);
+    EXPECT_FALSE(back["Team.json"] || back["Farming.json"] || back["Warehouse.json"] || back["AlchemyPanel.json"] ||
+                 back["CraftPanel.json"]);
+    EXPECT_EQ(dataLoaded, 1);
+
+    restart();
+    enter("World");
+    load();
+    back = playedStateBack();
+    EXPECT_TRUE(back["Player.json"]);
+    EXPECT_FALSE(back["Heroes.json"]);
+    EXPECT_EQ(dataLoaded, 1);  // the world map announces no load of its own
+}
+
+TEST_F(GameDataTest, NothingIsSavedInASceneBeforeItsLoadHasRun) {
+    load();
+    play();
+    save();
+    const std::map<std::string, std::string> before = [&] {
+        std::map<std::string, std::string> bytes;
+        for (const std::string& name : files()) bytes[name] = ReadBytes(file(name));
+        return bytes;
+    }();
+    auto unchanged = [&] {
+        for (const auto& [name, bytes] : before)
+            if (ReadBytes(file(name)) != bytes) return false;
+        return true;
+    };
+    restart();
+    gametest::LogCapture log;
+
+    // Paused while the village loads: its slots are still empty.
+    enter("City");
+    engine::Application::notifyPause(true);
+    EXPECT_TRUE(unchanged());
+    EXPECT_EQ(log.count("Save skipped"), 1);
+
+    load();
+    enter("FightMapDesert");
+    save();  // the fight's inventory has not been filled yet
+    EXPECT_TRUE(unchanged());
+    load();
+    enter("World");
+    EXPECT_TRUE(data_().Save());  // the world map works on what was loaded
+    EXPECT_TRUE(unchanged());
+}
+
+TEST_F(GameDataTest, ARecordWithoutItsOwnerInTheSceneIsNeitherReadNorWritten) {
+    load();
+    play();
+    save();
+    const std::string warehouse = ReadBytes(file("Warehouse.json"));
+    restart();
+    village.hasWarehouse = false;
+    village.hasFarm = false;
+    std::filesystem::remove(file("Farming.json"));
+    load();
+    village.warehouse.Put(0, ItemType::PumpkinSeeds, 1);  // a panel the record does not know
+    save();
+    EXPECT_EQ(ReadBytes(file("Warehouse.json")), warehouse);
+    EXPECT_FALSE(engine::fileExists(file("Farming.json")));
+    EXPECT_EQ(dataSaved, 2);
+}
+
+// How a file is broken, and what the load must say about it.
+struct BrokenFile {
+    const char* what;
+    const char* file;
+    std::function<std::string(const std::string& good)> breakIt;  // from the good file's bytes
+    const char* logged;      // part of the error or warning line
+    bool restPartlyLoads;    // a repaired file still gives the rest of its record
+};
+
+std::string Enciphered(const std::string& json) { return engine::AES::Encrypt(std::string_view(json)); }
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The good file's JSON with one field changed, enciphered again.
+std::function<std::string(const std::string&)> Edit(std::string from, std::string to) {
+    return [from, to](const std::string& good) { return Enciphered(Replace(engine::AES::Decrypt(good), from, to)); };
+}
+
+TEST_F(GameDataTest, EachBrokenFileIsKeptAsideWhileTheRestLoadsAndNothingIsLostOnTheNextSave) {
+    engine::CipherSettings otherKey = engine::defaultCipherSettings();
+    otherKey.password = "another";
+    const std::vector<BrokenFile> table = {
+        {"cut short", "Inventory.json", [](const std::string& g) { return g.substr(0, g.size() / 2); }, "Inventory.json cannot be loaded", false},
+        {"an altered byte", "Heroes.json",
+         [](const std::string& g) { std::string b = g; b[b.size() / 2] = b[b.size() / 2] == 'A' ? 'B' : 'A'; return b; },
+         "Heroes.json cannot be loaded", false},
+        {"another key", "Team.json", [otherKey](const std::string& g) { return engine::AES::Encrypt(std::string_view(engine::AES::Decrypt(g)), otherKey); },
+         "Team.json cannot be loaded", false},
+        {"not JSON", "Warehouse.json", [](const std::string&) { return Enciphered("Gold: 800"); }, "Warehouse.json cannot be loaded", false},
+        {"not Base64", "Farming.json", [](const std::string&) { return std::string("not a save file!"); }, "Farming.json cannot be loaded", false},
+        {"a field of the wrong type", "Player.json", Edit("\"Gold\":1234", "\"Gold\":\"lots\""), "Player.json cannot be loaded", false},
+        {"nine equipment entries", "Heroes.json", Edit("1007,1007,1007,1007,1007,1007,1007,1007,451,1007", "1007,1007,1007,1007,1007,1007,1007,1007,451"),
+         "Heroes.json: HeroesList[2].Equipment has 9 entries", false},
+        {"a skill level of 5", "Heroes.json", Edit("\"SkillLevels\":[0,0,0]", "\"SkillLevels\":[5,0,0]"), "SkillLevels[0] 5 is outside -1..2", true},
+        {"four skill levels", "Heroes.json", Edit("\"SkillLevels\":[0,0,0]", "\"SkillLevels\":[0,0,0,1]"), "levels for 3 skills", true},
+        {"an unknown hero", "Heroes.json", Edit("\"HeroType\":0,", "\"HeroType\":7,"), "HeroesList[0].HeroType 7 is no hero", true},
+        {"an unknown item kind", "Inventory.json", Edit("\"ItemType\":16", "\"ItemType\":9999"), "List[1].ItemType 9999 is not a known item", true},
+        {"a slot outside the panel", "Inventory.json", Edit("\"ID\":4", "\"ID\":12"), "List[1].ID 12 is not a slot of the panel (12 slots)", true},
+        {"an active hero out of range", "Team.json", Edit("\"ActiveHero\":2", "\"ActiveHero\":9"), "Team.json: ActiveHero 9 is no hero", false},
+        {"a language out of range", "Player.json", Edit("\"LanguageType\":1", "\"LanguageType\":5"), "Player.json: LanguageType 5 is no language", false},
+        {"more plots than the farm has", "Farming.json",
+         Edit("{\"Type\":1007,\"Size\":0.0}]", "{\"Type\":1007,\"Size\":0.0},{\"Type\":16,\"Size\":0.1},{\"Type\":16,\"Size\":0.2}]"),
+         "has 5 entries for 3 plots", true},
+        {"a station recipe with no combination", "AlchemyPanel.json", Edit("\"ID\":-1,\"ItemType\":500", "\"ID\":-1,\"ItemType\":451"),
+         "is no recipe of this station", false},
+    };
+    load();
+    play();
+    save();
+    std::map<std::string, std::string> good;
+    for (const std::string& name : kAllFiles) good[name] = ReadBytes(file(name));
+
+    for (const BrokenFile& row : table) {
+        SCOPED_TRACE(std::string(row.what) + " in " + row.file);
+        for (const std::string& entry : data.entries()) std::filesystem::remove(file(entry));
+        for (const auto& [name, bytes] : good) engine::writeTextFile(file(name), bytes);
+        const std::string broken = row.breakIt(good[row.file]);
+        engine::writeTextFile(file(row.file), broken);
+
+        restart();
+        dataLoaded = 0;
+        gametest::LogCapture log;
+        load();
+        EXPECT_EQ(dataLoaded, 1);
+        EXPECT_EQ(log.count(row.logged), 1);
+        std::map<std::string, bool> back = playedStateBack();
+        for (const auto& [name, isBack] : back)
+            if (name != row.file) {
+                EXPECT_TRUE(isBack) << name << " should have loaded";
+            }
+        if (row.restPartlyLoads) {
+            EXPECT_TRUE(back[row.file]) << "the rest of " << row.file;
+        }
+
+        const std::vector<std::string> copies = brokenCopies(row.file);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadBytes(file(copies[0])), broken);
+
+        save();
+        for (const auto& [name, bytes] : good)
+            if (name != row.file) {
+                EXPECT_EQ(ReadBytes(file(name)), bytes) << name << " changed on the next save";
+            }
+        EXPECT_EQ(ReadBytes(file(copies[0])), broken);
+    }
+}
+
+TEST_F(GameDataTest, ABrokenFileKeptAsideTwiceInOneSecondKeepsBothCopies) {
+    writeSave("Inventory.json", "{\"List\":");
+    load();
+    load();
+    const std::vector<std::string> copies = brokenCopies("Inventory.json");
+    EXPECT_EQ(copies.size(), 2u);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,105 @@
+// The snapshot records: what a save makes of the goods slots and the hero list, and how a read
+// record goes back into them.
+#include <gtest/gtest.h>
+
+#include "engine/storage/JsonRecord.h"
+#include "game/core/ISkill.h"
+#include "tests/game/SaveTestSupport.h"
+
+namespace game {
+namespace {
+
+using savetest::FakeSlots;
+
+class SaveRecordsTest : public savetest::SaveFixture {};
+
+TEST_F(SaveRecordsTest, SlotsAreSavedByPositionAndComeBackIntoTheSameSlots) {
+    FakeSlots inventory(12);
+    inventory.Put(2, ItemType::PumpkinSeeds, 5);
+    inventory.Put(7, ItemType::HeavyAxe, 1);
+    SlotRecord record;
+    record.PrepareFrom(inventory);
+    EXPECT_EQ(engine::toJson(record), R"({"List":[{"ID":2,"ItemType":16,"Count":5},{"ID":7,"ItemType":451,"Count":1}]})");
+
+    SlotRecord read;
+    engine::fromJsonOverwrite(engine::toJson(record), read);
+    FakeSlots loaded(12);
+    loaded.Put(0, ItemType::SmallHealthPotion, 3);  // a slot without an entry is left alone
+    read.ApplyTo(loaded);
+    EXPECT_EQ(loaded.kinds[2], ItemType::PumpkinSeeds);
+    EXPECT_EQ(loaded.counts[2], 5);
+    EXPECT_EQ(loaded.kinds[7], ItemType::HeavyAxe);
+    EXPECT_EQ(loaded.kinds[0], ItemType::SmallHealthPotion);
+    EXPECT_EQ(loaded.counts[0], 3);
+
+    SlotRecord empty;
+    empty.PrepareFrom(FakeSlots(12));
+    EXPECT_EQ(engine::toJson(empty), R"({"List":[]})");
+}
+
+TEST_F(SaveRecordsTest, AStationSavesItsRecipeLastAndLoadsItWithoutItsCount) {
+    FakeSlots ingredients(4), recipe(1);
+    recipe.Put(0, ItemType::PumpkinJuiceBook, 1);
+    SlotRecord record;
+    record.PrepareFrom(ingredients, &recipe);
+    EXPECT_EQ(engine::toJson(record), R"({"List":[{"ID":-1,"ItemType":500,"Count":1}]})");
+
+    ingredients.Put(1, ItemType::PumpkinSeeds, 1);
+    record.PrepareFrom(ingredients, &recipe);
+    ASSERT_EQ(record.List.size(), 2u);
+    EXPECT_EQ(record.List.back().ID, ItemSlot::RecipeID);
+
+    // The recipe slot takes the kind of the file's recipe entry; its count stays the slot's.
+    SlotRecord read;
+    engine::fromJsonOverwrite(R"({"List":[{"ID":-1,"ItemType":500,"Count":9}]})", read);
+    FakeSlots loadedIngredients(4), loadedRecipe(1);
+    loadedRecipe.counts[0] = 1;
+    read.ApplyTo(loadedIngredients, &loadedRecipe);
+    EXPECT_EQ(loadedRecipe.kinds[0], ItemType::PumpkinJuiceBook);
+    EXPECT_EQ(loadedRecipe.counts[0], 1);
+    for (ItemType kind : loadedIngredients.kinds) EXPECT_EQ(kind, ItemType::None);
+}
+
+TEST_F(SaveRecordsTest, HeroesRecordListsEveryHeroAndRestoresTheirState) {
+    HeroesSave record;
+    record.PrepareHeroesToSave();
+    ASSERT_EQ(record.HeroesList.size(), 5u);
+    for (const HeroValues& v : record.HeroesList) {
+        EXPECT_EQ(v.Equipment.size(), 10u);
+        EXPECT_EQ(v.SkillLevels.size(), 3u);
+        EXPECT_FALSE(v.Bought);
+    }
+    EXPECT_EQ(engine::toJson(record.HeroesList[0]),
+              R"({"HeroType":0,"SkillLevels":[0,0,-1],"Bought":false,"Level":1,"Experience":0.0,)"
+              R"("Equipment":[1007,1007,1007,1007,1007,1007,1007,1007,1007,1007]})");
+
+    Hero* talven = Hero::Get(HeroType::Talven);
+    talven->Bought = true;
+    talven->Level = 3;
+    talven->Experience = 12.5f;
+    talven->Equipment[8] = ItemType::HeavyAxe;
+    talven->Skill[2]->SetLevel(2);
+    record.PrepareHeroesToSave();
+    const std::string text = engine::toJson(record);
+
+    // A new process: fresh heroes, then the file.
+    ForgetHeroes();
+    SkillData::Init();
+    HeroData::Init();
+    Skills::Init();
+    Hero::Init();
+    HeroesSave read;
+    engine::fromJsonOverwrite(text, read);
+    HeroesSave::SetLoadedHeroes(read.HeroesList);
+    const Hero* back = Hero::Get(HeroType::Talven);
+    EXPECT_TRUE(back->Bought);
+    EXPECT_EQ(back->Level, 3);
+    EXPECT_EQ(back->Experience, 12.5f);
+    EXPECT_EQ(back->Equipment[8], ItemType::HeavyAxe);
+    EXPECT_EQ(back->Skill[2]->Level(), 2);
+    EXPECT_FALSE(Hero::Get(HeroType::Falgrim)->Bought);
+    EXPECT_EQ(Hero::Get(HeroType::Falgrim)->Skill[2]->Level(), -1);
+}
+
+}  // namespace
+}  // namespace game
