@@ -113,8 +113,10 @@ void LoadHeroes() {
 
 void LoadTeam() {
     RecordCheck check = ContentCheck(GameData::TeamOutputPath);
-    if (auto loaded = Read(GameData::TeamOutputPath, Team::Instance(), check, SanitizeTeam))
-        Team::Instance().ActiveHero = loaded->ActiveHero;
+    auto loaded = Read(GameData::TeamOutputPath, Team::Instance(), check, SanitizeTeam);
+    if (!loaded) return;
+    Team::Instance().ActiveHero = loaded->ActiveHero;
+    Apply(GameData::TeamOutputPath, [&] { Team::Instance().SetLoadedHero(loaded->ActiveHero); });
 }
 
 void LoadFarm() {

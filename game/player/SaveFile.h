@@ -20,7 +20,7 @@ inline std::filesystem::path SaveFilePath(std::string_view name) { return engine
 // Writes the record whole (atomically). Throws StorageError or JsonError.
 template <engine::JsonRecord T>
 void SerializeToJson(const T& record, const std::filesystem::path& file) {
-    engine::writeTextFile(file, engine::AES::Encrypt(std::string_view(engine::toJson(record))));
+    engine::writeTextFile(file, engine::AES::Encrypt(std::string_view(engine::toJson(record))), engine::kPrivateFileMode);
 }
 
 // The JSON text inside a save file. Throws StorageError or CipherError.

@@ -152,7 +152,7 @@ protected:
     std::filesystem::path file(const std::string& name) const { return data.path() / name; }
     std::string decoded(const std::string& name) const { return game::DecodeSaveFile(file(name)); }
     void writeSave(const std::string& name, const std::string& json) const {
-        engine::writeTextFile(file(name), engine::AES::Encrypt(std::string_view(json)));
+        engine::writeTextFile(file(name), engine::AES::Encrypt(std::string_view(json)), engine::kPrivateFileMode);
     }
 
     gametest::TempContent content;

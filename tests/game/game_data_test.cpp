@@ -300,9 +300,9 @@ TEST_F(GameDataTest, EachBrokenFileIsKeptAsideWhileTheRestLoadsAndNothingIsLostO
     for (const BrokenFile& row : table) {
         SCOPED_TRACE(std::string(row.what) + " in " + row.file);
         for (const std::string& entry : data.entries()) std::filesystem::remove(file(entry));
-        for (const auto& [name, bytes] : good) engine::writeTextFile(file(name), bytes);
+        for (const auto& [name, bytes] : good) engine::writeTextFile(file(name), bytes, engine::kPrivateFileMode);
         const std::string broken = row.breakIt(good[row.file]);
-        engine::writeTextFile(file(row.file), broken);
+        engine::writeTextFile(file(row.file), broken, engine::kPrivateFileMode);
 
         restart();
         dataLoaded = 0;

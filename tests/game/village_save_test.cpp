@@ -57,7 +57,7 @@ TEST_F(VillageSaveTest, TheSavedLanguageAndSoundApplyWhenTheVillageOpens) {
     saved.LanguageType = Language::Type::DE;
     saved.AudioEnabled = false;
     saved.Gold = 55;
-    engine::writeTextFile(data.path() / "Player.json", engine::AES::Encrypt(std::string_view(engine::toJson(saved))));
+    engine::writeTextFile(data.path() / "Player.json", engine::AES::Encrypt(std::string_view(engine::toJson(saved))), engine::kPrivateFileMode);
 
     eng->scenes().loadNow("City");
     eng->frame();
