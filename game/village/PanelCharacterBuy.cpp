@@ -24,6 +24,11 @@ void PanelCharacterBuy::Show() {
     ManagerUI::Set3DRenderer(true);
 }
 
+void PanelCharacterBuy::ReturnDimming() {
+    if (PanelCharacterBuy* heroes = ManagerUI::GetPanel<PanelCharacterBuy>(); heroes && heroes->IsShown())
+        ManagerUI::SetBlackScreen(true, heroes->Rect());
+}
+
 void PanelCharacterBuy::Hide() {
     Panel::Hide();
     ManagerUI::Set3DRenderer(false);

@@ -20,6 +20,9 @@ public:
     void Show() override;
     // Closes normally and stops the portraits.
     void Hide() override;
+    // A panel opened over the heroes list has closed: the list, when open, is dimmed behind
+    // again so it stays modal.
+    static void ReturnDimming();
 
 protected:
     void Awake() override;

@@ -61,7 +61,7 @@ void PanelRecruit::Set(Hero* hero, CharacterItem* entry) {
     if (!hero) return;
     const HeroData& d = *hero->mData;
     const std::string name = EnumName(d.mType);
-    setText(mName, name + " (" + Language::GetString(d.mClassName) + ")", engine::Color::white());
+    if (auto* t = mName.get()) t->setText(name + " (" + Language::GetString(d.mClassName) + ")");
     if (auto* t = mDescription.get()) t->setText(Language::GetString(d.mDescription));
     if (auto* t = mCost.get()) t->setText(Language::GetString(TranslateState::RecruitCost));
     setText(mGold, std::to_string(d.mPriceGold), enoughColor(Player::IsEnoughtGold(d.mPriceGold)));
@@ -109,8 +109,7 @@ void PanelRecruit::onYes() {
 
 void PanelRecruit::Hide() {
     Panel::Hide();
-    if (auto* heroes = ManagerUI::GetPanel<PanelCharacterBuy>(); heroes && heroes->IsShown())
-        ManagerUI::SetBlackScreen(true, heroes->Rect());
+    PanelCharacterBuy::ReturnDimming();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/player/Player.h"
 #include "game/ui/UiFind.h"
+#include "game/village/PanelCharacterBuy.h"
 
 namespace game {
 
@@ -41,6 +42,11 @@ void PanelStatistics::Show() {
     show(mAlchemy, p.Alchemy);
     show(mFarming, p.Farming);
     show(mCrafting, p.Crafting);
+}
+
+void PanelStatistics::Hide() {
+    Panel::Hide();
+    PanelCharacterBuy::ReturnDimming();
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ public:
 
     // Opens normally with the player's current levels.
     void Show() override;
+    // Closes normally; the heroes list it was opened from stays dimmed behind.
+    void Hide() override;
 
 protected:
     void Awake() override;

@@ -304,6 +304,8 @@ TEST_F(HeroesVillageTest, StatisticsShowTheThreeCraftsInPerCent) {
         EXPECT_FLOAT_EQ(find(holder + "/Skill")->getComponent<engine::ui::Slider>()->value(), static_cast<float>(level));
     }
     EXPECT_EQ(textOf("PanelStatistics/Skills/Crafting/Title"), "Craft");
+    ASSERT_TRUE(tap("PanelStatistics/Close"));
+    EXPECT_TRUE(dimmedBehind("PanelCharacterBuy"));
 }
 
 }  // namespace

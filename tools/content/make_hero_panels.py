@@ -99,7 +99,7 @@ def character_item(index):
     return node(f"Character{index}", rect([204, 380]), image("UI/PanelLight", sliced=True), {"type": "Button"},
                 {"type": "AudioButton"}, {"type": "CharacterItem"}, children=[
         node("CharacterIcon", rect([256, 256], [0, 46]), image("RenderTextures/Falgrim", touch=False), scale=0.72),
-        node("Lock", rect([84, 84], [0, 46]), image("UI/Icons/Lock", touch=False)),
+        node("Lock", rect([56, 56], [10, -10], anchor="top-left"), image("UI/Icons/Lock", touch=False)),
         label("Name", "", 24, rect([-16, 70], [0, 20], anchor="stretch-bottom"), bestFit=True, bestFitMinSize=12),
         node("Selected", rect([56, 56], [-10, -10], anchor="top-right"), image("UI/Slot", sliced=True, touch=False),
              children=[node("Icon", rect([48, 48]), image("UI/Icons/Check", color=[0.55, 0.85, 0.35, 1], touch=False),
@@ -132,28 +132,26 @@ def skill_recruit_item(i):
 
 
 def panel_recruit():
-    skills = node("Skills", rect([300, 90], [150, 140], anchor="bottom-left", pivot=[0.5, 0.5]),
+    # Left: the hero's icon and his three skills. Right: description, price, Recruit.
+    skills = node("Skills", rect([300, 90], [-270, -100]),
                   {"type": "HorizontalLayoutGroup", "spacing": 12, "childAlignment": "middle-center",
                    "childControlWidth": False, "childControlHeight": False, "childForceExpand": False},
                   children=[skill_recruit_item(i) for i in range(3)])
-    cost = node("Cost", rect([300, 44], [-170, -150], anchor="top", pivot=[0.5, 1]),
-                *text("Recruitment required: ", 24, key="RecruitCost", color=GOLD), children=[
-        node("Mission", rect([300, 40], [0, -46], anchor="top", pivot=[0.5, 1]), children=[
+    cost = node("Cost", rect([480, 40], [150, 10]), *text("Recruitment required: ", 24, key="RecruitCost", color=GOLD),
+                children=[
+        node("Mission", rect([480, 40], [0, -44], anchor="top", pivot=[0.5, 1]), children=[
             label("Text", "", 24, rect(anchor="stretch"))]),
-        cost_line("Gold", "UI/Icons/Gold", -92),
-        cost_line("Token", "UI/Icons/Diamond", -142)])
+        cost_line("Gold", "UI/Icons/Gold", -88),
+        cost_line("Token", "UI/Icons/Diamond", -134)])
     return panel("PanelRecruit", [900, 540], [
         close_button("PanelRecruit"),
         label("Name", "", 34, rect([-120, 60], [0, -14], anchor="stretch-top", pivot=[0.5, 1]), color=GOLD, bold=True),
-        node("IconFrame", rect([170, 170], [150, -170], anchor="top-left", pivot=[0.5, 0.5]),
-             image("UI/Slot", sliced=True, touch=False)),
-        node("Icon", rect([128, 128], [150, -170], anchor="top-left", pivot=[0.5, 0.5]), image(touch=False),
-             scale=1.2),
+        node("IconFrame", rect([190, 190], [-270, 80]), image("UI/Slot", sliced=True, touch=False)),
+        node("Icon", rect([128, 128], [-270, 80]), image(touch=False), scale=1.3),
         skills,
-        label("Description", "", 23, rect([480, 250], [-40, -90], anchor="top-right", pivot=[1, 1]),
-              align="upper-left", wrap=True),
+        label("Description", "", 23, rect([480, 150], [150, 110]), align="upper-left", wrap=True),
         cost,
-        button("Recruit", "RecruitText", "Recruit", rect([240, 70], [-170, 40], anchor="bottom", pivot=[0.5, 0]))])
+        button("Recruit", "RecruitText", "Recruit", rect([240, 70], [150, 30], anchor="bottom", pivot=[0.5, 0]))])
 
 
 def panel_choose():
