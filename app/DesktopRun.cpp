@@ -28,12 +28,13 @@ public:
     void pointerMove(engine::Vec2 p) override { engine::InputSystem::get().pointerMove(p); }
     void pointerUp(engine::Vec2 p) override { engine::InputSystem::get().pointerUp(p); }
     void backKey() override { engine::InputSystem::get().backKey(); }
+    void wheel(float steps) override { engine::InputSystem::get().wheel(steps); }
 };
 void onSignal(int) { gStopRequested = 1; }
 
 }  // namespace
 
-int runDesktop(const Options& options) {
+int runDesktop(const Options& options, ScriptRun* script) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::signal(SIGHUP, onSignal);  // a closed terminal or a logout quits as cleanly
@@ -62,17 +63,33 @@ int runDesktop(const Options& options) {
             if (engine::Engine::exists()) engine::AudioBackend::current().setSuspended(paused);
         });
 
+        if (script) {
+            ScriptRun::Window scriptWindow;
+            scriptWindow.screenshot = [&renderer](const std::string& file) { return renderer.writeScreenshot(file); };
+            scriptWindow.keys = [&](const std::string& key) {
+                if (key == "f11") window.setFullscreen(!window.fullscreen());
+            };
+            script->start(scriptWindow);
+        }
+        // A played script keeps the player's own mouse and keys out.
+        engine::WindowInputListener* listener = script && script->playsScript() ? nullptr : &input;
         eng.scenes().loadNow("Loading");
 
-        // Scripted runs (a frame count) are not paused by focus changes, so that they
-        // always end; a player's run pauses while the window is in the background.
-        const bool scripted = options.frames.has_value();
-        bool focused = true, minimised = false;
+        // Scripted runs (a frame count, a play script) are not paused by focus changes, so
+        // that they always end; a player's run pauses while the window is in the background.
+        // Runs with a script or a recording use the fixed time step, so a recording replays
+        // exactly.
+        const bool scripted = options.frames.has_value() || (script && script->playsScript());
+        const bool fixedStep = scripted || script;
+        bool focused = true, minimised = false, closed = false;
         long frame = 0;
         double last = session.seconds();
-        while (!eng.quitRequested() && !gStopRequested) {
-            const engine::WindowEvents ev = window.poll(&input);
-            if (ev.quit) break;
+        while (!eng.quitRequested() && !gStopRequested && (!script || script->wantsFrames())) {
+            const engine::WindowEvents ev = window.poll(listener);
+            if (ev.quit) {
+                closed = true;
+                break;
+            }
             if (ev.focusLost) focused = false;
             if (ev.focusGained) focused = true;
             if (ev.minimised) minimised = true;
@@ -89,7 +106,7 @@ int runDesktop(const Options& options) {
                 continue;
             }
             dt = std::clamp(dt, 0.0, 0.1);
-            eng.frame(scripted ? -1.0 : dt);
+            eng.frame(fixedStep ? -1.0 : dt);
             ++frame;
             const bool lastFrame = options.frames && frame >= *options.frames;
             if (lastFrame && !options.screenshot.empty() && !renderer.writeScreenshot(options.screenshot)) code = 1;
@@ -101,6 +118,7 @@ int runDesktop(const Options& options) {
             const double budget = 1.0 / fps;
             engine::DesktopSession::sleep(budget - (session.seconds() - now));
         }
+        if (script) code = std::max(code, script->finish(eng.quitRequested() || closed));
         engine::Application::notifyQuit();
         engine::Application::removeListener(pauseListener);
         engine::Log::info("Desktop run ended after " + std::to_string(frame) + " frames");

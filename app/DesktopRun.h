@@ -3,11 +3,12 @@
 #pragma once
 
 #include "app/Options.h"
+#include "app/ScriptRun.h"
 
 namespace app {
 
-// Returns the process exit code. Window flags: --windowed, --fullscreen, --size WxH,
+// Returns the process exit code (with a play script: its status). Window flags: --windowed, --fullscreen, --size WxH,
 // --screenshot FILE (with --frames N: the picture of the last frame before quitting).
-int runDesktop(const Options& options);
+int runDesktop(const Options& options, ScriptRun* script = nullptr);
 
 }  // namespace app

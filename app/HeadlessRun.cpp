@@ -18,7 +18,7 @@ void onSignal(int) { gStopRequested = true; }
 
 }  // namespace
 
-int runHeadless(const Options& options) {
+int runHeadless(const Options& options, ScriptRun* script) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::signal(SIGHUP, onSignal);  // a closed terminal or a logout quits as cleanly
@@ -26,15 +26,16 @@ int runHeadless(const Options& options) {
     engine::EngineConfig config;
     config.headless = true;
     engine::Engine eng(config);
+    if (script) script->start({});
     eng.scenes().loadNow("Loading");
 
-    // With a frame count the run goes as fast as it can (tests, benchmarks); without one
-    // it keeps real time, like the game would.
-    const bool paced = !options.frames.has_value();
+    // With a frame count or a play script the run goes as fast as it can (tests,
+    // benchmarks); otherwise it keeps real time, like the game would.
+    const bool paced = !options.frames.has_value() && !(script && script->playsScript());
     const auto step = std::chrono::duration<double>(config.fixedStep);
     auto next = std::chrono::steady_clock::now();
     long frame = 0;
-    while (!eng.quitRequested() && !gStopRequested) {
+    while (!eng.quitRequested() && !gStopRequested && (!script || script->wantsFrames())) {
         if (options.frames && frame >= *options.frames) break;
         eng.frame();
         ++frame;
@@ -43,9 +44,10 @@ int runHeadless(const Options& options) {
             std::this_thread::sleep_until(next);
         }
     }
+    const int code = script ? script->finish(eng.quitRequested() || gStopRequested) : 0;
     engine::Application::notifyQuit();
     engine::Log::info("Headless run ended after " + std::to_string(frame) + " frames");
-    return 0;
+    return code;
 }
 
 }  // namespace app

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "app/Options.h"
+#include "app/ScriptRun.h"
 
 namespace app {
 
-// Returns the process exit code.
-int runHeadless(const Options& options);
+// Returns the process exit code (with a play script: its status).
+int runHeadless(const Options& options, ScriptRun* script = nullptr);
 
 }  // namespace app

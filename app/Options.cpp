@@ -32,6 +32,8 @@ std::string usage() {
            "  --fullscreen        open full screen\n"
            "  --size WxH          window size in pixels (default 1280x720)\n"
            "  --screenshot FILE   write a PNG of the last frame before quitting\n"
+           "  --script FILE       play a play script (docs/SCRIPTS.md), then quit; exit 1 when it fails\n"
+           "  --record FILE       write the run's taps, drags, wheel and keys as a play script\n"
            "  --check-content     check the authored content and report every problem\n"
            "  --version           print the version\n"
            "  --help              print this help\n";
@@ -88,6 +90,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
+        } else if (a == "--script" || a == "--record") {
+            std::string& file = a == "--script" ? o.script : o.record;
+            if (!value(file)) return r;
+            if (file.empty()) {
+                r.error = a + " needs a file name";
+                return r;
+            }
         } else {
             r.error = "unknown option: " + a;
             return r;

@@ -16,6 +16,8 @@ struct Options {
     bool showVersion = false;
     bool showHelp = false;
     bool checkContent = false;
+    std::string script;  // a play script to run (--script FILE)
+    std::string record;  // where to write the run's input as a play script (--record FILE)
     // Desktop only.
     bool windowed = false;
     bool fullscreen = false;

@@ -7,6 +7,7 @@
 #include "app/ContentCheckRun.h"
 #include "app/HeadlessRun.h"
 #include "app/Options.h"
+#include "app/ScriptRun.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
@@ -46,9 +47,15 @@ int main(int argc, char** argv) {
     try {
         game::registerComponents();
         if (options.checkContent) return app::runContentCheck(std::cout);
-        if (options.headless) return app::runHeadless(options);
+        std::string scriptError;
+        const auto script = app::ScriptRun::prepare(options, scriptError);
+        if (!scriptError.empty()) {
+            engine::Log::error(scriptError);
+            return 1;
+        }
+        if (options.headless) return app::runHeadless(options, script.get());
 #ifdef EMBER_HAS_PLATFORM
-        return app::runDesktop(options);
+        return app::runDesktop(options, script.get());
 #else
         std::cerr << "emberdeep: this build has no window support; use --headless\n";
         return 1;

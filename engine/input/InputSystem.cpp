@@ -21,15 +21,20 @@ InputSystem& InputSystem::get() {
 }
 
 void InputSystem::pointerDown(Vec2 position) {
+    if (observer_) observer_->pointerDown(position);
     pending_.position = position;
     if (pending_.isDown) return;  // a second press without a release is the same press
     pending_.isDown = true;
     pending_.wentDown = true;
 }
 
-void InputSystem::pointerMove(Vec2 position) { pending_.position = position; }
+void InputSystem::pointerMove(Vec2 position) {
+    if (observer_) observer_->pointerMove(position);
+    pending_.position = position;
+}
 
 void InputSystem::pointerUp(Vec2 position) {
+    if (observer_) observer_->pointerUp(position);
     pending_.position = position;
     if (!pending_.isDown) return;
     pending_.isDown = false;
@@ -45,10 +50,21 @@ void InputSystem::pinch(float ratio, Vec2 centre) {
     pinchCentre_ = centre;
 }
 
+void InputSystem::backKey() {
+    if (observer_) observer_->backKey();
+    pendingBack_ = true;
+}
+
+void InputSystem::wheel(float steps) {
+    if (observer_) observer_->wheel(steps);
+    pendingWheel_ += steps;
+}
+
 void InputSystem::setKind(PointerKind kind) { kind_ = kind; }
 
 void InputSystem::latch() {
     if (source_) source_->poll(*this);
+    if (observer_) observer_->latched();
     state_.kind = kind_;
     state_.down = pending_.wentDown;
     state_.up = pending_.wentUp;

@@ -1,7 +1,7 @@
 // The engine's input service: collects pointer and back-key events from a back end and
 // turns them, once per frame in the input phase, into the frame's PointerState.
 //
-// Back ends call the event functions (pointerDown/Move/Up, backKey) as events arrive; a
+// Back ends call the event functions (pointerDown/Move/Up, backKey, wheel) as events arrive; a
 // press and a release inside one frame are both seen (down and up in the same frame).
 //
 //   auto& input = engine::InputSystem::get();      // creates it on the running engine
@@ -15,6 +15,20 @@
 #include "engine/input/PointerState.h"
 
 namespace engine {
+
+// Sees every event the input service receives, in order, and each frame's latch (the
+// recorder of play scripts).
+class InputObserver {
+public:
+    virtual ~InputObserver() = default;
+    virtual void pointerDown(Vec2 position) = 0;
+    virtual void pointerMove(Vec2 position) = 0;
+    virtual void pointerUp(Vec2 position) = 0;
+    virtual void backKey() = 0;
+    virtual void wheel(float steps) = 0;
+    // The events so far belong to the frame whose input phase runs now.
+    virtual void latched() = 0;
+};
 
 class InputSystem {
 public:
@@ -36,9 +50,9 @@ public:
     void pointerUp(Vec2 position);
     // A touch that the system took away (counts as lifted).
     void pointerCancel() { pointerUp(pending_.position); }
-    void backKey() { pendingBack_ = true; }
-    // Mouse-wheel steps, positive away from the player; several in one frame add up.
-    void wheel(float steps) { pendingWheel_ += steps; }
+    void backKey();
+    // Mouse wheel turned by `steps` notches (positive: away from the player).
+    void wheel(float steps);
     // A second finger came down or lifted: a pinch starts or ends.
     void setPinching(bool pinching);
     // The two fingers' distance changed by `ratio` (new over old) around `centre`; several
@@ -52,6 +66,8 @@ public:
     // Optional polled back end, called at the start of every input phase.
     void setSource(std::unique_ptr<InputSource> source) { source_ = std::move(source); }
     InputSource* source() const { return source_.get(); }
+    // Optional observer of every event (null: none); the caller keeps it alive.
+    void setObserver(InputObserver* observer) { observer_ = observer; }
 
     // Turns the events received since the last frame into this frame's state. Run by the
     // engine's input phase; tests without a running frame loop may call it directly.
@@ -74,6 +90,7 @@ private:
     float pendingTouchDt_ = 0;
     PointerKind kind_ = PointerKind::Mouse;
     std::unique_ptr<InputSource> source_;
+    InputObserver* observer_ = nullptr;
     int hook_ = 0;
 };
 

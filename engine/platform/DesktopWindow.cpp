@@ -144,6 +144,12 @@ WindowEvents DesktopWindow::poll(WindowInputListener* input) {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && input) input->pointerUp(toScreen(e.button.x, e.button.y));
                 break;
+            case SDL_MOUSEWHEEL:
+                if (input && e.wheel.y != 0) {
+                    const float steps = static_cast<float>(e.wheel.y);
+                    input->wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps);
+                }
+                break;
             case SDL_MOUSEMOTION:
                 if (input) input->pointerMove(toScreen(e.motion.x, e.motion.y));
                 break;

@@ -22,6 +22,8 @@ public:
     virtual void pointerMove(Vec2 screen) = 0;
     virtual void pointerUp(Vec2 screen) = 0;
     virtual void backKey() = 0;
+    // Wheel notches, positive away from the player.
+    virtual void wheel(float /*steps*/) {}
 };
 
 struct WindowSettings {
@@ -51,7 +53,7 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     // Reads every pending event: window changes are returned, the left mouse button (the
-    // finger) and Escape (the back key) go to `input` (may be null), F11 and Alt+Enter
+    // finger), the wheel and Escape (the back key) go to `input` (may be null), F11 and Alt+Enter
     // toggle full screen.
     WindowEvents poll(WindowInputListener* input);
 
