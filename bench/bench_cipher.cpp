@@ -1,5 +1,6 @@
 // Cost of enciphering and deciphering one save file of about 2 KB, alone and together with
-// writing or reading its JSON. The key derivation (1000 rounds of HMAC-SHA1) runs on every call.
+// writing or reading its JSON. The key derivation (1000 rounds of HMAC-SHA1) runs once per
+// process, so these measure the cipher itself; bench_saves.cpp has the derivation on its own.
 #include <benchmark/benchmark.h>
 #include <string>
 #include <vector>

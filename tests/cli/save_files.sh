@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The save files from the outside: a new game run headless and quit writes the village's files
+# with a new game's text, private to the player; the save tool finds them sound; a broken file
+# is reported by the tool, kept aside by the next run, and every other file keeps its content.
+# Usage: save_files.sh EMBERDEEP EMBERDEEP_SAVE ...
+set -u
+game="$1"
+tool="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+run() { "$game" --headless --frames 5 --data-dir "$work/data" --config-dir "$work/config" >"$work/out" 2>&1 || fail "run: exit $?: $(tail -3 "$work/out")"; }
+expect_text() {  # FILE TEXT
+  local got
+  got=$("$tool" decode "$work/data/$1") || { fail "$1 does not decode"; return; }
+  [ "$got" = "$2" ] || fail "$1 holds $got, expected $2"
+}
+
+run
+# The village has no stations or farm yet and no goods panels: those files stay unwritten.
+written=$(cd "$work/data" && ls *.json | sort | tr '\n' ' ')
+[ "$written" = "Heroes.json Player.json Team.json Tutorial.json " ] || fail "a new game's quit wrote: $written"
+expect_text Player.json '{"Gold":800,"Diamonds":10,"FarmingProcess":0,"Farming":0,"AlchemyProcess":0,"Alchemy":0,"CraftingProcess":0,"Crafting":0,"Mission":0,"License":[0],"AudioEnabled":true,"GoogleServicesEnabled":true,"LanguageType":0,"GoblinKills":0,"OrcKills":0,"DeathKills":0,"DragonKills":0}'
+expect_text Tutorial.json '{"IsActive":false}'
+expect_text Team.json '{"ActiveHero":6}'
+heroes=$("$tool" decode "$work/data/Heroes.json")
+for t in 0 1 2 3 4; do
+  case "$heroes" in *"{\"HeroType\":$t,"*) ;; *) fail "Heroes.json lacks hero $t: $heroes" ;; esac
+done
+case "$heroes" in *'{"HeroType":0,"SkillLevels":[0,0,-1],"Bought":false,"Level":1,"Experience":0.0,"Equipment":[1007,1007,1007,1007,1007,1007,1007,1007,1007,1007]}'*) ;;
+  *) fail "Heroes.json: Falgrim is not a new hero: $heroes" ;; esac
+for f in "$work"/data/*.json; do
+  [ "$(stat -c %a "$f")" = 600 ] || fail "$(basename "$f") has mode $(stat -c %a "$f"), expected 600"
+done
+"$tool" check "$work/data" >"$work/check" 2>&1 || fail "check of a new game: exit $?: $(cat "$work/check")"
+grep -q "^Player.json: would load$" "$work/check" || fail "check does not say Player.json loads: $(cat "$work/check")"
+grep -q "^Inventory.json: missing" "$work/check" || fail "check does not say Inventory.json is missing: $(cat "$work/check")"
+
+# A saved choice of language survives the next run (the language panel applies it at start and
+# the quit saves it again).
+printf '%s' '{"Gold":321,"LanguageType":2,"AudioEnabled":false}' >"$work/player.json"
+"$tool" encode "$work/player.json" >"$work/data/Player.json"
+run
+gold_language=$("$tool" decode "$work/data/Player.json" | grep -o '"Gold":321\|"LanguageType":2\|"AudioEnabled":false' | tr '\n' ' ')
+[ "$gold_language" = '"Gold":321 "AudioEnabled":false "LanguageType":2 ' ] || fail "the saved player did not come back: $("$tool" decode "$work/data/Player.json")"
+
+# A broken file: the tool says why, the game keeps it aside and rewrites it, the rest is kept.
+cp "$work/data/Heroes.json" "$work/heroes.before"
+head -c 12 "$work/data/Team.json" >"$work/team.cut"
+cp "$work/team.cut" "$work/data/Team.json"
+"$tool" check "$work/data" >"$work/check" 2>&1 && fail "check passed a cut-short Team.json"
+grep -q "^Team.json: would NOT load" "$work/check" || fail "check does not report Team.json: $(cat "$work/check")"
+run
+aside=$(ls "$work/data" | grep '^Team.json.broken-' | head -1)
+[ -n "$aside" ] && cmp -s "$work/data/$aside" "$work/team.cut" || fail "the cut-short Team.json was not kept aside ($(ls "$work/data" | tr '\n' ' '))"
+expect_text Team.json '{"ActiveHero":6}'
+cmp -s "$work/data/Heroes.json" "$work/heroes.before" || fail "Heroes.json changed after a broken Team.json"
+grep -q "Team.json cannot be loaded" "$work/data/emberdeep.log" || fail "the log does not name the broken Team.json"
+
+# A value out of range: the tool lists the repair.
+printf '%s' '{"ActiveHero":9}' >"$work/team.json"
+"$tool" encode "$work/team.json" >"$work/data/Team.json"
+"$tool" check "$work/data" >"$work/check" 2>&1 && fail "check passed ActiveHero 9"
+grep -q "ActiveHero 9 is no hero" "$work/check" || fail "check does not name the bad field: $(cat "$work/check")"
+
+if [ $failures -ne 0 ]; then echo "$failures failure(s)"; exit 1; fi
+echo "save files: all checks passed"
