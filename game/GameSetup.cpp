@@ -9,6 +9,7 @@
 #include "game/services/ServiceComponents.h"
 #include "game/ui/UiComponents.h"
 #include "game/village/VillageLifeComponents.h"
+#include "game/village/GoodsComponents.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void registerComponents() {
     registerCombatComponents();
     registerHeroComponents();
     registerVillageLifeComponents();
+    registerGoodsComponents();
 }
 
 }  // namespace game

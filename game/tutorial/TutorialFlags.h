@@ -1,0 +1,21 @@
+// The four switches of the first-play lesson that the village and the fights read: whether
+// the lesson runs, whether goods may be dragged between slots, whether a tap elsewhere closes
+// an item card, and whether creatures take damage. With no lesson running the lesson is
+// inactive and the other three are on; the lesson drives them while it runs.
+#pragma once
+
+namespace game {
+
+struct TutorialFlags {
+    bool IsActive = false;
+    bool CanDragItems = true;
+    bool CanDeselectItemPreview = true;
+    bool DamageInFight = true;
+
+    static TutorialFlags& Instance() {
+        static TutorialFlags flags;
+        return flags;
+    }
+};
+
+}  // namespace game
