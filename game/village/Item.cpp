@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/Content.h"
 #include "game/core/EnumNames.h"
-#include "game/core/TranslateState.h"
+#include "game/core/text/TranslateState.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/Player.h"

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/Content.h"
 #include "game/core/EnumNames.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/Player.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/UiFind.h"
 #include "game/village/Item.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/core/ItemData.h"
-#include "game/core/TranslateState.h"
+#include "game/core/text/TranslateState.h"
 #include "game/ui/Panel.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/Content.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/player/Player.h"
 #include "game/tutorial/TutorialFlags.h"
 #include "game/ui/ManagerUI.h"

@@ -8,7 +8,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/ItemAction.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/Player.h"

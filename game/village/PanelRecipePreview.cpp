@@ -6,7 +6,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Content.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/player/Player.h"
 #include "game/services/GameInput.h"
 #include "game/tutorial/TutorialFlags.h"

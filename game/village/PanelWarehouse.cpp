@@ -1,7 +1,7 @@
 #include "game/village/PanelWarehouse.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/Language.h"
+#include "game/core/text/Language.h"
 #include "game/ui/UiFind.h"
 #include "game/village/PanelInventory.h"
 
