@@ -48,6 +48,10 @@ void PanelInventory::Show(Panel& additionalPanel, engine::Vec2 position) {
     ShowSilent();
     mOpened = true;
     mAdditional = &additionalPanel;
+    // The pair stays modal together: a dimming layer behind the other panel moves behind
+    // whichever of the two comes first.
+    if (ManagerUI::IsBlackScreenActive() && gameObject().siblingIndex() < additionalPanel.gameObject().siblingIndex())
+        ManagerUI::SetBlackScreen(true, mRect.get());
 }
 
 void PanelInventory::Hide() {

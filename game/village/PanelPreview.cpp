@@ -1,6 +1,5 @@
 #include "game/village/PanelPreview.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/ComponentTypes.h"
@@ -22,6 +21,7 @@
 #include "game/village/Item.h"
 #include "game/village/PanelInventory.h"
 #include "game/village/Purchase.h"
+#include "game/village/SkillUpgrade.h"
 
 namespace game {
 
@@ -322,17 +322,11 @@ void PanelPreview::onUpgrade() {
 }
 
 void PanelPreview::onYesUpgrade() {
-    ISkill* skill = mSelectedSkill;
-    const Player& player = Player::Instance();
-    // The price is tested again: the question may have waited while money changed.
-    if (skill && mUpgradePrice >= 0 && player.Gold >= mUpgradePrice && player.Diamonds >= std::max(0, mUpgradeDiamonds)) {
-        if (mUpgradePrice != 0) Player::AddGold(-mUpgradePrice);
-        if (mUpgradeDiamonds > 0) Player::AddDiamond(-mUpgradeDiamonds);
-        skill->SetLevel(skill->Level() + 1);
-        mUpgradePrice = mUpgradeDiamonds = -1;
-    }
+    // The price is tested again by the payment: the question may have waited while money
+    // changed, and nothing is paid at the last rank.
+    if (ISkill* skill = mSelectedSkill) SkillUpgrade::Upgrade(*skill);
+    mUpgradePrice = mUpgradeDiamonds = -1;
     if (PanelQuestion* q = ManagerUI::GetPanel<PanelQuestion>()) q->Hide();
-    if (SkillUpgraded) SkillUpgraded();
 }
 
 void PanelPreview::update() {

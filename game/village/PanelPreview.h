@@ -32,8 +32,6 @@ public:
     static inline std::function<void(const ItemData&)> OpenBuyCount;
     // Installed by the fight: starts the use cooldown of a kind for some seconds.
     static inline std::function<void(ItemType, float)> StartUseCooldown;
-    // Called after a skill has been raised one rank (the skills panel rebuilds itself).
-    static inline std::function<void()> SkillUpgraded;
 
     engine::Handle<engine::ui::Text> mName, mGold, mDiamonds, mType, mUse, mDropChance;
     engine::Handle<engine::ui::Text> mRequire, mClass, mLevel, mFarming, mAlchemy, mCrafting, mStatistics;

@@ -23,8 +23,7 @@ bool Purchase::CanPay(const ItemData& record, int count) {
 
 bool Purchase::Complete(const ItemData& record, int count) {
     if (!HasRoom(record, count) || !CanPay(record, count)) return false;
-    if (record.PriceGold != 0) Player::AddGold(-record.PriceGold * count);
-    if (record.PriceDiamonds != 0) Player::AddDiamond(-record.PriceDiamonds * count);
+    if (!Player::Pay(record.PriceGold * count, record.PriceDiamonds * count)) return false;
     if (record.Type == ItemType::DiamondPlayer) {
         Player::AddDiamond(count);
         return true;

@@ -1,14 +1,21 @@
 #include "game/village/SkillCard.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/ManagerUI.h"
+#include "game/village/PanelInfo.h"
+#include "game/village/PanelPreview.h"
 
 namespace game {
 
-// The cards themselves belong to the goods panels; until they are in the scene a touch is
-// logged like any other missing panel.
-void SkillCard::Open(engine::GameObject&, ISkill&, bool, bool) {
-    if (!ManagerUI::GetPanelByName("PanelPreview")) engine::Log::warning("Panel: PanelPreview not founded");
+void SkillCard::Open(engine::GameObject& element, ISkill& skill, bool buy, bool nameAndUseOnly) {
+    PanelPreview* card = ManagerUI::GetPanel<PanelPreview>();
+    if (!card) {
+        engine::Log::warning("Panel: PanelPreview not founded");
+        return;
+    }
+    card->Show();
+    card->Set(engine::ui::rectOf(element), skill, buy, nameAndUseOnly);
 }
 
 void SkillCard::Close() {
@@ -16,7 +23,13 @@ void SkillCard::Close() {
 }
 
 void SkillCard::Info(const std::string& text) {
-    if (!ManagerUI::GetPanelByName("PanelInfo")) engine::Log::warning("Panel: PanelInfo not founded: " + text);
+    PanelInfo* box = ManagerUI::GetPanel<PanelInfo>();
+    if (!box) {
+        engine::Log::warning("Panel: PanelInfo not founded: " + text);
+        return;
+    }
+    box->Set(text);
+    box->Show();
 }
 
 }  // namespace game

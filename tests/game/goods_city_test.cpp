@@ -53,7 +53,12 @@ TEST_F(CityInterfaceTest, WarehouseOpensWithTheInventoryBesideItAndClosesWithIt)
     eng->frames(1);
     EXPECT_TRUE(shown("PanelWarehouse"));
     EXPECT_TRUE(shown("PanelInventory"));
-    EXPECT_TRUE(dimmedBehind("PanelWarehouse"));
+    // Both stand above the dimming layer, right behind the first of them.
+    const int black = find("BlackScreen")->siblingIndex();
+    EXPECT_TRUE(shown("BlackScreen"));
+    EXPECT_TRUE(dimmedBehind("PanelInventory") || dimmedBehind("PanelWarehouse"));
+    EXPECT_LT(black, find("PanelInventory")->siblingIndex());
+    EXPECT_LT(black, find("PanelWarehouse")->siblingIndex());
     EXPECT_EQ(textOf("PanelWarehouse/Title/Text"), "Deposit");
 
     inventory->AddItem(ItemType::SmallHealthPotion, 5);
