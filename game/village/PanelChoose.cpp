@@ -12,10 +12,13 @@
 namespace game {
 
 namespace {
-// The dimming layer behind the inventory's place, where the hero's panels open beside it.
+// The dimming layer behind the inventory's place, where the hero's panels open beside it,
+// so both stand above it; behind the opened panel itself when that comes first.
 void dimBehindInventory(Panel& opened) {
     Panel* inventory = ManagerUI::GetPanelByName("PanelInventory");
-    ManagerUI::SetBlackScreen(true, inventory ? inventory->Rect() : opened.Rect());
+    Panel* lower = &opened;
+    if (inventory && inventory->gameObject().siblingIndex() < opened.gameObject().siblingIndex()) lower = inventory;
+    ManagerUI::SetBlackScreen(true, lower->Rect());
 }
 
 void bind(engine::GameObject& root, const char* path, PanelChoose& panel, void (PanelChoose::*action)()) {
