@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <exception>
+#include <iostream>
 #include <memory>
 
 #include "engine/core/Application.h"
@@ -29,12 +30,18 @@ public:
     void pointerUp(engine::Vec2 p) override { engine::InputSystem::get().pointerUp(p); }
     void backKey() override { engine::InputSystem::get().backKey(); }
     void wheel(float steps) override { engine::InputSystem::get().wheel(steps); }
+    void pinching(bool on) override { engine::InputSystem::get().setPinching(on); }
+    void pinch(float ratio, engine::Vec2 centre) override { engine::InputSystem::get().pinch(ratio, centre); }
 };
 void onSignal(int) { gStopRequested = 1; }
 
 }  // namespace
 
 int runDesktop(const Options& options, ScriptRun* script) {
+    if (!engine::DesktopWindow::displayAvailable()) {
+        std::cerr << "emberdeep: no display found; use --headless to run without a window\n";
+        return 1;
+    }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::signal(SIGHUP, onSignal);  // a closed terminal or a logout quits as cleanly

@@ -9,7 +9,6 @@ namespace engine {
 DesktopDrawing::DesktopDrawing(Engine& engine, const DesktopWindow& window)
     : renderer_(engine.setService(std::make_unique<GlRenderer>())) {
     resize(window);
-    Screen::setSize(window.drawableWidth(), window.drawableHeight());
     auto& fonts = static_cast<TtfFonts&>(engine.setService<ui::TextMetrics>(std::make_unique<TtfFonts>()));
     interface_ = std::make_unique<GlUiRenderer>(fonts, renderer_);
     renderer_.setOverlay([overlay = interface_.get()](int w, int h) {
@@ -21,6 +20,8 @@ DesktopDrawing::~DesktopDrawing() { renderer_.setOverlay({}); }
 
 void DesktopDrawing::resize(const DesktopWindow& window) {
     renderer_.setSurfaceSize(window.drawableWidth(), window.drawableHeight());
+    // The interface lays itself out for the new size in the coming frame, not a frame late.
+    Screen::setSize(window.drawableWidth(), window.drawableHeight());
 }
 
 }  // namespace engine

@@ -20,7 +20,8 @@ public:
     DesktopDrawing& operator=(const DesktopDrawing&) = delete;
 
     GlRenderer& renderer() { return renderer_; }
-    // Follows the window's drawable size after it changed.
+    // Follows the window's drawable size after it changed: the renderer's surface and the
+    // screen size the interface and the cameras lay out for.
     void resize(const DesktopWindow& window);
 
 private:

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -22,6 +23,16 @@ void DesktopWindow::WindowCloser::operator()(SDL_Window* window) const { SDL_Des
 
 void DesktopWindow::ContextDeleter::operator()(void* context) const { SDL_GL_DeleteContext(context); }
 
+bool DesktopWindow::displayAvailable() {
+#if defined(__linux__) || defined(__FreeBSD__)
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+#else
+    return true;  // the system's own window manager is always there
+#endif
+}
+
 DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -35,10 +46,19 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     // they would cost several times the frame; EMBERDEEP_MSAA=N decides instead.
     const char* msaaEnv = std::getenv("EMBERDEEP_MSAA");
     const int msaa = msaaEnv ? std::atoi(msaaEnv) : 4;
-    open(settings, msaa);
+    // Opened as a window and then switched, so that full screen is reached one way only.
+    WindowSettings windowed = settings;
+    windowed.fullscreen = false;
+    open(windowed, msaa);
     const bool software = glRenderer_.find("llvmpipe") != std::string::npos || glRenderer_.find("softpipe") != std::string::npos;
-    if (!msaaEnv && msaa > 0 && software) open(settings, 0);
+    if (!msaaEnv && msaa > 0 && software) open(windowed, 0);
     refreshSize();
+    if (settings.fullscreen) setFullscreen(true);
+    windowedW_ = settings.width;
+    windowedH_ = settings.height;
+    refreshSize();
+    reportedW_ = drawW_;
+    reportedH_ = drawH_;
     Log::info("Window " + std::to_string(winW_) + "x" + std::to_string(winH_) + " (" + std::to_string(drawW_) + "x" +
               std::to_string(drawH_) + " pixels) on " + glRenderer_ + " with " + SDL_GetCurrentVideoDriver());
 }
@@ -50,8 +70,7 @@ void DesktopWindow::open(const WindowSettings& settings, int msaa) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa > 0 ? msaa : 0);
 
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    settings.width, settings.height, flags));
     if (!window_) {
@@ -62,7 +81,7 @@ void DesktopWindow::open(const WindowSettings& settings, int msaa) {
                                        settings.width, settings.height, flags));
     }
     if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
-    fullscreen_ = settings.fullscreen;
+    fullscreen_ = false;
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
@@ -102,9 +121,25 @@ Vec2 DesktopWindow::toScreen(int x, int y) const {
 
 void DesktopWindow::setFullscreen(bool on) {
     if (on == fullscreen_) return;
+    if (on) {
+        windowedW_ = winW_;
+        windowedH_ = winH_;
+        // The window first covers its display by itself: without a window manager (a bare X
+        // server) the full-screen request alone leaves the window as it was.
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_.get())), &display) == 0) {
+            SDL_SetWindowPosition(window_.get(), display.x, display.y);
+            SDL_SetWindowSize(window_.get(), display.w, display.h);
+        }
+    }
     if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::warning(std::string("Full screen switch failed: ") + SDL_GetError());
         return;
+    }
+    // Not every system gives the window its old size back by itself.
+    if (!on && windowedW_ > 0 && windowedH_ > 0) {
+        SDL_SetWindowSize(window_.get(), windowedW_, windowedH_);
+        SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     fullscreen_ = on;
     refreshSize();
@@ -123,10 +158,7 @@ WindowEvents DesktopWindow::poll(WindowInputListener* input) {
                     case SDL_WINDOWEVENT_MINIMIZED: ev.minimised = true; break;
                     case SDL_WINDOWEVENT_RESTORED: ev.restored = true; break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_RESIZED:
-                        refreshSize();
-                        ev.resized = true;
-                        break;
+                    case SDL_WINDOWEVENT_RESIZED: refreshSize(); break;  // reported below
                     case SDL_WINDOWEVENT_CLOSE: ev.quit = true; break;
                     default: break;
                 }
@@ -145,18 +177,52 @@ WindowEvents DesktopWindow::poll(WindowInputListener* input) {
                 if (e.button.button == SDL_BUTTON_LEFT && input) input->pointerUp(toScreen(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEWHEEL:
-                if (input && e.wheel.y != 0) {
-                    const float steps = static_cast<float>(e.wheel.y);
-                    input->wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -steps : steps);
-                }
+                // Fractions of a step from touchpads count too.
+                if (input && e.wheel.preciseY != 0)
+                    input->wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
                 break;
             case SDL_MOUSEMOTION:
                 if (input) input->pointerMove(toScreen(e.motion.x, e.motion.y));
                 break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: fingerEvent(e, input); break;
             default: break;
         }
     }
+    // The size may have changed without an event yet (a switch of full screen above).
+    refreshSize();
+    if (drawW_ != reportedW_ || drawH_ != reportedH_) {
+        ev.resized = true;
+        reportedW_ = drawW_;
+        reportedH_ = drawH_;
+    }
     return ev;
+}
+
+// The first finger also arrives as the mouse (SDL's touch-to-mouse events); here only the
+// distance between the first two fingers is followed, as a pinch.
+void DesktopWindow::fingerEvent(const SDL_Event& e, WindowInputListener* input) {
+    const long long id = static_cast<long long>(e.tfinger.fingerId);
+    const Vec2 at{e.tfinger.x * static_cast<float>(drawW_), (1.0f - e.tfinger.y) * static_cast<float>(drawH_)};
+    Finger* finger = fingers_[0].id == id ? &fingers_[0] : fingers_[1].id == id ? &fingers_[1] : nullptr;
+    const bool wasPinching = fingers_[0].id >= 0 && fingers_[1].id >= 0;
+    if (e.type == SDL_FINGERDOWN && !finger) {
+        for (Finger& f : fingers_)
+            if (f.id < 0) {
+                f = {id, at};
+                break;
+            }
+    } else if (e.type == SDL_FINGERUP && finger) {
+        *finger = {};
+    } else if (e.type == SDL_FINGERMOTION && finger) {
+        const float before = (fingers_[1].at - fingers_[0].at).length();
+        finger->at = at;
+        const float after = (fingers_[1].at - fingers_[0].at).length();
+        if (wasPinching && input && before > 1.0f) input->pinch(after / before, (fingers_[0].at + fingers_[1].at) * 0.5f);
+    }
+    const bool pinching = fingers_[0].id >= 0 && fingers_[1].id >= 0;
+    if (pinching != wasPinching && input) input->pinching(pinching);
 }
 
 void DesktopWindow::swap() { SDL_GL_SwapWindow(window_.get()); }

@@ -14,7 +14,8 @@ union SDL_Event;
 
 namespace engine {
 
-// Receives the pointer and the back key from the window (the input back end).
+// Receives the pointer and the back key from the window (the input back end), and the
+// zoom gestures: the mouse wheel and two fingers on a touch screen.
 class WindowInputListener {
 public:
     virtual ~WindowInputListener() = default;
@@ -22,8 +23,12 @@ public:
     virtual void pointerMove(Vec2 screen) = 0;
     virtual void pointerUp(Vec2 screen) = 0;
     virtual void backKey() = 0;
-    // Wheel notches, positive away from the player.
+    // Wheel steps, positive away from the player (whatever way the system turns them).
     virtual void wheel(float /*steps*/) {}
+    // A second finger came down (true) or one of two lifted (false).
+    virtual void pinching(bool /*on*/) {}
+    // The two fingers' distance changed by `ratio` (new over old) around `centre`.
+    virtual void pinch(float /*ratio*/, Vec2 /*centre*/) {}
 };
 
 struct WindowSettings {
@@ -46,6 +51,11 @@ struct WindowEvents {
 
 class DesktopWindow {
 public:
+    // Whether there is somewhere to show a window: an X or Wayland display, or a video
+    // driver asked for by name in SDL_VIDEODRIVER (such as "offscreen", which draws into
+    // memory). Without one SDL would fall back to drawing nowhere.
+    static bool displayAvailable();
+
     // Opens the window and its context; throws std::runtime_error when that fails.
     explicit DesktopWindow(const WindowSettings& settings);
     ~DesktopWindow();
@@ -53,11 +63,14 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     // Reads every pending event: window changes are returned, the left mouse button (the
-    // finger), the wheel and Escape (the back key) go to `input` (may be null), F11 and Alt+Enter
-    // toggle full screen.
+    // finger), Escape (the back key), the wheel and two-finger pinches go to `input` (may
+    // be null), F11 and Alt+Enter toggle full screen. A new drawing size (from the system or a switch of full screen
+    // in this poll) is reported as `resized` by the poll that first sees it.
     WindowEvents poll(WindowInputListener* input);
 
     void swap();
+    // Full screen on the desktop's own resolution, or back to the window's size before it
+    // (the size asked for, for a window that opened full screen).
     void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
 
@@ -91,6 +104,15 @@ private:
     std::unique_ptr<void, ContextDeleter> context_;  // deleted before the window it was made for
     bool fullscreen_ = false;
     int winW_ = 0, winH_ = 0, drawW_ = 0, drawH_ = 0;
+    int windowedW_ = 0, windowedH_ = 0;  // the window's size to return to from full screen
+    int reportedW_ = 0, reportedH_ = 0;  // the drawing size the last poll reported
+    // The first two fingers on a touch screen (SDL finger ids, positions in drawing pixels).
+    struct Finger {
+        long long id = -1;
+        Vec2 at;
+    };
+    Finger fingers_[2];
+    void fingerEvent(const SDL_Event& e, WindowInputListener* input);
     std::string glRenderer_;
 };
 
