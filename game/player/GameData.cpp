@@ -18,7 +18,7 @@
 #include "game/player/SaveFile.h"
 #include "game/player/SaveOwners.h"
 #include "game/player/SlotRecords.h"
-#include "game/player/TutorialRecord.h"
+#include "game/tutorial/TutorialFlags.h"
 
 namespace game {
 
@@ -97,8 +97,8 @@ void LoadPlayer() {
 
 void LoadTutorial() {
     RecordCheck check = ContentCheck(GameData::TutorialOutputPath);
-    if (auto loaded = Read(GameData::TutorialOutputPath, TutorialRecord::Instance(), check, [](TutorialRecord&, RecordCheck&) {}))
-        TutorialRecord::Instance() = *loaded;
+    if (auto loaded = Read(GameData::TutorialOutputPath, TutorialFlags::Instance(), check, [](TutorialFlags&, RecordCheck&) {}))
+        TutorialFlags::Instance() = *loaded;
 }
 
 void LoadHeroes() {
@@ -186,8 +186,8 @@ bool GameData::Save() {
     try {
         Write(PlayerOutputPath, Player::Instance());
         if (scene == kWorld) return true;
-        if (TutorialRecord::Instance().IsActive) return true;
-        Write(TutorialOutputPath, TutorialRecord::Instance());
+        if (TutorialFlags::Instance().IsActive) return true;
+        Write(TutorialOutputPath, TutorialFlags::Instance());
 
         HeroesSave::Instance().PrepareHeroesToSave();
         Write(HeroesOutputPath, HeroesSave::Instance());

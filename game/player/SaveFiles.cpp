@@ -7,7 +7,7 @@
 #include "game/player/LiveRecordChecks.h"
 #include "game/player/Player.h"
 #include "game/player/SlotRecords.h"
-#include "game/player/TutorialRecord.h"
+#include "game/tutorial/TutorialFlags.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void Check(std::string_view json, RecordCheck& check, Sanitize sanitize) {
 void CheckSaveRecord(SaveFileId id, std::string_view json, RecordCheck& check) {
     switch (id) {
         case SaveFileId::Player: return Check<Player>(json, check, SanitizePlayer);
-        case SaveFileId::Tutorial: return Check<TutorialRecord>(json, check, [](TutorialRecord&, RecordCheck&) {});
+        case SaveFileId::Tutorial: return Check<TutorialFlags>(json, check, [](TutorialFlags&, RecordCheck&) {});
         case SaveFileId::Heroes: return Check<HeroesSave>(json, check, [](HeroesSave& r, RecordCheck& c) { r.Sanitize(c); });
         case SaveFileId::Team: return Check<Team>(json, check, SanitizeTeam);
         case SaveFileId::Farm: return Check<FarmRecord>(json, check, [](FarmRecord& r, RecordCheck& c) { r.Sanitize(c); });

@@ -18,12 +18,14 @@ expect_text() {  # FILE TEXT
 }
 
 run
-# The village has no stations or farm yet and no goods panels: those files stay unwritten.
+# The village has no stations or farm yet: their files stay unwritten.
 written=$(cd "$work/data" && ls *.json | sort | tr '\n' ' ')
-[ "$written" = "Heroes.json Player.json Team.json Tutorial.json " ] || fail "a new game's quit wrote: $written"
+[ "$written" = "Heroes.json Inventory.json Player.json Team.json Tutorial.json Warehouse.json " ] || fail "a new game's quit wrote: $written"
 expect_text Player.json '{"Gold":800,"Diamonds":10,"FarmingProcess":0,"Farming":0,"AlchemyProcess":0,"Alchemy":0,"CraftingProcess":0,"Crafting":0,"Mission":0,"License":[0],"AudioEnabled":true,"GoogleServicesEnabled":true,"LanguageType":0,"GoblinKills":0,"OrcKills":0,"DeathKills":0,"DragonKills":0}'
 expect_text Tutorial.json '{"IsActive":false}'
 expect_text Team.json '{"ActiveHero":6}'
+expect_text Inventory.json '{"List":[]}'
+expect_text Warehouse.json '{"List":[]}'
 heroes=$("$tool" decode "$work/data/Heroes.json")
 for t in 0 1 2 3 4; do
   case "$heroes" in *"{\"HeroType\":$t,"*) ;; *) fail "Heroes.json lacks hero $t: $heroes" ;; esac
@@ -35,7 +37,7 @@ for f in "$work"/data/*.json; do
 done
 "$tool" check "$work/data" >"$work/check" 2>&1 || fail "check of a new game: exit $?: $(cat "$work/check")"
 grep -q "^Player.json: would load$" "$work/check" || fail "check does not say Player.json loads: $(cat "$work/check")"
-grep -q "^Inventory.json: missing" "$work/check" || fail "check does not say Inventory.json is missing: $(cat "$work/check")"
+grep -q "^Farming.json: missing" "$work/check" || fail "check does not say Farming.json is missing: $(cat "$work/check")"
 
 # A saved choice of language survives the next run (the language panel applies it at start and
 # the quit saves it again).
@@ -55,6 +57,8 @@ run
 aside=$(ls "$work/data" | grep '^Team.json.broken-' | head -1)
 [ -n "$aside" ] && cmp -s "$work/data/$aside" "$work/team.cut" || fail "the cut-short Team.json was not kept aside ($(ls "$work/data" | tr '\n' ' '))"
 expect_text Team.json '{"ActiveHero":6}'
+expect_text Inventory.json '{"List":[]}'
+expect_text Warehouse.json '{"List":[]}'
 cmp -s "$work/data/Heroes.json" "$work/heroes.before" || fail "Heroes.json changed after a broken Team.json"
 grep -q "Team.json cannot be loaded" "$work/data/emberdeep.log" || fail "the log does not name the broken Team.json"
 

@@ -27,7 +27,7 @@
 #include "game/player/SaveOwners.h"
 #include "game/player/SlotList.h"
 #include "game/player/SlotRecords.h"
-#include "game/player/TutorialRecord.h"
+#include "game/tutorial/TutorialFlags.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace savetest {
@@ -105,7 +105,7 @@ inline void WriteSaveContent(const gametest::TempContent& dir) {
 inline void ResetRecords() {
     game::Player::Instance() = game::Player{};
     game::Team::Instance() = game::Team{};
-    game::TutorialRecord::Instance() = game::TutorialRecord{};
+    game::TutorialFlags::Instance() = game::TutorialFlags{};
     game::HeroesSave::Instance() = game::HeroesSave{};
     game::InventorySave::Instance() = game::InventorySave{};
     game::WarehouseSave::Instance() = game::WarehouseSave{};

@@ -158,12 +158,12 @@ TEST_F(GameDataTest, EachSceneWritesItsOwnFiles) {
         load();
         enter(rule.scene);
         if (std::string(rule.scene) != "World") load();
-        TutorialRecord::Instance().IsActive = rule.tutorialRunning;
+        TutorialFlags::Instance().IsActive = rule.tutorialRunning;
         dataSaved = 0;
         save();
         EXPECT_EQ(files(), rule.written);
         EXPECT_EQ(dataSaved, rule.dataSaved ? 1 : 0);
-        TutorialRecord::Instance().IsActive = false;
+        TutorialFlags::Instance().IsActive = false;
     }
 }
 
