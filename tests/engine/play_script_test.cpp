@@ -9,6 +9,9 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/interaction/InputRecorder.h"
+#include "engine/interaction/PointerTaps.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Camera.h"
 #include "engine/interaction/PlayScript.h"
 #include "engine/interaction/ScenePaths.h"
 #include "engine/interaction/ScriptPlayer.h"
@@ -261,6 +264,34 @@ TEST_F(PlayScriptUiTest, StopsAtTheFirstProblemWithOneLine) {
     eng().frames(5);
     player.runEnded(false);
     EXPECT_EQ(player.failure(), "t.play:1: wait 10: the run ended before this line was done");
+}
+
+struct TapCount : engine::Component, engine::PointerTapReceiver {
+    int taps = 0;
+    void onPointerTap() override { ++taps; }
+};
+
+TEST_F(PlayScriptUiTest, SceneObjectsAreTappedWhereTheyShowOnTheScreen) {
+    engine::GameObject& cam = make("Camera");
+    cam.transform().setPosition({0, 10, -10});
+    cam.transform().setEulerAngles({45, 0, 0});
+    cam.addComponent<engine::Camera>();
+    // A crate away from the screen's centre, its collider above its feet.
+    engine::GameObject& crate = make("Crate");
+    crate.transform().setPosition({3, 0, 2});
+    crate.addComponent<engine::BoxCollider>().center = {0, 1.5f, 0};
+    auto& taps = crate.addComponent<TapCount>();
+    make("Behind").transform().setPosition({0, 10, -20});
+    make("Aside").transform().setPosition({60, 0, 0});
+
+    EXPECT_EQ(play("tap //Crate\ntap Crate"), "");
+    EXPECT_EQ(taps.taps, 2);
+    EXPECT_EQ(play("tap Behind"), "ui.play:1: tap Behind: expected Behind on the screen, found that the scene object is behind the camera");
+    EXPECT_NE(play("tap Aside").find("expected Aside on the screen, found that its centre lies off the screen, at window pixel ("),
+              std::string::npos);
+    crate.setActive(false);
+    EXPECT_EQ(play("tap Crate"), "ui.play:1: tap Crate: expected Crate shown, found it hidden (it is inactive)");
+    EXPECT_EQ(taps.taps, 2);
 }
 
 // Pointer state the frames saw, to compare a run with its replay.
