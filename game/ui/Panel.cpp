@@ -12,7 +12,11 @@ void Panel::Awake() {
     HideSilent();
 }
 
-void Panel::ShowSilent() { gameObject().setActive(true); }
+void Panel::ShowSilent() {
+    gameObject().setActive(true);
+    // A panel shown before it ever woke hides itself while waking: show it again.
+    if (!gameObject().activeSelf()) gameObject().setActive(true);
+}
 
 void Panel::HideSilent() { gameObject().setActive(false); }
 

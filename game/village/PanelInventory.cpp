@@ -69,7 +69,10 @@ void PanelInventory::Hide() {
 }
 
 void PanelInventory::HideSilent() {
-    if (PanelPreview* preview = ManagerUI::GetPanel<PanelPreview>()) preview->HideSilent();
+    // Only an inventory that was open has a card of its own to close (this also runs when
+    // the panel is created, before the card has woken).
+    if (mOpened)
+        if (PanelPreview* preview = ManagerUI::GetPanel<PanelPreview>()) preview->HideSilent();
     onEnd();
 }
 
