@@ -1,6 +1,10 @@
 #include "game/player/GameData.h"
 
+#include <bit>
+#include <cstdint>
 #include <exception>
+#include <type_traits>
+#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,7 +13,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "game/core/Content.h"
+#include "game/core/ISkill.h"
+#include "game/core/ItemData.h"
+#include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/FarmRecord.h"
 #include "game/player/HeroesSave.h"
@@ -142,6 +150,42 @@ void LoadStation(std::string_view name, T& record, SlotList* slots, SlotList* re
     Apply(name, [&] { record.ApplyTo(*slots, recipe); });
 }
 
+// A fingerprint of saved fields, taken without building the records (nothing is allocated).
+class StateHash {
+public:
+    template <class T>
+    void operator()(std::string_view, const T& field) {
+        Value(field);
+    }
+    template <class T>
+    void Record(const T& record) {
+        // visitFields takes the record by non-const reference; this visitor only reads.
+        const_cast<T&>(record).visitFields(*this);
+    }
+    template <class T>
+    void Value(const T& value) {
+        if constexpr (std::is_enum_v<T>) {
+            Add(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
+        } else if constexpr (std::is_same_v<T, float>) {
+            Add(std::bit_cast<std::uint32_t>(value));
+        } else if constexpr (std::is_integral_v<T>) {
+            Add(static_cast<std::uint64_t>(value));
+        } else if constexpr (requires { value.size(); value.begin(); }) {
+            Add(value.size());
+            for (const auto& element : value) Value(element);
+        } else {
+            Record(value);
+        }
+    }
+    std::size_t Result() const { return static_cast<std::size_t>(mHash); }
+
+private:
+    void Add(std::uint64_t v) {
+        mHash ^= v + 0x9e3779b97f4a7c15ull + (mHash << 6) + (mHash >> 2);
+    }
+    std::uint64_t mHash = 0xcbf29ce484222325ull;
+};
+
 }  // namespace
 
 void GameData::awake() {
@@ -172,6 +216,52 @@ void GameData::onDestroy() {
     mOnLoad.reset();
 }
 
+std::size_t GameData::SavedState() {
+    StateHash hash;
+    hash.Record(Player::Instance());
+    hash.Record(TutorialFlags::Instance());
+    hash.Record(Team::Instance());
+    for (const auto& hero : Hero::HeroesList) {
+        hash.Value(hero->Bought);
+        hash.Value(hero->Level);
+        hash.Value(hero->Experience);
+        hash.Value(hero->Equipment);
+        for (const ISkill* skill : hero->Skill) hash.Value(skill != nullptr ? skill->Level() : -1);
+    }
+    SaveOwners& owners = SaveOwners::Current();
+    for (SlotList* slots : {owners.Inventory(), owners.Warehouse(), owners.AlchemySlots(), owners.AlchemyRecipe(),
+                            owners.CraftingSlots(), owners.CraftingRecipe()}) {
+        if (slots == nullptr) continue;
+        for (std::size_t i = 0; i < slots->SlotCount(); ++i) {
+            const ItemData* data = slots->SlotData(i);
+            hash.Value(data != nullptr ? data->Type : ItemType::None);
+            hash.Value(data != nullptr ? slots->SlotItemCount(i) : 0);
+        }
+    }
+    if (FarmOwner* farm = owners.Farm()) {
+        static FarmRecord record;  // kept, so that looking at the farm allocates nothing
+        farm->PrepareToSave(record);
+        hash.Record(record);
+    }
+    return hash.Result();
+}
+
+void GameData::update() {
+    if (!mLoadedInScene || Player::CurrentScene() != kCity) return;
+    const double now = engine::Time::unscaledTime();
+    if (now < mNextCheck) return;
+    mNextCheck = now + AutosaveCheckInterval;
+    if (SavedState() == mSavedState) {
+        mChangedAt = -1.0;
+        return;
+    }
+    if (mChangedAt < 0.0) mChangedAt = now;
+    if (now - mChangedAt < AutosaveDelay) return;
+    // A save that fails is tried again a minute later, not on every look.
+    mChangedAt = now;
+    GameEventManager::Dispatch(Event::RequestSaveData);
+}
+
 bool GameData::CanSave() const {
     if (mLoadedInScene) return true;
     return mLoadedOnce && Player::CurrentScene() == kWorld;
@@ -185,8 +275,13 @@ bool GameData::Save() {
     const std::string scene = Player::CurrentScene();
     try {
         Write(PlayerOutputPath, Player::Instance());
-        if (scene == kWorld) return true;
-        if (TutorialFlags::Instance().IsActive) return true;
+        if (scene == kWorld || TutorialFlags::Instance().IsActive) {
+            // Only the player record is saved here; the rest waits for the village or the end
+            // of the lesson.
+            mSavedState = SavedState();
+            mChangedAt = -1.0;
+            return true;
+        }
         Write(TutorialOutputPath, TutorialFlags::Instance());
 
         HeroesSave::Instance().PrepareHeroesToSave();
@@ -208,6 +303,8 @@ bool GameData::Save() {
         engine::Log::exception(e, "GameData.Save");
         return false;
     }
+    mSavedState = SavedState();
+    mChangedAt = -1.0;
     GameEventManager::Dispatch(Event::DataSaved);
     return true;
 }
@@ -233,6 +330,8 @@ void GameData::Load() {
                     SaveOwners::Current().CraftingRecipe());
     }
     mLoadedInScene = true;
+    mSavedState = SavedState();
+    mChangedAt = -1.0;
     GameEventManager::Dispatch(Event::DataLoaded);
 }
 

@@ -15,7 +15,12 @@
 // saves once the village has loaded), so a save can never write a scene's empty start-up state
 // over the files. A record whose owner is missing from the scene (no warehouse panel) is
 // neither read nor written.
+//
+// In the village the game also saves by itself a minute after the first change since the last
+// save or load (the state is compared every five seconds), so a crash loses at most a minute.
 #pragma once
+
+#include <cstddef>
 
 #include "engine/core/Component.h"
 #include "game/core/GameEventManager.h"
@@ -34,6 +39,9 @@ public:
     static constexpr const char* AlchemyPanelOutputPath = "/AlchemyPanel.json";
     static constexpr const char* CraftPanelOutputPath = "/CraftPanel.json";
 
+    static constexpr double AutosaveDelay = 60.0;          // seconds after the first unsaved change
+    static constexpr double AutosaveCheckInterval = 5.0;  // seconds between two looks at the state
+
     GameData() = default;
     GameData(const GameData& other) : engine::Component(other) {}
 
@@ -48,10 +56,13 @@ public:
 
 protected:
     void awake() override;
+    void update() override;
     void onDestroy() override;
 
 private:
     bool CanSave() const;
+    // A fingerprint of everything the village would save now.
+    static std::size_t SavedState();
 
     GameEventManager::Subscription mOnSave;
     GameEventManager::Subscription mOnLoad;
@@ -60,6 +71,9 @@ private:
     int mSceneListener = 0;
     bool mLoadedInScene = false;  // a load has run since the scene was entered
     bool mLoadedOnce = false;     // a load has run in this process
+    std::size_t mSavedState = 0;  // SavedState() after the last save or load
+    double mNextCheck = 0.0;      // unscaled time of the next look at the state
+    double mChangedAt = -1.0;     // when a change was first seen since then; -1: none
 };
 
 }  // namespace game

@@ -240,6 +240,56 @@ TEST_F(GameDataTest, ARecordWithoutItsOwnerInTheSceneIsNeitherReadNorWritten) {
     EXPECT_EQ(dataSaved, 2);
 }
 
+TEST_F(GameDataTest, AFileThatCannotBeWrittenEndsTheSaveWithoutAnnouncingIt) {
+    load();
+    save();
+    const std::string team = ReadBytes(file("Team.json"));
+    std::filesystem::remove(file("Inventory.json"));
+    std::filesystem::create_directory(file("Inventory.json"));  // nothing can replace it
+    Player::Instance().Gold = 5;
+    Team::Instance().ActiveHero = HeroType::Durak;
+    dataSaved = 0;
+    gametest::LogCapture log;
+    EXPECT_FALSE(data_().Save());
+    EXPECT_EQ(dataSaved, 0);
+    EXPECT_EQ(log.count(engine::LogLevel::Exception), 1);
+    EXPECT_EQ(log.count("Inventory.json"), 1);
+    EXPECT_NE(decoded("Player.json").find("\"Gold\":5,"), std::string::npos);  // written before it
+    EXPECT_EQ(ReadBytes(file("Team.json")), team);                            // never reached
+}
+
+TEST_F(GameDataTest, TheVillageSavesByItselfAMinuteAfterAChange) {
+    load();
+    auto seconds = [&](int s) { eng->frames(s * 60); };
+    seconds(70);  // nothing changed: nothing written
+    EXPECT_TRUE(files().empty());
+
+    village.inventory.Put(2, ItemType::PumpkinSeeds, 3);
+    seconds(40);
+    EXPECT_EQ(dataSaved, 0);
+    Player::Instance().Gold = 700;  // a later change does not put the save off
+    seconds(30);
+    EXPECT_EQ(dataSaved, 1);
+    EXPECT_NE(decoded("Player.json").find("\"Gold\":700,"), std::string::npos);
+    EXPECT_EQ(decoded("Inventory.json"), R"({"List":[{"ID":2,"ItemType":16,"Count":3}]})");
+    seconds(70);
+    EXPECT_EQ(dataSaved, 1);
+
+    // A change undone before the minute is up needs no save.
+    Player::Instance().Gold = 1;
+    seconds(20);
+    Player::Instance().Gold = 700;
+    seconds(70);
+    EXPECT_EQ(dataSaved, 1);
+
+    // Outside the village it waits for the scene's own saves.
+    enter("FightMapDesert");
+    load();
+    Player::Instance().Gold = 2;
+    seconds(70);
+    EXPECT_EQ(dataSaved, 1);
+}
+
 // How a file is broken, and what the load must say about it.
 struct BrokenFile {
     const char* what;
