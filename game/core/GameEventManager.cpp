@@ -27,12 +27,14 @@ std::map<GameEventManager::Event, std::shared_ptr<const ActionList>>& events() {
 
 std::uint64_t gNextId = 1;
 
-void Append(GameEventManager::Event key, std::shared_ptr<Entry> entry) {
+void Insert(GameEventManager::Event key, std::shared_ptr<Entry> entry, bool first) {
     std::shared_ptr<const ActionList>& list = events()[key];
     auto updated = list ? std::make_shared<ActionList>(*list) : std::make_shared<ActionList>();
-    updated->push_back(std::move(entry));
+    updated->insert(first ? updated->begin() : updated->end(), std::move(entry));
     list = std::move(updated);
 }
+
+void Append(GameEventManager::Event key, std::shared_ptr<Entry> entry) { Insert(key, std::move(entry), false); }
 
 }  // namespace
 
@@ -69,6 +71,12 @@ void GameEventManager::AddListener(Event key, Action action) {
 GameEventManager::Subscription GameEventManager::Subscribe(Event key, Action action) {
     const std::uint64_t id = gNextId++;
     Append(key, std::make_shared<Entry>(Entry{id, std::move(action), false}));
+    return Subscription(key, id);
+}
+
+GameEventManager::Subscription GameEventManager::SubscribeFirst(Event key, Action action) {
+    const std::uint64_t id = gNextId++;
+    Insert(key, std::make_shared<Entry>(Entry{id, std::move(action), false}), true);
     return Subscription(key, id);
 }
 

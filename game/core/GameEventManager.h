@@ -62,6 +62,10 @@ public:
     // Appends the action like AddListener; it stays until the returned subscription goes.
     [[nodiscard]] static Subscription Subscribe(Event key, Action action);
 
+    // Like Subscribe, but the action runs before every action the key holds so far (work that
+    // must be done before the others react, such as putting goods back before a save).
+    [[nodiscard]] static Subscription SubscribeFirst(Event key, Action action);
+
     // Removes every action of the key, subscribed ones included. A key that never had
     // listeners is ignored.
     static void RemoveListener(Event key);

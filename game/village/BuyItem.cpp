@@ -6,6 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/Content.h"
+#include "game/tutorial/TutorialFlags.h"
+#include "game/ui/IconSprite.h"
+#include "game/village/PanelPreview.h"
+#include "game/village/PanelRecipePreview.h"
 #include "game/core/EnumNames.h"
 #include "game/player/Player.h"
 #include "game/ui/ManagerUI.h"
@@ -13,12 +17,20 @@
 namespace game {
 
 namespace {
-std::shared_ptr<engine::ui::Sprite> iconOf(ItemType kind) {
-    const Icon* icon = Content::GetIcon(EnumName(kind));
-    for (const auto& shared : Content::Icons())
-        if (shared.get() == icon) return shared;
-    return {};
+// The recipe the first-play lesson has a new player buy is never shown out of reach.
+bool lessonRecipe(const ItemData& record) {
+    return record.Type == ItemType::SmallHealthPotionBook && TutorialFlags::Instance().IsActive;
 }
+
+bool isRecipe(ItemType kind) {
+    for (const ItemCombinationDataList* list : {Content::CombinationsAlchemy, Content::CombinationsCrafting}) {
+        if (!list) continue;
+        for (const ItemCombinationData& c : list->List)
+            if (c.Recipe == kind) return true;
+    }
+    return false;
+}
+
 constexpr engine::Color kGold{0.98f, 0.8f, 0.32f, 1};
 constexpr engine::Color kRed{0.95f, 0.25f, 0.2f, 1};
 }  // namespace
@@ -37,10 +49,10 @@ void BuyItem::Set(const ItemData* record) {
     if (!record) return;
     const Player& player = Player::Instance();
     greyed_ = (player.Farming < record->ReqFarming || player.Alchemy < record->ReqAlchemy ||
-               player.Crafting < record->ReqCrafting);
+               player.Crafting < record->ReqCrafting) &&
+              !lessonRecipe(*record);
     if (engine::ui::Image* icon = icon_.get()) {
-        icon->setSprite(iconOf(record->Type));
-        icon->setNativeSize();
+        ShowIcon(*icon, EnumName(record->Type), true);
         icon->setGreyscale(greyed_);
         icon->setColor(greyed_ ? ManagerUI::mDisableTextColor : engine::Color::white());
     }
@@ -51,7 +63,21 @@ void BuyItem::Set(const ItemData* record) {
 }
 
 void BuyItem::onClick() {
-    // The preview cards come with the goods panels.
+    if (!Data) return;
+    auto& rect = engine::ui::rectOf(gameObject());
+    // A greyed offer opens too: the card tells what is missing and whether Buy works.
+    if (isRecipe(Data->Type)) {
+        if (PanelRecipePreview* recipe = ManagerUI::GetPanel<PanelRecipePreview>()) {
+            recipe->Show();
+            recipe->Set(rect, *Data, true);
+        }
+        return;
+    }
+    if (PanelPreview* preview = ManagerUI::GetPanel<PanelPreview>()) {
+        preview->SetDropChanceTextActive(false);
+        preview->Show();
+        preview->Set(rect, *Data, true, false, 1);
+    }
 }
 
 }  // namespace game

@@ -77,12 +77,12 @@ def dialogue():
         button("No", rect([210, 64], [-40, -40], "right"), "UI/ButtonRed", "No", "No", label_size=28)])
 
 
-def scroll_view(name, viewport, content_components, size, pos, extra_viewport_children=()):
+def scroll_view(name, viewport, content_components, size, pos, extra_viewport_children=(), viewport_components=()):
     return node("ScrollView", rect(size, pos, "top"), {"type": "Image", "sprite": "UI/Slot", **SLICED, "color": [1, 1, 1, 0.55]},
                 {"type": "ScrollRect", "vertical": True, "horizontal": False, "content": viewport + "/Content",
                  "viewport": viewport}, children=[
         node(viewport, rect(anchor="stretch", size=[-16, -16]), {"type": "Image", "color": [0, 0, 0, 0]},
-             {"type": "Mask", "showGraphic": False}, children=[
+             {"type": "Mask", "showGraphic": False}, *viewport_components, children=[
             node("Content", rect(anchor="stretch-top", size=[0, 0], pivot=[0.5, 1]), *content_components),
             *extra_viewport_children])])
 
@@ -99,7 +99,8 @@ def shop():
     hint = text("Info", "Drag here the items that you want to sell.", 24, rect(anchor="stretch", size=[-40, -40]),
                 [0.96, 0.9, 0.78, 0.7], key="SellItemInfo", wrap=True)
     sell_tab = node("SellTab", rect(anchor="stretch", size=[0, -150], position=[0, -55]), active=False, children=[
-        scroll_view("ScrollView", "SellViewport", sell_list, [470, 370], [0, 0], [hint]),
+        # Goods dropped on "SellViewport" join the sell list there.
+        scroll_view("ScrollView", "SellViewport", sell_list, [470, 370], [0, 0], [hint], [{"type": "SellList"}]),
         node("Gold", rect([470, 44], [0, -380], "top"), children=[
             node("Icon", rect([34, 34], [-40, 0]), {"type": "Image", "sprite": "UI/Icons/Gold", "raycastTarget": False}),
             text("Count", "0", 28, rect([140, 44], [50, 0]), GOLD, "middle-left", bold=True)]),
@@ -114,7 +115,7 @@ def shop():
 def buy_item():
     return node("BuyItem", rect([136, 136]), {"type": "Image", "sprite": "UI/Slot", **SLICED}, {"type": "Button"},
                 {"type": "AudioButton"}, {"type": "BuyItem"}, children=[
-        node("Icon", rect([80, 80], [0, 12]), {"type": "Image", "raycastTarget": False, "preserveAspect": True}),
+        {**node("Icon", rect([128, 128], [0, 12]), {"type": "Image", "raycastTarget": False}), "scale": [0.6, 0.6, 1]},
         node("Price", rect([130, 30], [0, 8], "bottom"), children=[
             node("Icon", rect([24, 24], [-34, 0]), {"type": "Image", "sprite": "UI/Icons/Gold", "raycastTarget": False}),
             text("Count", "0", 21, rect([80, 30], [16, 0]), GOLD, "middle-left", bold=True, shadowColor=[0, 0, 0, 0.8])])])
@@ -128,7 +129,7 @@ def buy_count():
     return node("PanelBuyCount", rect([520, 420]), {"type": "Image", "sprite": "UI/Panel", **SLICED}, {"type": "PanelBuyCount"},
                 children=[
         title("Buy", "Buy"),
-        node("Icon", rect([90, 90], [0, 100]), {"type": "Image", "preserveAspect": True, "raycastTarget": False}),
+        {**node("Icon", rect([128, 128], [0, 100]), {"type": "Image", "raycastTarget": False}), "scale": [0.75, 0.75, 1]},
         counter,
         node("Price", rect([420, 44], [0, -60]), children=[price("Gold", [-90, 0]), price("Diamond", [110, 0])]),
         button("Ok", rect([210, 64], [0, 28], "bottom"), "UI/ButtonGreen", "Buy", "Buy", label_size=28),
