@@ -1,12 +1,12 @@
 #include "game/village/PanelChoose.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "game/services/CameraController.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/UiFind.h"
 #include "game/village/CharacterItem.h"
+#include "game/village/PanelEquipment.h"
 #include "game/village/PanelSkills.h"
 
 namespace game {
@@ -53,11 +53,10 @@ void PanelChoose::onSkills() {
 }
 
 void PanelChoose::onEquipment() {
-    if (Panel* equipment = ManagerUI::GetPanelByName("PanelEquipment")) {
+    if (PanelEquipment* equipment = ManagerUI::GetPanel<PanelEquipment>()) {
+        equipment->Set(mHero);
         equipment->Show();
         dimBehindInventory(*equipment);
-    } else {
-        engine::Log::warning("Panel: PanelEquipment not founded");
     }
     Hide();
 }

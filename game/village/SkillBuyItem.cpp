@@ -7,7 +7,9 @@
 #include "game/core/text/Language.h"
 #include "game/ui/IconSprite.h"
 #include "game/ui/UiFind.h"
-#include "game/village/SkillCard.h"
+#include "game/ui/ManagerUI.h"
+#include "game/village/PanelInfo.h"
+#include "game/village/PanelPreview.h"
 #include "game/village/SkillUpgrade.h"
 
 namespace game {
@@ -46,12 +48,15 @@ void SkillBuyItem::Set(ISkill* skill) {
 
 void SkillBuyItem::onClick() {
     if (!Skill) return;
+    PanelPreview* card = ManagerUI::GetPanel<PanelPreview>();
     if (!SkillUpgrade::Next(*Skill).exists()) {
-        SkillCard::Info(Language::GetString(TranslateState::InfoMaxUpgrade));
-        SkillCard::Close();
+        PanelInfo::ShowMessage(TranslateState::InfoMaxUpgrade);
+        if (card) card->HideSilent();
         return;
     }
-    SkillCard::Open(gameObject(), *Skill, true, false);
+    if (!card) return;
+    card->Show();
+    card->Set(engine::ui::rectOf(gameObject()), *Skill, true, false);
 }
 
 }  // namespace game

@@ -5,7 +5,8 @@
 #include "game/core/ISkill.h"
 #include "game/ui/IconSprite.h"
 #include "game/ui/UiFind.h"
-#include "game/village/SkillCard.h"
+#include "game/ui/ManagerUI.h"
+#include "game/village/PanelPreview.h"
 
 namespace game {
 
@@ -32,7 +33,10 @@ void SkillRecruitItem::Set(ISkill* skill) {
 }
 
 void SkillRecruitItem::OnClick() {
-    if (Skill) SkillCard::Open(gameObject(), *Skill, false, true);
+    PanelPreview* card = ManagerUI::GetPanel<PanelPreview>();
+    if (!Skill || !card) return;
+    card->Show();
+    card->Set(engine::ui::rectOf(gameObject()), *Skill, false, true);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/Skills.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/TeamHandler.h"
@@ -240,6 +241,87 @@ TEST_F(HeroesVillageTest, TheHerosMenuOpensHisSkillsWithTheirRanks) {
     ASSERT_TRUE(tap("PanelSkills/Close"));
     EXPECT_FALSE(shown("PanelSkills"));
     for (std::size_t i = 0; i < content->childCount(); ++i) EXPECT_FALSE(content->child(i)->activeSelf());
+}
+
+// The warrior active and his skills panel open from his figure's menu.
+class HeroTrainingTest : public HeroesVillageTest {
+protected:
+    void SetUp() override {
+        HeroesVillageTest::SetUp();
+        hero(HeroType::Falgrim).Bought = true;
+        game::TeamHandler::CreateHero(HeroType::Falgrim);
+        eng->frames(2);
+        ASSERT_TRUE(input->tap("CityHero_1/HeroPlace/Falgrim/Canvas/Button"));
+        ASSERT_TRUE(shown("PanelChoose"));
+    }
+    void openSkills() {
+        ASSERT_TRUE(tap("PanelChoose/Skills"));
+        ASSERT_TRUE(shown("PanelSkills"));
+    }
+    // The i-th row shown (the rows share one name).
+    engine::GameObject* row(int i) {
+        engine::GameObject* content = find("PanelSkills/ScrollView/Viewport/Content");
+        std::vector<engine::GameObject*> rows;
+        for (std::size_t c = 0; c < content->childCount(); ++c)
+            if (content->child(c)->activeSelf()) rows.push_back(content->child(c));
+        return rows.at(static_cast<std::size_t>(i));
+    }
+    std::string rankOf(int i) { return row(i)->find("Text")->getComponent<engine::ui::Text>()->text(); }
+    // Taps a row at its icon, clear of the screen's middle line where the card would keep
+    // its last anchors.
+    void tapRow(int i) {
+        engine::ui::UiSystem::get().layout();
+        input->tap(engine::ui::rectOf(*row(i)->find("Icon")).screenCentre());
+    }
+};
+
+TEST_F(HeroTrainingTest, EquipmentOpensWithTheInventoryBesideItAboveTheDimming) {
+    ASSERT_TRUE(tap("PanelChoose/Equipment"));
+    EXPECT_FALSE(shown("PanelChoose"));
+    ASSERT_TRUE(shown("PanelEquipment"));
+    EXPECT_TRUE(shown("PanelInventory"));
+    engine::GameObject* black = find("BlackScreen");
+    ASSERT_TRUE(black->activeSelf());
+    EXPECT_LT(black->siblingIndex(), find("PanelEquipment")->siblingIndex());
+    EXPECT_LT(black->siblingIndex(), find("PanelInventory")->siblingIndex());
+}
+
+TEST_F(HeroTrainingTest, AnAffordableRankIsTrainedThroughTheCardAndItsQuestion) {
+    openSkills();
+    tapRow(2);  // the charge, not learnt yet
+    ASSERT_TRUE(shown("PanelPreview"));
+    EXPECT_EQ(textOf("PanelPreview/Name"), "Charge");
+    EXPECT_EQ(textOf("PanelPreview/Price/GoldCount"), "200");
+    EXPECT_TRUE(interactable("PanelPreview/ButtonsHolder/Upgrade"));
+    ASSERT_TRUE(tap("PanelPreview/ButtonsHolder/Upgrade"));
+    ASSERT_TRUE(shown("PanelQuestion"));
+    ASSERT_TRUE(tap("PanelQuestion/Yes"));
+    EXPECT_EQ(textOf("PanelTop/Gold/Count"), "600");
+    EXPECT_EQ(textOf("PanelTop/Diamond/Count"), "10");
+    EXPECT_EQ(hero(HeroType::Falgrim).Skill[2]->Level(), 0);
+    EXPECT_EQ(rankOf(2), "Rank: 1");
+}
+
+TEST_F(HeroTrainingTest, AnUnaffordableRankIsRefusedAndTheLastRankIsSaidToBeReached) {
+    money(349, 1);  // the hit's rank 2 costs 350 gold and 2 diamonds
+    hero(HeroType::Falgrim).Skill[1]->SetLevel(2);  // the focus at its last rank
+    openSkills();
+    tapRow(0);
+    ASSERT_TRUE(shown("PanelPreview"));
+    EXPECT_FALSE(interactable("PanelPreview/ButtonsHolder/Upgrade"));
+    EXPECT_EQ(colourOf("PanelPreview/Price/GoldCount").g < 1.0f, true);
+    ASSERT_TRUE(tap("PanelPreview/ButtonsHolder/Upgrade"));
+    EXPECT_FALSE(shown("PanelQuestion"));
+    EXPECT_EQ(Player::Instance().Gold, 349);
+    EXPECT_EQ(Player::Instance().Diamonds, 1);
+    EXPECT_EQ(hero(HeroType::Falgrim).Skill[0]->Level(), 0);
+
+    tapRow(1);
+    EXPECT_FALSE(shown("PanelPreview"));
+    ASSERT_TRUE(shown("PanelInfo"));
+    EXPECT_EQ(textOf("PanelInfo/Info"), "The level of this skill is already at maximum.");
+    EXPECT_EQ(hero(HeroType::Falgrim).Skill[1]->Level(), 2);
+    EXPECT_EQ(Player::Instance().Gold, 349);
 }
 
 TEST_F(HeroesVillageTest, TrainingPaysTheNextRankOnlyWhenThePlayerHasBothPrices) {

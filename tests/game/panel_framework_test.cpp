@@ -91,6 +91,20 @@ TEST_F(PanelFrameworkTest, PortraitRendererIsHiddenByTheRootAndSwitchedByThePane
     EXPECT_FALSE(portraits->activeSelf());
 }
 
+TEST_F(PanelFrameworkTest, APanelSwitchedOffBeforeItWokeOpensOnItsFirstShow) {
+    // A card that another panel hides while the interface is built, before its own creation
+    // hook has run: the first Show wakes it and it must stay open.
+    engine::GameObject& card = engine::GameObject::create("Card", root);
+    card.setActive(false);
+    card.addComponent<engine::ui::RectTransform>();
+    auto& panel = card.addComponent<PanelGDPR>();
+    panel.ShowSilent();
+    EXPECT_TRUE(panel.IsShown());
+    panel.HideSilent();
+    panel.Show();
+    EXPECT_TRUE(panel.IsShown());
+}
+
 TEST_F(PanelFrameworkTest, DimmingLayerMovesBehindEachPanelShownWhicheverSideItComesFrom) {
     auto* licence = root->find("Licence")->getComponent<PanelGDPR>();
     auto* other = root->find("Other")->getComponent<PanelGDPR>();
