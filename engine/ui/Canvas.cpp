@@ -33,8 +33,15 @@ float Canvas::scaleFactor() const {
         if (s < 1e-6f) s = (canvasToScreen({0, 1}) - o).length();  // seen along its x axis
         return std::max(1e-4f, s);
     }
-    const float sx = static_cast<float>(Screen::width()) / std::max(1.0f, referenceResolution.x);
-    const float sy = static_cast<float>(Screen::height()) / std::max(1.0f, referenceResolution.y);
+    // The reference is laid the way the screen is (a tall screen takes it standing up, as
+    // phone layouts do), then scaled by the smaller of the two ratios so all of it shows.
+    const float longSide = std::max(referenceResolution.x, referenceResolution.y);
+    const float shortSide = std::min(referenceResolution.x, referenceResolution.y);
+    const bool tall = Screen::height() > Screen::width();
+    const float refW = tall ? shortSide : longSide;
+    const float refH = tall ? longSide : shortSide;
+    const float sx = static_cast<float>(Screen::width()) / std::max(1.0f, refW);
+    const float sy = static_cast<float>(Screen::height()) / std::max(1.0f, refH);
     return std::max(1e-4f, std::min(sx, sy));
 }
 

@@ -2,7 +2,9 @@
 //
 // - Screen space (the default): a reference canvas of 1280x720 units with its origin at
 //   the centre, scaled uniformly to the screen so that the whole reference area stays
-//   visible (the canvas grows in the other direction on screens of another shape).
+//   visible (the canvas grows in the other direction on screens of another shape). On a
+//   screen taller than wide the reference stands up (720x1280), as phone layouts do, so
+//   the interface keeps a size a finger can use.
 // - World space: the canvas is a flat rectangle of `referenceResolution` canvas units in
 //   the 3-D scene, centred on its object, lying in the object's local x-y plane (x right,
 //   y up) and placed by the object's world position, rotation and scale; one canvas unit
@@ -46,8 +48,8 @@ public:
     // Screen pixels per canvas unit (world space: along the canvas' x axis at its centre,
     // as the main camera sees it now).
     float scaleFactor() const;
-    // The canvas' size in canvas units (screen space: at least the reference size in both
-    // directions; world space: the reference size).
+    // The canvas' size in canvas units (screen space: at least the reference size, laid the
+    // way the screen is, in both directions; world space: the reference size).
     Vec2 size() const;
     // A canvas point on the screen. World space goes through the main camera; without one
     // the point lands far outside the screen.

@@ -1,11 +1,30 @@
 #include "game/ui/Panel.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/ui/ManagerUI.h"
 
 namespace game {
 
-void Panel::TakeRect() { mRect = &engine::ui::rectOf(gameObject()); }
+void Panel::TakeRect() {
+    mRect = &engine::ui::rectOf(gameObject());
+    authoredScale_ = mRect->scale();
+}
+
+void Panel::FitToScreen() {
+    engine::ui::RectTransform* r = mRect.get();
+    const engine::ui::Canvas* canvas = r ? r->canvas() : nullptr;
+    if (!canvas || canvas->isWorldSpace()) return;
+    const engine::Vec2 room = canvas->size();
+    const engine::Vec2 size = r->size();
+    const engine::Vec2 own{size.x * authoredScale_.x, size.y * authoredScale_.y};
+    float fit = 1;
+    if (own.x > room.x) fit = std::min(fit, room.x / own.x);
+    if (own.y > room.y) fit = std::min(fit, room.y / own.y);
+    r->setScale(authoredScale_ * fit);
+}
 
 void Panel::Awake() {
     TakeRect();
@@ -16,6 +35,7 @@ void Panel::ShowSilent() {
     gameObject().setActive(true);
     // A panel shown before it ever woke hides itself while waking: show it again.
     if (!gameObject().activeSelf()) gameObject().setActive(true);
+    FitToScreen();
 }
 
 void Panel::HideSilent() { gameObject().setActive(false); }

@@ -1,6 +1,8 @@
 // Base of every screen panel: a scene object directly under the interface root, hidden
 // when it is created, shown and hidden by the seven operations below. Shown normally a
-// panel gets the shared dimming layer right behind it; shown silently it does not.
+// panel gets the shared dimming layer right behind it; shown silently it does not. Shown
+// either way on a screen too narrow or too low for it (a phone held upright), the panel
+// shrinks until all of it fits.
 //
 // The creation hook (Awake) runs when the scene object is created, the before-first-frame
 // hook (Start) before the panel's first frame (the first time it is shown).
@@ -40,9 +42,14 @@ protected:
 
     // Takes the rectangle without hiding (the panels that stay as the scene shows them).
     void TakeRect();
+    // Scales the panel down from its authored scale so that it fits the screen's canvas.
+    void FitToScreen();
 
     void awake() final { Awake(); }
     void start() final { Start(); }
+
+private:
+    engine::Vec2 authoredScale_{1, 1};
 };
 
 }  // namespace game

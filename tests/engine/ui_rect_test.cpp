@@ -28,6 +28,9 @@ const AnchorCase kAnchorCases[] = {
     {"doubled screen", R"("size":[100,50],"position":[30,0])", 2560, 1440, {1240, 670, 200, 100}},
     // A wider screen scales by its height and keeps the panel centred.
     {"wide screen", R"("anchor":"top-left","size":[100,50])", 1920, 720, {760, 410, 100, 50}},
+    // A standing screen takes the reference standing up (720x1280): 480x700 scales by
+    // 700/1280, not by 480/1280.
+    {"tall screen", R"("anchor":"top-left","size":[100,50])", 480, 700, {130.625f, 377.34375f, 54.6875f, 27.34375f}},
 };
 
 TEST_F(UiTest, AnchorsPivotAndCanvasScalingPlaceElements) {

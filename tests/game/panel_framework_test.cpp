@@ -176,6 +176,34 @@ TEST_F(PanelFrameworkTest, QuestionWhoseAskingPanelClosedOnYesLeavesNothingDimme
     EXPECT_FALSE(black()->activeSelf());
 }
 
+struct FitCase {
+    const char* name;
+    int screenW, screenH;
+    float panelW;
+    float expectedScale;
+};
+
+const FitCase kFitCases[] = {
+    {"landscape: a wide panel as authored", 1280, 720, 1000, 1},
+    // 480x700 shows a canvas 480/(700/1280) = 877.7 units wide.
+    {"standing: a wide panel shrinks to the width", 480, 700, 1000, 0.8777f},
+    {"standing: a narrow panel as authored", 480, 700, 600, 1},
+};
+
+TEST_F(PanelFrameworkTest, APanelTooWideForAStandingScreenShrinksUntilItFits) {
+    auto* licence = root->find("Licence")->getComponent<PanelGDPR>();
+    for (const FitCase& c : kFitCases) {
+        SCOPED_TRACE(c.name);
+        engine::Screen::setSize(c.screenW, c.screenH);
+        licence->SetSize(c.panelW, 300);
+        licence->Show();
+        EXPECT_NEAR(licence->Rect()->scale().x, c.expectedScale, 1e-3f);
+        EXPECT_LE(licence->Rect()->screenRect().width, static_cast<float>(c.screenW) + 0.01f);
+        licence->Hide();
+    }
+    engine::Screen::setSize(1280, 720);
+}
+
 TEST_F(PanelFrameworkTest, RowsComeFromThePoolAndGoBackWhenThePanelIsHidden) {
     engine::ui::RectTransform& content = engine::ui::rectOf(*root->find("Rows/Content"));
     rows->Show();
