@@ -53,7 +53,9 @@ std::string seconds(double s) {
 ScriptPlayer::ScriptPlayer(Script script) : script_(std::move(script)), steps_(play()) {
     ui::UiSystem::get();  // the interface hooks into the input phase before the first frame
     input_ = &InputSystem::get();
-    input_->setSource(std::make_unique<PlayerSource>(*this));
+    auto source = std::make_unique<PlayerSource>(*this);
+    source_ = source.get();
+    input_->setSource(std::move(source));
     shotHook_ = Engine::get().addHook(FramePhase::EndOfFrame, [this] {
         if (shotWanted_.empty()) return;
         shotFailed_ = !screenshot_ || !screenshot_(shotWanted_);
@@ -64,7 +66,8 @@ ScriptPlayer::ScriptPlayer(Script script) : script_(std::move(script)), steps_(p
 ScriptPlayer::~ScriptPlayer() {
     if (!Engine::exists()) return;
     Engine::get().removeHook(shotHook_);
-    if (InputSystem* input = Engine::get().service<InputSystem>()) input->setSource(nullptr);
+    InputSystem* input = Engine::get().service<InputSystem>();
+    if (input && input->source() == source_) input->setSource(nullptr);
 }
 
 void ScriptPlayer::poll(InputSystem& input) {

@@ -93,6 +93,7 @@ private:
     State state_ = State::Running;
     std::string failure_;
     InputSystem* input_ = nullptr;
+    const InputSource* source_ = nullptr;  // ours, owned by the input service
     std::size_t current_ = 0;  // index of the command being played
     long frame_ = 0;
     Vec2 pointer_;

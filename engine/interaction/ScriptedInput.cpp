@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/interaction/ScenePaths.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -19,12 +21,21 @@ void ScriptedInput::press(Vec2 screen) {
 }
 
 bool ScriptedInput::press(std::string_view elementPath) {
-    Vec2 centre;
-    if (!ui::screenCentreOf(elementPath, centre)) {
-        Log::error("Scripted input: no interface element " + std::string(elementPath));
+    const script::Lookup found = script::findPath(elementPath);
+    if (!found.object) {
+        Log::error("Scripted input: nothing at " + std::string(elementPath) + ": " + found.problem);
         return false;
     }
-    press(centre);
+    Vec2 at;
+    std::string problem;
+    if (auto* rect = found.object->getComponent<ui::RectTransform>()) {
+        ui::UiSystem::get().layout();
+        at = rect->screenCentre();
+    } else if (!script::screenPointOf(*found.object, at, problem)) {
+        Log::error("Scripted input: " + std::string(elementPath) + " cannot be pressed: " + problem);
+        return false;
+    }
+    press(at);
     return true;
 }
 

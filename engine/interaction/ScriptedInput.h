@@ -25,8 +25,9 @@ public:
     void useTouch(bool touch);
 
     void press(Vec2 screen);
-    // At the centre of the interface element at a scene path; false (nothing pressed, an
-    // error logged) when there is no such element.
+    // At the centre of the interface element at a path, or where a scene object shows on
+    // the screen (paths as play scripts take them: "#N" children, "//Name" anywhere); false
+    // (nothing pressed, an error logged) when the path names nothing.
     bool press(std::string_view elementPath);
     void moveTo(Vec2 screen);
     void release();
