@@ -8,6 +8,8 @@ namespace engine::script {
 namespace {
 
 constexpr std::array<std::string_view, 3> kKeys = {"back", "escape", "f11"};
+// Longer than any run; keeps frame counts in range.
+constexpr double kMaxSeconds = 1'000'000;
 
 struct Word {
     std::string text;
@@ -82,7 +84,10 @@ public:
         return true;
     }
     bool seconds(double& out, const char* what) {
-        if (done() || !number(peek(), out) || out < 0) return fail(std::string("expected ") + what + " in seconds (a number of 0 or more)");
+        if (done() || !number(peek(), out) || out < 0 || out > kMaxSeconds) {
+            return fail(std::string("expected ") + what + " in seconds (a number from 0 to " +
+                        std::to_string(static_cast<long>(kMaxSeconds)) + ")");
+        }
         ++i_;
         return true;
     }
@@ -278,13 +283,20 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-// "# key: value" at the top of a script.
-bool parseHeader(std::string_view comment, Script& out, std::string& error) {
+// "# key: value" at the top of a script (`afterCommands`: a header too late to count).
+bool parseHeader(std::string_view comment, Script& out, std::string& error, bool afterCommands) {
     comment = trim(comment.substr(1));
     const std::size_t colon = comment.find(':');
     if (colon == std::string_view::npos) return true;
     const std::string_view key = trim(comment.substr(0, colon));
     const std::string value(trim(comment.substr(colon + 1)));
+    if (afterCommands) {
+        if (key == "data" || key == "config" || key == "seed" || key == "size") {
+            error = "'# " + std::string(key) + ":' must come before the first command";
+            return false;
+        }
+        return true;
+    }
     const Word w{value, false};
     if (key == "data" || key == "config") {
         if (value.empty()) {
@@ -326,6 +338,7 @@ bool parse(std::string_view text, const std::string& file, Script& out, std::str
     out.file = file;
     int lineNumber = 0;
     std::vector<Word> words;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark some editors write
     while (!text.empty()) {
         const std::size_t nl = text.find('\n');
         const std::string_view line = text.substr(0, nl);
@@ -339,7 +352,7 @@ bool parse(std::string_view text, const std::string& file, Script& out, std::str
         if (trimmed.find('\0') != std::string_view::npos) return failHere("the line holds a NUL character");
         if (!trimmed.empty() && trimmed.front() == '#') {
             std::string headerError;
-            if (out.commands.empty() && !parseHeader(trimmed, out, headerError)) return failHere(headerError);
+            if (!parseHeader(trimmed, out, headerError, !out.commands.empty())) return failHere(headerError);
             continue;
         }
         words.clear();

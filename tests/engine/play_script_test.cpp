@@ -38,7 +38,7 @@ Script parsed(const std::string& text) {
 
 TEST(PlayScriptParse, ReadsEveryCommandWithItsWords) {
     const Script s = parsed(
-        "# seed: 42\n"
+        "\xEF\xBB\xBF# seed: 42\r\n"
         "# size: 800x600\n"
         "# data: saves/rich\n"
         "\n"
@@ -54,10 +54,10 @@ TEST(PlayScriptParse, ReadsEveryCommandWithItsWords) {
         "await scene City 30\n"
         "expect text A/B \"Say \\\"yes\\\"\"\n"
         "every 0.5 until shown //Loot 40: tap //Skill1\n"
-        "# seed: 7\n"
+        "# a comment: not a header\n"
         "release\n");
     ASSERT_EQ(s.commands.size(), 13u);
-    EXPECT_EQ(s.seed, 42u);  // headers count only before the first command
+    EXPECT_EQ(s.seed, 42u);
     ASSERT_TRUE(s.size);
     EXPECT_EQ(s.size->first, 800);
     EXPECT_EQ(s.data, "saves/rich");
@@ -122,6 +122,8 @@ TEST(PlayScriptParse, NamesTheLineAndTheProblem) {
         {"expect text A \"open", "t.play:1: a quoted word has no closing quote"},
         {"# seed: many", "t.play:1: '# seed:' needs a whole number"},
         {"# size: 20x20", "t.play:1: '# size:' needs WIDTHxHEIGHT"},
+        {"wait 1\n# data: saves", "t.play:2: '# data:' must come before the first command"},
+        {"wait 1e300", "t.play:1: wait: expected a time in seconds (a number from 0 to 1000000)"},
         {"\"tap\" A", "t.play:1: unknown command \"tap\""},
     };
     for (const Case& c : cases) {
