@@ -35,9 +35,15 @@ constexpr engine::Color kGold{0.98f, 0.8f, 0.32f, 1};
 constexpr engine::Color kRed{0.95f, 0.25f, 0.2f, 1};
 }  // namespace
 
-void BuyItem::awake() {
+void BuyItem::findParts() {
+    if (partsFound_) return;
+    partsFound_ = true;
     if (engine::GameObject* o = gameObject().find("Price/Count")) price_ = engine::Handle<engine::ui::Text>(o->getComponent<engine::ui::Text>());
     if (engine::GameObject* o = gameObject().find("Icon")) icon_ = engine::Handle<engine::ui::Image>(o->getComponent<engine::ui::Image>());
+}
+
+void BuyItem::awake() {
+    findParts();
     if (auto* button = getComponent<engine::ui::Button>())
         button->onClick.add([h = engine::Handle<BuyItem>(this)] {
             if (BuyItem* b = h.get()) b->onClick();
@@ -45,6 +51,8 @@ void BuyItem::awake() {
 }
 
 void BuyItem::Set(const ItemData* record) {
+    // The shop fills its list before it opens, so a new entry may not have woken yet.
+    findParts();
     Data = record;
     if (!record) return;
     const Player& player = Player::Instance();

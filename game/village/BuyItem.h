@@ -24,6 +24,8 @@ protected:
     void awake() override;
 
 private:
+    void findParts();
+    bool partsFound_ = false;
     engine::Handle<engine::ui::Image> icon_;
     engine::Handle<engine::ui::Text> price_;  // the unit's gold price, red when out of reach
     bool greyed_ = false;

@@ -57,8 +57,14 @@ void PanelBuy::Set(const std::vector<const ItemData*>& records) {
     if (auto* scroll = _scrollRect.get()) scroll->setEnabled(records.size() > kRowsWithoutScrolling);
     engine::ui::RectTransform* content = mContent.get();
     if (!content) return;
+    // Offers take the first places under the list, in order, ahead of rows waiting in the
+    // pool, so that the n-th offer is the n-th child (the lesson points at one by place).
+    int place = 0;
     for (const ItemData* record : records)
-        if (BuyItem* row = AddContentItem("UI/BuyItem", *content)) row->Set(record);
+        if (BuyItem* row = AddContentItem("UI/BuyItem", *content)) {
+            row->gameObject().setSiblingIndex(place++);
+            row->Set(record);
+        }
 }
 
 void PanelBuy::Show() {

@@ -12,6 +12,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "game/core/Content.h"
 #include "game/heroes/TeamHandler.h"
 #include "game/services/CameraController.h"
@@ -82,6 +83,18 @@ TEST_F(VillageInhabitants, EachTraderGreetsAsksAndOpensExactlyHisOwnList) {
         ASSERT_TRUE(shop()->IsShown());
         EXPECT_TRUE(shop()->BuyTabShown());
         EXPECT_EQ(offersShown(), *t.offers);
+        // The n-th offer is the n-th child (rows of an earlier shop wait behind them), and it
+        // shows its goods' icon and price although the list was filled while the shop was
+        // still closed.
+        engine::GameObject* content = find("PanelBuy/BuyTab/ScrollView/Viewport/Content");
+        for (std::size_t k = 0; k < t.offers->size(); ++k) {
+            engine::GameObject* row = content->child(k);
+            ASSERT_TRUE(row->activeSelf());
+            EXPECT_EQ(row->getComponent<game::BuyItem>()->Data, (*t.offers)[k]);
+            EXPECT_EQ(row->find("Price/Count")->getComponent<engine::ui::Text>()->text(),
+                      std::to_string((*t.offers)[k]->PriceGold));
+            EXPECT_NE(row->find("Icon")->getComponent<engine::ui::Image>()->sprite(), nullptr);
+        }
         EXPECT_TRUE(shown("PanelMain"));
         EXPECT_EQ(game::CameraController::mTarget.get(), nullptr);
         EXPECT_TRUE(dwarf(t.name)->find("Canvas")->activeSelf());
@@ -89,6 +102,15 @@ TEST_F(VillageInhabitants, EachTraderGreetsAsksAndOpensExactlyHisOwnList) {
         ASSERT_TRUE(tap("PanelBuy/ButtonClose"));
         EXPECT_FALSE(shop()->IsShown());
     }
+}
+
+TEST_F(VillageInhabitants, TheBankerOpensTheWarehouse) {
+    ASSERT_TRUE(talkTo("Character5"));
+    waitForQuestion();
+    EXPECT_EQ(textOf("PanelDialogue/Info"), game::Language::GetString(game::TranslateState::DialogueWarehouse));
+    ASSERT_TRUE(tap("PanelDialogue/Yes"));
+    EXPECT_TRUE(shown("PanelWarehouse"));
+    EXPECT_FALSE(shop()->IsShown());
 }
 
 TEST_F(VillageInhabitants, NoPutsTheMenuTheCameraAndTheDwarfBack) {

@@ -88,34 +88,35 @@ def scroll_view(name, viewport, content_components, size, pos, extra_viewport_ch
 
 
 def shop():
-    grid = [{"type": "GridLayoutGroup", "cellSize": [136, 136], "spacing": 14, "columns": 3, "padding": [8, 8, 8, 8],
+    # 464 wide, so that at (-240, 0) it stays clear of the inventory opened at (260, 0).
+    grid = [{"type": "GridLayoutGroup", "cellSize": [124, 124], "spacing": 12, "columns": 3, "padding": [6, 6, 8, 8],
              "childAlignment": "upper-center"},
             {"type": "ContentSizeFitter", "vertical": "preferred"}]
     buy_tab = node("BuyTab", rect(anchor="stretch", size=[0, -150], position=[0, -55]), children=[
-        scroll_view("ScrollView", "Viewport", grid, [470, 460], [0, 0])])
-    sell_list = [{"type": "GridLayoutGroup", "cellSize": [100, 100], "spacing": 12, "columns": 4, "padding": [8, 8, 8, 8],
+        scroll_view("ScrollView", "Viewport", grid, [424, 440], [0, 0])])
+    sell_list = [{"type": "GridLayoutGroup", "cellSize": [100, 100], "spacing": 12, "columns": 3, "padding": [8, 8, 8, 8],
                   "childAlignment": "upper-center"},
                  {"type": "ContentSizeFitter", "vertical": "preferred"}]
     hint = text("Info", "Drag here the items that you want to sell.", 24, rect(anchor="stretch", size=[-40, -40]),
                 [0.96, 0.9, 0.78, 0.7], key="SellItemInfo", wrap=True)
     sell_tab = node("SellTab", rect(anchor="stretch", size=[0, -150], position=[0, -55]), active=False, children=[
         # Goods dropped on "SellViewport" join the sell list there.
-        scroll_view("ScrollView", "SellViewport", sell_list, [470, 370], [0, 0], [hint], [{"type": "SellList"}]),
-        node("Gold", rect([470, 44], [0, -380], "top"), children=[
+        scroll_view("ScrollView", "SellViewport", sell_list, [424, 370], [0, 0], [hint], [{"type": "SellList"}], ),
+        node("Gold", rect([424, 44], [0, -380], "top"), children=[
             node("Icon", rect([34, 34], [-40, 0]), {"type": "Image", "sprite": "UI/Icons/Gold", "raycastTarget": False}),
             text("Count", "0", 28, rect([140, 44], [50, 0]), GOLD, "middle-left", bold=True)]),
         button("ButtonSell", rect([220, 62], [0, 16], "bottom"), "UI/ButtonGreen", "Sell", "Sell", label_size=28)])
-    tabs = node("Tabs", rect([470, 56], [0, -78], "top"), children=[
-        button("Buy", rect([225, 52], [-118, 0]), "UI/Button", "Buy", "Buy"),
-        button("Sell", rect([225, 52], [118, 0]), "UI/Button", "Sell", "Sell")])
-    return node("PanelBuy", rect([520, 640]), {"type": "Image", "sprite": "UI/Panel", **SLICED}, {"type": "PanelBuy"},
+    tabs = node("Tabs", rect([424, 56], [0, -78], "top"), children=[
+        button("Buy", rect([204, 52], [-108, 0]), "UI/Button", "Buy", "Buy"),
+        button("Sell", rect([204, 52], [108, 0]), "UI/Button", "Sell", "Sell")])
+    return node("PanelBuy", rect([464, 640]), {"type": "Image", "sprite": "UI/Panel", **SLICED}, {"type": "PanelBuy"},
                 children=[title("Shop", "Shop"), tabs, buy_tab, sell_tab, close_button()])
 
 
 def buy_item():
-    return node("BuyItem", rect([136, 136]), {"type": "Image", "sprite": "UI/Slot", **SLICED}, {"type": "Button"},
+    return node("BuyItem", rect([124, 124]), {"type": "Image", "sprite": "UI/Slot", **SLICED}, {"type": "Button"},
                 {"type": "AudioButton"}, {"type": "BuyItem"}, children=[
-        {**node("Icon", rect([128, 128], [0, 12]), {"type": "Image", "raycastTarget": False}), "scale": [0.6, 0.6, 1]},
+        {**node("Icon", rect([128, 128], [0, 12]), {"type": "Image", "raycastTarget": False}), "scale": [0.55, 0.55, 1]},
         node("Price", rect([130, 30], [0, 8], "bottom"), children=[
             node("Icon", rect([24, 24], [-34, 0]), {"type": "Image", "sprite": "UI/Icons/Gold", "raycastTarget": False}),
             text("Count", "0", 21, rect([80, 30], [16, 0]), GOLD, "middle-left", bold=True, shadowColor=[0, 0, 0, 0.8])])])
