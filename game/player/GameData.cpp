@@ -86,12 +86,13 @@ void Apply(std::string_view name, Step apply) {
     }
 }
 
+// The inventory or the warehouse: the panel's slots, loaded from one record.
 template <class T>
-void LoadSlots(std::string_view name, T& record, SlotList* slots, bool hasRecipe) {
+void LoadSlots(std::string_view name, T& record, SlotList* slots) {
     if (slots == nullptr) return;  // no such panel in this scene: the file stays as it is
     RecordCheck check = ContentCheck(name);
     check.SlotCount = slots->SlotCount();
-    auto loaded = Read(name, record, check, [hasRecipe](T& r, RecordCheck& c) { r.Sanitize(c, hasRecipe); });
+    auto loaded = Read(name, record, check, [](T& r, RecordCheck& c) { r.Sanitize(c, false); });
     if (!loaded) return;
     record = std::move(*loaded);
     Apply(name, [&] { record.ApplyTo(*slots); });
@@ -319,11 +320,11 @@ void GameData::Load() {
     }
     LoadTutorial();
     LoadHeroes();
-    LoadSlots(InventoryOutputPath, InventorySave::Instance(), SaveOwners::Current().Inventory(), false);
+    LoadSlots(InventoryOutputPath, InventorySave::Instance(), SaveOwners::Current().Inventory());
     if (scene == kCity) {
         LoadTeam();
         LoadFarm();
-        LoadSlots(WarehouseOutputPath, WarehouseSave::Instance(), SaveOwners::Current().Warehouse(), false);
+        LoadSlots(WarehouseOutputPath, WarehouseSave::Instance(), SaveOwners::Current().Warehouse());
         LoadStation(AlchemyPanelOutputPath, AlchemyPanelSave::Instance(), SaveOwners::Current().AlchemySlots(),
                     SaveOwners::Current().AlchemyRecipe());
         LoadStation(CraftPanelOutputPath, CraftingPanelSave::Instance(), SaveOwners::Current().CraftingSlots(),

@@ -51,9 +51,6 @@ public:
     // Reads the current scene's records; DataLoaded afterwards (not on the world map).
     void Load();
 
-    // Whether the current scene's saved game has been loaded (so a save is allowed).
-    bool HasLoadedScene() const { return mLoadedInScene; }
-
 protected:
     void awake() override;
     void update() override;
