@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/heroes/Hero.h"
-#include "game/services/SystemInput.h"
+#include "game/tutorial/TutorialFlags.h"
 #include "game/ui/UiFind.h"
 
 namespace game {
@@ -30,7 +30,7 @@ void PanelSkills::Refresh() {
 }
 
 void PanelSkills::Hide() {
-    if (SystemInput::TutorialIsActive && SystemInput::TutorialIsActive()) {
+    if (TutorialFlags::Instance().IsActive) {
         HideSilent();
         return;
     }

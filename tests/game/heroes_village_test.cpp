@@ -14,7 +14,9 @@
 #include "game/heroes/Hero.h"
 #include "game/heroes/TeamHandler.h"
 #include "game/services/CameraController.h"
+#include "game/tutorial/TutorialFlags.h"
 #include "game/village/HeroCity.h"
+#include "game/village/PanelSkills.h"
 #include "game/village/SkillUpgrade.h"
 #include "tests/game/CityInterfaceFixture.h"
 
@@ -238,6 +240,13 @@ TEST_F(HeroesVillageTest, TheHerosMenuOpensHisSkillsWithTheirRanks) {
     ASSERT_EQ(content->childCount(), 3u);
     EXPECT_EQ(content->child(2)->find("Text")->getComponent<engine::ui::Text>()->text(), "Rank: 1");
     EXPECT_FALSE(content->child(2)->find("Icon")->getComponent<engine::ui::Image>()->greyscale);
+    // While the lesson runs the rows stay for its next step; otherwise they go back.
+    game::TutorialFlags::Instance().IsActive = true;
+    find("PanelSkills")->getComponent<game::PanelSkills>()->Hide();
+    game::TutorialFlags::Instance().IsActive = false;
+    EXPECT_FALSE(shown("PanelSkills"));
+    EXPECT_TRUE(content->child(0)->activeSelf());
+    find("PanelSkills")->getComponent<game::PanelSkills>()->ShowSilent();
     ASSERT_TRUE(tap("PanelSkills/Close"));
     EXPECT_FALSE(shown("PanelSkills"));
     for (std::size_t i = 0; i < content->childCount(); ++i) EXPECT_FALSE(content->child(i)->activeSelf());

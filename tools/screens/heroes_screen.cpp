@@ -5,6 +5,7 @@
 //   emberdeep-heroes-screen heroes.png            # the heroes list
 //   emberdeep-heroes-screen recruit.png recruit   # the rogue's recruitment panel
 //   emberdeep-heroes-screen skills.png skills     # the warrior's skill training
+//   emberdeep-heroes-screen dress.png equipment   # his equipment with his portrait
 //   emberdeep-heroes-screen village.png village   # his figure at the hero place
 //   emberdeep-heroes-screen crafts.png statistics # the crafts' statistics
 
@@ -27,7 +28,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [heroes|recruit|skills|village|statistics]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png [heroes|recruit|skills|equipment|village|statistics]\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
@@ -60,9 +61,9 @@ int main(int argc, char** argv) {
             input.tap("CanvasInterface/PanelMain/Character");
             if (mode == "recruit") input.tap("CanvasInterface/PanelCharacterBuy/ScrollView/Viewport/Content/Character1");
             if (mode == "statistics") input.tap("CanvasInterface/PanelCharacterBuy/Statistics");
-        } else if (mode == "skills") {
+        } else if (mode == "skills" || mode == "equipment") {
             input.tap("CityHero_1/HeroPlace/Falgrim/Canvas/Button");
-            input.tap("CanvasInterface/PanelChoose/Skills");
+            input.tap(mode == "skills" ? "CanvasInterface/PanelChoose/Skills" : "CanvasInterface/PanelChoose/Equipment");
         }
         run(20);
         eng.frame();
