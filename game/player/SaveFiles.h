@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/player/GameData.h"
 #include "game/player/RecordCheck.h"
 
 namespace game {
@@ -17,15 +18,15 @@ struct SaveFileInfo {
 };
 
 inline constexpr std::array<SaveFileInfo, 9> kSaveFiles{{
-    {SaveFileId::Player, "/Player.json"},
-    {SaveFileId::Tutorial, "/Tutorial.json"},
-    {SaveFileId::Heroes, "/Heroes.json"},
-    {SaveFileId::Inventory, "/Inventory.json"},
-    {SaveFileId::Team, "/Team.json"},
-    {SaveFileId::Farm, "/Farming.json"},
-    {SaveFileId::Warehouse, "/Warehouse.json"},
-    {SaveFileId::AlchemyPanel, "/AlchemyPanel.json"},
-    {SaveFileId::CraftPanel, "/CraftPanel.json"},
+    {SaveFileId::Player, GameData::PlayerOutputPath},
+    {SaveFileId::Tutorial, GameData::TutorialOutputPath},
+    {SaveFileId::Heroes, GameData::HeroesOutputPath},
+    {SaveFileId::Inventory, GameData::InventoryOutputPath},
+    {SaveFileId::Team, GameData::TeamOutputPath},
+    {SaveFileId::Farm, GameData::FarmOutputPath},
+    {SaveFileId::Warehouse, GameData::WarehouseOutputPath},
+    {SaveFileId::AlchemyPanel, GameData::AlchemyPanelOutputPath},
+    {SaveFileId::CraftPanel, GameData::CraftPanelOutputPath},
 }};
 
 // Reads `json` as the record of that file onto a fresh record and runs the record's checks;

@@ -62,6 +62,9 @@ expect_text Warehouse.json '{"List":[]}'
 cmp -s "$work/data/Heroes.json" "$work/heroes.before" || fail "Heroes.json changed after a broken Team.json"
 grep -q "Team.json cannot be loaded" "$work/data/emberdeep.log" || fail "the log does not name the broken Team.json"
 
+"$tool" check "$work/data" >"$work/check" 2>&1 || fail "check after the broken Team.json was mended: $(cat "$work/check")"
+grep -q "^kept aside earlier: $aside$" "$work/check" || fail "check does not list $aside: $(cat "$work/check")"
+
 # A value out of range: the tool lists the repair.
 printf '%s' '{"ActiveHero":9}' >"$work/team.json"
 "$tool" encode "$work/team.json" >"$work/data/Team.json"

@@ -12,6 +12,7 @@
 // save files of a data folder whether the game would load it, and why not. Exit codes: 0 done
 // (check: every present file loads as it is), 1 the file could not be read or understood
 // (check: some file would not load or would need repairs), 2 wrong usage.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,6 +146,12 @@ int check(const std::filesystem::path& folder) {
             std::cout << name << ": would load\n";
         }
     }
+    // Files the game kept aside earlier, for bug reports.
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().filename().string().find(".json.broken-") != std::string::npos) aside.push_back(entry.path().filename().string());
+    std::sort(aside.begin(), aside.end());
+    for (const std::string& name : aside) std::cout << "kept aside earlier: " << name << "\n";
     std::cout.flush();
     return sound ? kOk : kBadInput;
 }
