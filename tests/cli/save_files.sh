@@ -71,5 +71,24 @@ printf '%s' '{"ActiveHero":9}' >"$work/team.json"
 "$tool" check "$work/data" >"$work/check" 2>&1 && fail "check passed ActiveHero 9"
 grep -q "ActiveHero 9 is no hero" "$work/check" || fail "check does not name the bad field: $(cat "$work/check")"
 
+# Stopped by SIGTERM, SIGINT or SIGHUP, the game saves as on a quit: the village's files appear
+# beside the saved player record, whose gold comes back unchanged.
+for sig in TERM INT HUP; do
+  rm -rf "$work/sig"
+  mkdir -p "$work/sig"
+  printf '%s' "{\"Gold\":$((100 + ${#sig}))}" >"$work/sig.json"
+  "$tool" encode "$work/sig.json" >"$work/sig/Player.json"
+  "$game" --headless --data-dir "$work/sig" --config-dir "$work/config" >"$work/out" 2>&1 &
+  pid=$!
+  for _ in $(seq 50); do [ -e "$work/sig/Heroes.json" ] && break; grep -q "HeroData initialized" "$work/out" && break; sleep 0.1; done
+  sleep 0.5
+  kill -$sig $pid
+  wait $pid
+  rc=$?
+  [ $rc -eq 0 ] || fail "SIG$sig: exit $rc"
+  [ -e "$work/sig/Heroes.json" ] || fail "SIG$sig: the village was not saved ($(ls "$work/sig" | tr '\n' ' '))"
+  "$tool" decode "$work/sig/Player.json" | grep -q "\"Gold\":$((100 + ${#sig}))," || fail "SIG$sig: Player.json lost its gold"
+done
+
 if [ $failures -ne 0 ]; then echo "$failures failure(s)"; exit 1; fi
 echo "save files: all checks passed"
