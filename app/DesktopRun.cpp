@@ -70,12 +70,11 @@ int runDesktop(const Options& options, ScriptRun* script) {
             if (engine::Engine::exists()) engine::AudioBackend::current().setSuspended(paused);
         });
 
+        bool scriptFullscreenKey = false;  // a script's F11, carried out before the next frame
         if (script) {
             ScriptRun::Window scriptWindow;
             scriptWindow.screenshot = [&renderer](const std::string& file) { return renderer.writeScreenshot(file); };
-            scriptWindow.keys = [&](const std::string& key) {
-                if (key == "f11") window.setFullscreen(!window.fullscreen());
-            };
+            scriptWindow.keys = [&](const std::string& key) { scriptFullscreenKey = scriptFullscreenKey || key == "f11"; };
             script->start(scriptWindow);
         }
         // A played script keeps the player's own mouse and keys out.
@@ -102,6 +101,11 @@ int runDesktop(const Options& options, ScriptRun* script) {
             if (ev.minimised) minimised = true;
             if (ev.restored) minimised = false;
             if (ev.resized) drawing.resize(window);
+            if (scriptFullscreenKey) {
+                window.setFullscreen(!window.fullscreen());
+                drawing.resize(window);
+                scriptFullscreenKey = false;
+            }
             const bool paused = !scripted && (!focused || minimised);
             engine::Application::notifyPause(paused);
 

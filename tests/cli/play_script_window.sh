@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Play scripts in a window: the village's panels script runs to its end under SDL's
-# offscreen driver and under Xvfb (each skipped when this machine lacks it), and its
-# `screenshot` writes the picture a player would see; headless, `screenshot` only warns.
+# offscreen driver and under Xvfb (each skipped when this machine lacks it), its
+# `screenshot` writes the picture a player would see, and under Xvfb `key f11` takes the
+# window to the whole screen and back; headless, `screenshot` and `key f11` only warn.
 set -u
 game="$1"
 tmp=$(mktemp -d)
@@ -9,26 +10,29 @@ trap 'rm -rf "$tmp"' EXIT
 # The X, D-Bus and GL driver libraries keep allocations past exit (see window_screenshot.sh).
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 fail=0
-ran=0
 
 {
   cat tests/scripts/village_panels.play
   echo "tap CanvasInterface/PanelTop/Options"
   echo "screenshot $tmp/options.png"
   echo "key f11"
+  echo "frames 2"
+  echo "screenshot $tmp/full.png"
   echo "key f11"
+  echo "frames 2"
+  echo "screenshot $tmp/back.png"
   echo "tap CanvasInterface/PanelOptions/Close"
   echo "expect hidden CanvasInterface/PanelOptions"
 } > "$tmp/window.play"
 
-# A 1280x720 picture that is not blank.
+# A picture of the given size (default 1280x720) that is not blank.
 picture_ok() {
-  python3 - "$1" <<'PY'
+  python3 - "$1" "${2:-1280}" "${3:-720}" <<'PY'
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
 w, h = struct.unpack(">II", data[16:24])
-assert (w, h) == (1280, 720), f"picture is {w}x{h}"
+assert (w, h) == (int(sys.argv[2]), int(sys.argv[3])), f"{sys.argv[1]} is {w}x{h}"
 assert len(data) > 120_000, f"picture looks blank ({len(data)} bytes)"
 PY
 }
@@ -36,7 +40,7 @@ PY
 try() {  # try NAME COMMAND-PREFIX...
   local name="$1"
   shift
-  rm -rf "$tmp/data" "$tmp/config" "$tmp/options.png"
+  rm -rf "$tmp/data" "$tmp/config" "$tmp"/*.png
   timeout 120 "$@" "$game" --script "$tmp/window.play" --size 1280x720 --data-dir "$tmp/data" --config-dir "$tmp/config" \
     > "$tmp/out" 2>&1
   local rc=$?
@@ -44,7 +48,11 @@ try() {  # try NAME COMMAND-PREFIX...
     echo "FAIL: the script in a window ($name) exited $rc"; grep -E '^\[(error|warning)\]' "$tmp/out" | tail; fail=1; return
   fi
   if ! picture_ok "$tmp/options.png"; then echo "FAIL: screenshot in a window ($name)"; fail=1; return; fi
-  ran=$((ran + 1))
+  if [ "$name" = Xvfb ]; then
+    if ! picture_ok "$tmp/full.png" 1600 900 || ! picture_ok "$tmp/back.png"; then
+      echo "FAIL: key f11 in a window ($name) did not go to full screen and back"; fail=1; return
+    fi
+  fi
   echo "window ($name): the script ran to its end and its screenshot shows the village"
 }
 
@@ -54,7 +62,7 @@ else
   echo "window (offscreen): skipped, SDL's offscreen driver does not start here"
 fi
 if command -v xvfb-run > /dev/null; then
-  try Xvfb xvfb-run -a -s "-screen 0 1280x720x24"
+  try Xvfb xvfb-run -a -s "-screen 0 1600x900x24"
 else
   echo "window (Xvfb): skipped, no xvfb-run on this machine"
 fi
