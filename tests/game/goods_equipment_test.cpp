@@ -40,6 +40,21 @@ TEST_F(GoodsTest, EquipmentShowsWhatTheHeroWearsAndTheHeroWearsWhatTheSlotsShow)
               record(ItemType::LeatherHelm)->Strength + record(ItemType::LeatherBelt)->Strength);
 }
 
+TEST_F(GoodsTest, PressingWearableGoodsLightsTheSlotTheyFitUntilRelease) {
+    equipment->Show();
+    put(inv(0), ItemType::LeatherHelm, 1);
+    eng->frames(1);
+    engine::GameObject* light = equip(SlotType::Head).gameObject().find("Background");
+    ASSERT_TRUE(input->press("CanvasInterface/PanelInventory/Items/Slot0"));
+    eng->frames(1);
+    EXPECT_TRUE(light->activeSelf());
+    EXPECT_EQ(equipment->_currentSelected, SlotType::Head);
+    input->release();
+    eng->frames(1);
+    EXPECT_FALSE(light->activeSelf());
+    EXPECT_EQ(equipment->_currentSelected, SlotType::None);
+}
+
 TEST_F(GoodsTest, EquipmentStatisticsShowTheHeroAndWhatHisEquipmentAdds) {
     warrior->Level = 6;
     warrior->Equipment[0] = ItemType::LeatherHelm;

@@ -1,6 +1,7 @@
 // The goods and recipe cards: what they show and offer, where they open, when a tap
 // elsewhere closes them, and purchases that test room, ask, pay and add in that order.
 #include "engine/ui/Button.h"
+#include "game/core/ItemAction.h"
 #include "game/core/SkillData.h"
 #include "game/ui/PanelQuestion.h"
 #include "game/village/CardPlacement.h"
@@ -64,6 +65,24 @@ TEST_F(GoodsCardTest, ButtonsFollowWhereTheGoodsAreAndWhatTheyAreFor) {
     open(ware(0), true);
     EXPECT_TRUE(on("PanelPreview/ButtonsHolder/Buy"));
     EXPECT_FALSE(on("PanelPreview/ButtonsHolder/UseButton"));
+}
+
+TEST_F(GoodsCardTest, UsingSeedsFromTheInventoryStartsPlantingAndClosesBoth) {
+    const game::ItemData* planted = nullptr;
+    auto before = game::ItemAction::PlantSeeds;
+    game::ItemAction::PlantSeeds = [&](const game::ItemData& seeds) { planted = &seeds; };
+    inventory->Show();
+    put(inv(0), ItemType::PumpkinSeeds, 3);
+    open(inv(0), true);
+    ASSERT_TRUE(usable("PanelPreview/ButtonsHolder/UseButton"));
+    root->find("PanelPreview/ButtonsHolder/UseButton")->getComponent<engine::ui::Button>()->click();
+    game::ItemAction::PlantSeeds = before;
+    EXPECT_EQ(planted, record(ItemType::PumpkinSeeds));
+    EXPECT_FALSE(card->IsShown());
+    EXPECT_FALSE(inventory->IsShown());
+    EXPECT_EQ(game::PanelPreview::mSelectedItem, nullptr);
+    // Planting takes the seeds itself, one per plot: using them removes nothing.
+    EXPECT_EQ(inv(0).Count, 3);
 }
 
 TEST_F(GoodsCardTest, RequirementsTheHeroOrThePlayerLacksAreRed) {

@@ -78,6 +78,19 @@ TEST_F(GoodsTest, OneMoveFollowsTheSlotRules) {
     }
 }
 
+TEST_F(GoodsTest, WhileTheLessonForbidsDraggingNothingMoves) {
+    put(inv(0), ItemType::HealPlant, 5);
+    game::TutorialFlags::Instance().CanDragItems = false;
+    drop(inv(0), inv(1));
+    drop(inv(0), station("Ingredient0"));
+    EXPECT_EQ(inv(0).Count, 5);
+    EXPECT_TRUE(inv(1).IsEmpty());
+    EXPECT_TRUE(station("Ingredient0").IsEmpty());
+    game::TutorialFlags::Instance().CanDragItems = true;
+    drop(inv(0), inv(1));
+    EXPECT_EQ(inv(1).Count, 5);
+}
+
 TEST_F(GoodsTest, AUnitFromAOneUnitSlotStaysThereWhenTheInventoryIsFull) {
     for (int i = 0; i < 4; ++i) put(inv(i), ItemType::SmallHealthPotion, 20);
     put(station("Ingredient0"), ItemType::HealPlant, 1);
