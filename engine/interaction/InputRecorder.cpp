@@ -1,7 +1,5 @@
 #include "engine/interaction/InputRecorder.h"
 
-#include <cmath>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/interaction/PlayScript.h"
@@ -10,7 +8,8 @@
 namespace engine::script {
 namespace {
 
-// A gesture longer than this is written in parts, so a held press still reaches the file.
+// A gesture with events in more frames than this is written in parts, so a long drag
+// reaches the file before it ends.
 constexpr std::size_t kMaxBufferedFrames = 600;
 
 bool samePoint(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
@@ -36,10 +35,7 @@ void InputRecorder::finish() {
     finished_ = true;
     if (input_ && Engine::exists() && Engine::get().service<InputSystem>() == input_) input_->setObserver(nullptr);
     if (!out_) return;
-    if (!arriving_.empty()) {
-        // Events after the last frame never reached the game.
-        arriving_.clear();
-    }
+    arriving_.clear();  // events after the last frame never reached the game
     flush();
     // A replay runs one more frame as its script ends, as the recorded run did when it ended.
     stepTo(latched_ - 1);

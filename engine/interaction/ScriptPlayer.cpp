@@ -80,9 +80,13 @@ void ScriptPlayer::poll(InputSystem& input) {
         }
     } catch (const std::exception& e) {
         const Command* c = current_ < script_.commands.size() ? &script_.commands[current_] : nullptr;
-        if (c) fail(*c, std::string("stopped by an error: ") + e.what());
-        else failure_ = script_.file + ": stopped by an error: " + e.what();
-        state_ = State::Failed;
+        if (c) {
+            fail(*c, std::string("stopped by an error: ") + e.what());
+        } else {
+            failure_ = script_.file + ": stopped by an error: " + e.what();
+            state_ = State::Failed;
+            Log::error(failure_);
+        }
         return;
     }
     if (state_ == State::Running) {
@@ -94,9 +98,9 @@ void ScriptPlayer::poll(InputSystem& input) {
 void ScriptPlayer::runEnded(bool gameQuit) {
     if (state_ != State::Running) return;
     const auto& commands = script_.commands;
-    if (gameQuit && current_ + 1 >= commands.size()) {
+    if (commands.empty() || (gameQuit && current_ + 1 >= commands.size())) {
         state_ = State::Finished;
-        Log::info("Play script " + script_.file + " ended with the game's quit after " + std::to_string(frame_) + " frames");
+        Log::info("Play script " + script_.file + " ended with the run after " + std::to_string(frame_) + " frames");
         return;
     }
     const std::size_t next = gameQuit ? current_ + 1 : current_;
