@@ -224,6 +224,8 @@ TEST_F(HeroesVillageTest, TheHerosMenuOpensHisSkillsWithTheirRanks) {
     EXPECT_FALSE(shown("PanelChoose"));
     EXPECT_EQ(game::CameraController::mTarget.get(), nullptr);
     ASSERT_TRUE(shown("PanelSkills"));
+    ASSERT_TRUE(shown("BlackScreen"));
+    EXPECT_LT(find("BlackScreen")->siblingIndex(), find("PanelSkills")->siblingIndex());
     engine::GameObject* content = find("PanelSkills/ScrollView/Viewport/Content");
     ASSERT_EQ(content->childCount(), 3u);
     const char* ranks[] = {"Rank: 1", "Rank: 1", "Inactive"};
