@@ -4,7 +4,10 @@
 #include <filesystem>
 
 #include "engine/ui/UiSystem.h"
+#include "game/heroes/Hero.h"
 #include "game/village/PanelDrag.h"
+#include "game/village/PanelEquipment.h"
+#include "game/village/PanelInfo.h"
 #include "game/village/PanelInventory.h"
 #include "game/village/PanelWarehouse.h"
 #include "tests/game/CityInterfaceFixture.h"
@@ -72,6 +75,32 @@ TEST_F(CityInterfaceTest, WarehouseOpensWithTheInventoryBesideItAndClosesWithIt)
     ASSERT_TRUE(tap("PanelInventory/Close"));
     EXPECT_FALSE(shown("PanelInventory"));
     EXPECT_FALSE(shown("PanelWarehouse"));
+}
+
+TEST_F(CityInterfaceTest, TheGoodsPanelsFindEveryPartTheyLookUp) {
+    LogCapture log;
+    eng->scenes().loadNow("City");
+    eng->frames(65);  // past the opening fade
+    game::Hero* warrior = game::Hero::Get(game::HeroType::Falgrim);
+    ASSERT_TRUE(warrior);
+    game::Team::Instance().ActiveHero = game::HeroType::Falgrim;
+    auto* inventory = game::PanelInventory::Find();
+    ASSERT_TRUE(inventory);
+    inventory->AddItem(ItemType::SmallHealthPotionBook, 1);
+    inventory->AddItem(ItemType::Pumpkin, 3);
+    ASSERT_TRUE(game::ManagerUI::GetPanel<game::PanelEquipment>());
+    game::ManagerUI::GetPanel<game::PanelEquipment>()->Show();
+    game::ManagerUI::GetPanel<game::PanelWarehouse>()->Show();
+    eng->frames(1);
+    ASSERT_TRUE(tap("PanelInventory/Items/Slot0"));  // the recipe's card
+    EXPECT_TRUE(shown("PanelRecipePreview"));
+    ASSERT_TRUE(tap("PanelInventory/Items/Slot1"));  // the pumpkins' card
+    EXPECT_TRUE(shown("PanelPreview"));
+    game::PanelInfo::ShowMessage(game::TranslateState::InventoryIsFull);
+    EXPECT_EQ(textOf("PanelInfo/Info"), "Inventory is full.");
+    for (const auto& [level, line] : log.lines) EXPECT_NE(level, engine::LogLevel::Warning) << line;
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+    game::Team::Instance().ActiveHero = game::HeroType::None;
 }
 
 TEST_F(CityInterfaceTest, EverySceneWithAnInventoryHasAsManySlotsAsTheVillage) {
