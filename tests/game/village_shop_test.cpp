@@ -312,4 +312,23 @@ TEST_F(VillageShopSave, ListenersThatCameBeforeTheShopFindTheSellListBackInTheIn
     EXPECT_EQ(seen, 4);
 }
 
+TEST_F(VillageShopSave, TheTradePanelsFindEveryPartTheyLookUp) {
+    gametest::LogCapture log;
+    eng->scenes().loadNow("City");
+    eng->frames(2);
+    auto* shop = game::ManagerUI::GetPanel<game::PanelBuy>();
+    auto* count = game::ManagerUI::GetPanel<game::PanelBuyCount>();
+    ASSERT_TRUE(shop && count);
+    shop->Set(game::Content::ShopItems);
+    shop->Show();
+    shop->onSellTab();
+    count->Set(*game::Content::ShopFarming[0]);
+    count->Show();
+    eng->frames(2);
+    for (const char* part : {"PanelBuy", "PanelBuyCount", "PanelDialogue", "BuyItem", "Inhabitants"})
+        EXPECT_EQ(log.count(std::string("under CanvasInterface/") + part), 0) << part;
+    EXPECT_EQ(log.count("has not the expected component"), 0);
+    EXPECT_EQ(log.count("in FriendlyData"), 0);
+}
+
 }  // namespace
