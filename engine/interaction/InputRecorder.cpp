@@ -128,7 +128,12 @@ std::size_t InputRecorder::writeTap(std::size_t i) {
         written_ = f + 3;
         return 4;
     }
-    line("tap " + point(at) + (hold == 1 ? "" : " " + std::to_string(hold)));
+    std::string tap = "tap " + point(at);
+    if (hold != 1) {
+        tap += ' ';
+        tap += std::to_string(hold);
+    }
+    line(tap);
     written_ = f + hold;
     return 2;
 }
