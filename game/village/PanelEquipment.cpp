@@ -42,7 +42,12 @@ void PanelEquipment::Set(Hero* hero) {
 }
 
 void PanelEquipment::Show() {
-    if (!mHero) Set(Hero::Get(Team::Instance().ActiveHero));
+    // The panel dresses the active hero: a hero chosen since the last opening replaces the
+    // one shown then.
+    if (Team::Instance().ActiveHero != HeroType::None) {
+        Hero* active = Hero::Get(Team::Instance().ActiveHero);
+        if (active && active != mHero) Set(active);
+    }
     if (!mHero) return;  // nobody to dress
     Panel::Show();
     SetPosition({-280, -40});

@@ -42,8 +42,8 @@ public:
 
     // Shows `hero` (its portrait "RenderTextures/<name>" and its statistics).
     void Set(Hero* hero);
-    // Opens at (-280, -40) with the inventory beside it; the slots show the hero's equipment
-    // (the active hero's when none was set).
+    // Opens at (-280, -40) with the inventory beside it; the slots show the equipment of the
+    // active hero (of the hero set last when none is active).
     void Show() override;
     void Hide() override;
 

@@ -40,6 +40,23 @@ TEST_F(GoodsTest, EquipmentShowsWhatTheHeroWearsAndTheHeroWearsWhatTheSlotsShow)
               record(ItemType::LeatherHelm)->Strength + record(ItemType::LeatherBelt)->Strength);
 }
 
+TEST_F(GoodsTest, EquipmentDressesTheHeroActiveWhenItOpens) {
+    warrior->Equipment[0] = ItemType::LeatherHelm;
+    equipment->Show();
+    EXPECT_EQ(equipment->mHero, warrior);
+    equipment->Hide();
+    game::Hero* mage = game::Hero::Get(game::HeroType::Talven);
+    ResetHero(*mage, 8);
+    mage->Equipment[0] = ItemType::MagicCap;
+    game::Team::Instance().ActiveHero = game::HeroType::Talven;
+    equipment->Show();
+    EXPECT_EQ(equipment->mHero, mage);
+    EXPECT_EQ(equip(SlotType::Head).Kind(), ItemType::MagicCap);
+    EXPECT_TRUE(textAt(root, "PanelEquipment/MainInfo").starts_with("Talven\n"));
+    equipment->Hide();
+    ResetHero(*mage, 1);
+}
+
 TEST_F(GoodsTest, PressingWearableGoodsLightsTheSlotTheyFitUntilRelease) {
     equipment->Show();
     put(inv(0), ItemType::LeatherHelm, 1);
