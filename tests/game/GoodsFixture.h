@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/interaction/ScriptedInput.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/UiSystem.h"
@@ -100,6 +101,7 @@ protected:
     void TearDown() override {
         input.reset();
         eng.reset();
+        engine::Time::setTimeScale(1);  // an inventory left open outside the village pauses
         ResetHero(*warrior, 1);
         game::Team::Instance().ActiveHero = game::HeroType::None;
         game::Player::Instance() = game::Player{};

@@ -1,5 +1,6 @@
 // The inventory as the one way goods come and go: adding stacks to 20 and fills empty slots,
 // the room test agrees with what adding would place, removing takes one unit.
+#include "engine/core/Time.h"
 #include "game/core/EnumNames.h"
 #include "tests/game/GoodsFixture.h"
 
@@ -72,6 +73,40 @@ TEST_F(GoodsTest, RemovingTakesOneUnitFromTheFirstSlotOrTheSelectedOne) {
     game::PanelInventory::SelectedIndex = 9;  // past the end
     inventory->RemoveItem(*record(ItemType::SmallHealthPotion));
     EXPECT_EQ(inv(2).Count, 2);
+}
+
+TEST_F(GoodsTest, OutsideTheVillageTheOpenInventoryPausesTheGameUnlessTheLessonRuns) {
+    ASSERT_NE(game::Player::CurrentScene(), "City");  // the fixture's scene stands for a fight
+    inventory->Show();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(inventory->mOpened);
+    inventory->Hide();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(inventory->IsShown());
+    game::TutorialFlags::Instance().IsActive = true;
+    inventory->Show();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    inventory->Hide();
+    // Beside another panel it neither dims nor pauses, and closing it closes that panel.
+    game::TutorialFlags::Instance().IsActive = false;
+    warehouse->Show();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(inventory->IsShown());
+    inventory->Hide();
+    EXPECT_FALSE(warehouse->IsShown());
+
+    // Closing it after the fight has ended tells the listeners (the loot waits for it).
+    int told = 0;
+    bool finished = false;
+    inventory->CloseInventory.push_back([&] { ++told; });
+    game::PanelInventory::FightFinished = [&] { return finished; };
+    inventory->Show();
+    inventory->Hide();
+    finished = true;
+    inventory->Show();
+    inventory->Hide();
+    game::PanelInventory::FightFinished = nullptr;
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(GoodsTest, CountLabelShowsOnlyAboveOneAndAnEmptySlotShowsItsPlaceholder) {
