@@ -4,6 +4,7 @@
 
 #include "game/player/ItemSlots.h"
 #include "game/ui/ManagerUI.h"
+#include "game/village/Farm.h"
 #include "game/village/PanelInventory.h"
 #include "game/village/PanelWarehouse.h"
 
@@ -11,8 +12,8 @@ namespace game {
 
 namespace {
 
-// The owners of the loaded scene: its inventory and warehouse panels. The stations and the
-// farm are not in the game yet; their records are kept on disk untouched until they are.
+// The owners of the loaded scene: its inventory and warehouse panels and its farm. The
+// stations are not in the game yet; their records are kept on disk untouched until they are.
 class SceneSaveOwners : public SaveOwners {
 public:
     SlotList* Inventory() override {
@@ -31,7 +32,7 @@ public:
     SlotList* AlchemyRecipe() override { return nullptr; }
     SlotList* CraftingSlots() override { return nullptr; }
     SlotList* CraftingRecipe() override { return nullptr; }
-    FarmOwner* Farm() override { return nullptr; }
+    FarmOwner* Farm() override { return game::Farm::Instance.get(); }
 
 private:
     ItemSlots mInventory, mWarehouse;

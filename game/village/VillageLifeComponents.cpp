@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentTypes.h"
 #include "game/village/BuyItem.h"
+#include "game/village/Farm.h"
+#include "game/village/FarmGround.h"
 #include "game/village/FriendlyNPC.h"
 #include "game/village/CountSelector.h"
 #include "game/village/PanelBuy.h"
@@ -19,6 +21,8 @@ void registerVillageLifeComponents() {
     engine::ComponentTypes::add<PanelBuyCount>("PanelBuyCount");
     engine::ComponentTypes::add<CountSelector>("CountSelector");
     engine::ComponentTypes::add<Ripple>("Ripple");
+    engine::ComponentTypes::add<Farm>("Farm");
+    engine::ComponentTypes::add<FarmGround>("FarmGround");
 }
 
 }  // namespace game

@@ -149,17 +149,32 @@ def anvil(name):
 
 
 def plot(name, index):
+    """One farm plot (game component FarmGround): the plant meshes are its only direct children
+    with a mesh renderer ("MAIN" first, the big fruit fifth); the bed lies under "Bed", the
+    highlight of a free plot under "Highlight" (raised by the "FarmFree" state), and the touch
+    collider with the ripe marker under "Collider"."""
     plants = []
-    rng = random.Random(index)
     for i in range(5):
         x, z = ((-0.35, -0.35), (0.35, -0.35), (-0.35, 0.35), (0.35, 0.35), (0, 0))[i]
-        mesh = sphere(0.35, 7, 5) if i == 4 else cone(0.22, 0.6, 6, offset=[0, 0.3, 0])
+        # The fifth mesh is the big fruit (pumpkins, dragon herb): it sits on the soil as it grows.
+        mesh = dict(sphere(0.45, 7, 5), offset=[0, 0.42, 0]) if i == 4 else cone(0.22, 0.6, 6, offset=[0, 0.3, 0])
         plants.append(part("MAIN" if i == 0 else f"Plant{i}", mesh, "#ffffff", pos=[x, 0.12, z], material="PumpkinSeeds",
                            scale=0.1, active=True))
-    collider = part("Collider", pos=[0, 0.1, 0], children=[part("ParticleEnd", pos=[0, 0.5, 0])])
-    return part(name, children=[part("Soil", box([1.45, 0.14, 1.45], offset=[0, 0.07, 0]), "#6e4a2c"),
-                                *[part(f"Row{k}", box([1.3, 0.05, 0.16]), "#5a3a22", pos=[0, 0.15, -0.45 + k * 0.45]) for k in range(3)],
-                                *plants, collider])
+    bed = part("Bed", children=[part("Soil", box([1.45, 0.14, 1.45], offset=[0, 0.07, 0]), "#6e4a2c"),
+                                *[part(f"Row{k}", box([1.3, 0.05, 0.16]), "#5a3a22", pos=[0, 0.15, -0.45 + k * 0.45]) for k in range(3)]])
+    frame = [part(f"Edge{k}", box(size), "#ffe27a", pos=pos, material="Highlight") for k, (size, pos) in enumerate((
+        ([1.55, 0.05, 0.07], [0, 0, -0.74]), ([1.55, 0.05, 0.07], [0, 0, 0.74]),
+        ([0.07, 0.05, 1.55], [-0.74, 0, 0]), ([0.07, 0.05, 1.55], [0.74, 0, 0])))]
+    highlight = part("Highlight", pos=[0, -0.3, 0], children=frame)
+    ripe = part("ParticleEnd", pos=[0, 0.5, 0], components=[{
+        "type": "ParticleSystem", "looping": True, "playOnAwake": False, "duration": 1, "rate": 6, "lifetime": [0.6, 1.0],
+        "speed": [0.2, 0.5], "size": [0.08, 0.16], "color": "#fff2a0", "color2": "#ffffff", "gravity": [0, 0.3, 0],
+        "shape": {"type": "circle", "radius": 0.45}, "sizeOverLife": [[0, 0.3], [0.3, 1], [1, 0]],
+        "maxParticles": 16, "space": "local", "blend": "additive"}])
+    collider = part("Collider", pos=[0, 0.1, 0], children=[ripe],
+                    components=[{"type": "BoxCollider", "center": [0, 0.1, 0], "size": [1.5, 0.4, 1.5]}])
+    return part(name, children=[bed, highlight, *plants, collider],
+                components=[{"type": "Animator", "controller": "Farm"}, {"type": "FarmGround"}])
 
 
 def ripple_ring(name, pos, period, phase, radius=0.5):
@@ -301,7 +316,8 @@ def scene_roots():
     fences = [t("Village/Fence", "FenceN1", (-1.85, 0, 1.75)), t("Village/Fence", "FenceN2", (1.85, 0, 1.75)),
               t("Village/Fence", "FenceS1", (-1.85, 0, -1.75)), t("Village/Fence", "FenceS2", (1.85, 0, -1.75)),
               t("Village/Fence", "FenceW", (-2.85, 0, 0), 90, [1.75, 1, 1]), t("Village/Fence", "FenceE", (2.85, 0, 0), 90, [1.75, 1, 1])]
-    farm = part("Farm", pos=[-15.1, 0, -5.5], children=[part("Pivot"), part("TutorialFarmPivot"), *plots, *fences])
+    farm = part("Farm", pos=[-15.1, 0, -5.5], children=[part("Pivot"), part("TutorialFarmPivot"), *plots, *fences],
+                components=[{"type": "Farm"}])
 
     # The walker offers nothing, so he carries no talk button.
     people = part("Inhabitants", children=[o if o["name"] == "Character4" else with_bar(o) for o in [
