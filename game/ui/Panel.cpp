@@ -60,10 +60,15 @@ void Panel::SetSize(float width, float height) {
 
 bool Panel::IsShown() const { return gameObject().activeSelf(); }
 
-engine::ui::Button* Panel::CloseControl() {
-    engine::GameObject* close = gameObject().find("Close");
-    auto* button = close ? close->getComponent<engine::ui::Button>() : nullptr;
+engine::ui::Button* Panel::Usable(engine::ui::Button* button) {
     return button && button->isActiveAndEnabled() && button->isInteractable() ? button : nullptr;
+}
+
+engine::ui::Button* Panel::CloseControl() {
+    for (const char* name : {"Close", "ButtonClose"})
+        if (engine::GameObject* close = gameObject().find(name))
+            if (engine::ui::Button* button = Usable(close->getComponent<engine::ui::Button>())) return button;
+    return nullptr;
 }
 
 }  // namespace game

@@ -30,8 +30,8 @@ public:
 
     bool IsShown() const;
     // The control that closes the panel as the player would close it (the back key presses
-    // it): by default the button of the child "Close"; none when the panel has none or it
-    // cannot be used now.
+    // it): by default the button of the child "Close" or "ButtonClose"; none when the panel
+    // has none or it cannot be used now.
     virtual engine::ui::Button* CloseControl();
     engine::ui::RectTransform* Rect() const { return mRect.get(); }
 
@@ -42,6 +42,8 @@ protected:
 
     // Takes the rectangle without hiding (the panels that stay as the scene shows them).
     void TakeRect();
+    // `button` when it is shown and can be pressed, else none.
+    static engine::ui::Button* Usable(engine::ui::Button* button);
     // Scales the panel down from its authored scale so that it fits the screen's canvas.
     void FitToScreen();
 

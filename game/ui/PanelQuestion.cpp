@@ -37,9 +37,6 @@ void PanelQuestion::Hide() {
     else ManagerUI::SetBlackScreen(false, mRect.get());
 }
 
-engine::ui::Button* PanelQuestion::CloseControl() {
-    engine::ui::Button* no = mNo.get();
-    return no && no->isActiveAndEnabled() && no->isInteractable() ? no : nullptr;
-}
+engine::ui::Button* PanelQuestion::CloseControl() { return Usable(mNo.get()); }
 
 }  // namespace game

@@ -34,6 +34,8 @@ public:
     void Show() override;
     // Hides the box, lowers the blocker and forgets the inhabitant.
     void Hide() override;
+    // The back key answers No.
+    engine::ui::Button* CloseControl() override { return Usable(mNo.get()); }
     void onYes();
     void onNo();
 

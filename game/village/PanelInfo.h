@@ -50,6 +50,8 @@ public:
 
     void Show() override;
     void Hide() override;
+    // The back key answers Ok.
+    engine::ui::Button* CloseControl() override { return Usable(mOk.get()); }
 
     // The scene's box showing the text of `key`, the common case.
     static void ShowMessage(TranslateState key);
