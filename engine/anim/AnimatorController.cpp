@@ -2,13 +2,13 @@
 
 #include "engine/anim/AnimationAssets.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/core/Log.h"
+#include "engine/core/ContentProblems.h"
 
 namespace engine {
 namespace {
 
 void problem(std::string_view path, const std::string& what) {
-    Log::error("Animator " + std::string(path) + ": " + what);
+    ContentProblems::report("Animator " + std::string(path) + ": " + what);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <string>
 
@@ -23,6 +24,8 @@ bool readColor(const Json& j, Color& out) {
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
         if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+        for (std::size_t i = 1; i < s.size(); ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
         auto byte = [&](std::size_t at) { return static_cast<float>(std::strtol(s.substr(at, 2).c_str(), nullptr, 16)) / 255.0f; };
         out = {byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0f};
         return true;

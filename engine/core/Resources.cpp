@@ -6,10 +6,30 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "engine/core/Log.h"
+#include "engine/core/ContentProblems.h"
 
 namespace engine {
 namespace fs = std::filesystem;
+
+namespace {
+
+struct TooDeep : std::runtime_error {
+    TooDeep() : std::runtime_error("it nests deeper than " + std::to_string(Resources::kMaxJsonDepth) + " levels") {}
+};
+
+// Parses content text, refusing documents nested deeper than the limit before they are built:
+// copying, printing or building from such a document would exhaust the stack.
+Json parseContent(const std::string& text) {
+    const Json::parser_callback_t limit = [](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= Resources::kMaxJsonDepth)
+            throw TooDeep();
+        return true;
+    };
+    return Json::parse(text, limit, true, true);
+}
+
+}  // namespace
 
 Resources::Resources(std::vector<fs::path> roots) : roots_(std::move(roots)) {
     if (roots_.empty()) roots_ = defaultRoots();
@@ -75,9 +95,9 @@ const Json* Resources::json(std::string_view path) {
         std::stringstream buffer;
         buffer << in.rdbuf();
         try {
-            parsed = std::make_unique<Json>(Json::parse(buffer.str(), nullptr, true, true));
+            parsed = std::make_unique<Json>(parseContent(buffer.str()));
         } catch (const std::exception& e) {
-            Log::error("Broken content file " + file.string() + ": " + e.what());
+            ContentProblems::report("Broken content file " + file.string() + ": " + e.what());
         }
     }
     const Json* result = parsed.get();
@@ -125,7 +145,7 @@ std::shared_ptr<void> Resources::loadAny(std::type_index type, std::string_view 
             try {
                 result = lit->second.load(file, path);
             } catch (const std::exception& e) {
-                Log::error("Cannot load resource " + file.string() + ": " + e.what());
+                ContentProblems::report("Cannot load resource " + file.string() + ": " + e.what());
             }
         }
     }

@@ -29,7 +29,11 @@ public:
     std::filesystem::path findFile(std::string_view path, std::initializer_list<std::string_view> extensions) const;
     bool exists(std::string_view path) const;
 
-    // Parsed JSON at `path` (".json"); nullptr when missing, or logged and nullptr when broken.
+    // Content files nested deeper than this are broken (no authored file comes near it).
+    static constexpr int kMaxJsonDepth = 256;
+
+    // Parsed JSON at `path` (".json"); nullptr when missing, or reported as a content problem
+    // and nullptr when broken (not JSON, or nested deeper than kMaxJsonDepth).
     const Json* json(std::string_view path);
 
     // Paths (without extension) of every resource under `folder`, subfolders included,

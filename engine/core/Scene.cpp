@@ -1,8 +1,8 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/ContentProblems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
-#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 
 namespace engine {
@@ -43,21 +43,29 @@ bool SceneManager::loadNow(const std::string& name) {
     unloadActive();
     active_ = std::make_unique<Scene>(name);
     Engine& engine = Engine::get();
-    const Json* desc = engine.resources().json("Scenes/" + name);
-    bool ok = true;
+    const std::string source = "Scenes/" + name;
+    const Json* desc = engine.resources().json(source);
+    lastLoadProblem_.clear();
+    const Json* objects = nullptr;
     if (!desc) {
-        Log::error("Scene not found: " + name);
-        ok = false;
-    } else if (auto objects = desc->find("objects"); objects != desc->end() && objects->is_array()) {
+        lastLoadProblem_ = engine.resources().exists(source) ? "Scene " + name + " cannot be read: its file is broken"
+                                                             : "Scene not found: " + name;
+    } else if (auto it = desc->find("objects"); !desc->is_object() || it == desc->end() || !it->is_array()) {
+        lastLoadProblem_ = "Scene " + name + ": \"objects\" must be an array of object descriptions";
+    } else {
+        objects = &*it;
+    }
+    if (!lastLoadProblem_.empty()) ContentProblems::report(lastLoadProblem_);
+    if (objects) {
         // Build every object first, then wake them in order, so a component's awake can
         // find any other object of the scene.
         std::vector<Handle<GameObject>> built;
-        for (const Json& o : *objects) built.emplace_back(Templates::buildAsleep(o, nullptr, *active_));
+        for (const Json& o : *objects) built.emplace_back(Templates::buildAsleep(o, nullptr, *active_, source));
         for (auto& h : built)
             if (GameObject* o = h.get()) Templates::wake(*o);
     }
     for (std::size_t i = 0; i < listeners_.size(); ++i) listeners_[i].second(*active_);
-    return ok;
+    return lastLoadProblem_.empty();
 }
 
 void SceneManager::applyPending() {

@@ -45,9 +45,12 @@ public:
     void load(std::string name);
     bool loadPending() const { return !pending_.empty(); }
     // Replaces the active scene at once: the old scene's objects are destroyed, the new one
-    // is built from content and its objects are woken. Returns false (and logs) when the
-    // scene file is missing; an empty scene of that name is opened then.
+    // is built from content and its objects are woken. Returns false (and reports the content
+    // problem) when the scene file is missing or broken or has no "objects" array; an empty
+    // scene of that name is opened then.
     bool loadNow(const std::string& name);
+    // Why the last load failed; empty when it succeeded.
+    const std::string& lastLoadProblem() const { return lastLoadProblem_; }
     // Opens a new empty scene (tests, tools).
     Scene& openEmpty(std::string name);
     void applyPending();
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::string pending_;
+    std::string lastLoadProblem_;
     std::vector<std::pair<int, LoadedListener>> listeners_;
     int nextListener_ = 1;
 };

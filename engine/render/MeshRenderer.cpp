@@ -1,6 +1,6 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/ContentProblems.h"
 #include "engine/render/MeshShapes.h"
 
 namespace engine {
@@ -16,7 +16,7 @@ void MeshRenderer::load(const Json& props) {
     std::string name;
     if (readField(props, "material", name) && !name.empty()) {
         material = Material::load("Materials/" + name);
-        if (!material) Log::warning("Material: " + name + " not founded");
+        if (!material) ContentProblems::report("Material: " + name + " not founded", LogLevel::Warning);
     }
 }
 

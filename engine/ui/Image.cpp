@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Log.h"
+#include "engine/core/ContentProblems.h"
 
 namespace engine::ui {
 
@@ -11,7 +11,7 @@ void Image::load(const Json& props) {
     Graphic::load(props);
     if (auto s = props.find("sprite"); s != props.end() && s->is_string()) {
         const std::string path = s->get<std::string>();
-        if (!setSprite(path)) Log::warning("Sprite: " + path + " not founded");
+        if (!setSprite(path)) ContentProblems::report("Sprite: " + path + " not founded", LogLevel::Warning);
     }
     if (auto t = props.find("imageType"); t != props.end() && t->is_string()) {
         const std::string v = t->get<std::string>();

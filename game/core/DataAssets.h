@@ -14,7 +14,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Json.h"
-#include "engine/core/Log.h"
+#include "engine/core/ContentProblems.h"
 #include "engine/storage/JsonRecord.h"
 
 namespace game {
@@ -33,7 +33,7 @@ public:
         try {
             engine::fromJsonOverwrite(json->dump(), *record);
         } catch (const std::exception& e) {
-            engine::Log::warning("Data asset " + std::string(path) + " skipped: " + e.what());
+            engine::ContentProblems::report("Data asset " + std::string(path) + " skipped: " + e.what(), engine::LogLevel::Warning);
             return nullptr;
         }
         const T* result = record.get();

@@ -6,7 +6,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/ContentProblems.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -39,10 +39,10 @@ void Audio::Create() {
     if (instance()) return;
     const engine::Json* description = engine::Engine::get().resources().json("Audio/Audio");
     if (!description) {
-        engine::Log::warning("Object: Audio/Audio not founded");
+        engine::ContentProblems::report("Object: Audio/Audio not founded", engine::LogLevel::Warning);
         return;
     }
-    engine::GameObject& o = engine::Templates::fromDescription(*description);
+    engine::GameObject& o = engine::Templates::fromDescription(*description, nullptr, "Audio/Audio");
     if (!o.getComponent<Audio>()) o.addComponent<Audio>();
 }
 

@@ -3,7 +3,7 @@
 #include "game/services/Audio.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/ContentProblems.h"
 #include "engine/core/Templates.h"
 #include "game/core/Content.h"
 #include "game/core/GameEventManager.h"
@@ -27,7 +27,7 @@ namespace {
 void CreatePersistent(const char* templateName) {
     engine::GameObject* object = engine::Templates::instantiate(templateName);
     if (object == nullptr) {
-        engine::Log::error(std::string("Object: ") + templateName + " not founded");
+        engine::ContentProblems::report(std::string("Object: ") + templateName + " not founded");
         return;
     }
     object->dontDestroyOnLoad();
