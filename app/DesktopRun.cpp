@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/StartupScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -79,6 +80,7 @@ int runDesktop(const Options& options, ScriptRun* script) {
         }
         // A played script keeps the player's own mouse and keys out.
         engine::WindowInputListener* listener = script && script->playsScript() ? nullptr : &input;
+        const StartupScenes startup(eng.scenes());
         eng.scenes().loadNow("Loading");
 
         // Scripted runs (a frame count, a play script) are not paused by focus changes, so
@@ -91,6 +93,7 @@ int runDesktop(const Options& options, ScriptRun* script) {
         long frame = 0;
         double last = session.seconds();
         while (!eng.quitRequested() && !gStopRequested && (!script || script->wantsFrames())) {
+            if (startup.failed()) break;
             const engine::WindowEvents ev = window.poll(listener);
             if (ev.quit) {
                 closed = true;
@@ -128,6 +131,10 @@ int runDesktop(const Options& options, ScriptRun* script) {
             const int fps = std::max(eng.targetFrameRate(), 1);
             const double budget = 1.0 / fps;
             engine::DesktopSession::sleep(budget - (session.seconds() - now));
+        }
+        if (startup.failed()) {
+            engine::Application::removeListener(pauseListener);
+            return startup.report();
         }
         if (script) code = std::max(code, script->finish(eng.quitRequested() || closed));
         engine::Application::notifyQuit();

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "app/StartupScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,7 @@ int runHeadless(const Options& options, ScriptRun* script) {
     config.headless = true;
     engine::Engine eng(config);
     if (script) script->start({});
+    const StartupScenes startup(eng.scenes());
     eng.scenes().loadNow("Loading");
 
     // With a frame count or a play script the run goes as fast as it can (tests,
@@ -37,6 +39,7 @@ int runHeadless(const Options& options, ScriptRun* script) {
     long frame = 0;
     while (!eng.quitRequested() && !gStopRequested && (!script || script->wantsFrames())) {
         if (options.frames && frame >= *options.frames) break;
+        if (startup.failed()) return startup.report();
         eng.frame();
         ++frame;
         if (paced) {
@@ -44,6 +47,7 @@ int runHeadless(const Options& options, ScriptRun* script) {
             std::this_thread::sleep_until(next);
         }
     }
+    if (startup.failed()) return startup.report();
     const int code = script ? script->finish(eng.quitRequested() || gStopRequested) : 0;
     engine::Application::notifyQuit();
     engine::Log::info("Headless run ended after " + std::to_string(frame) + " frames");

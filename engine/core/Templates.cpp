@@ -38,9 +38,9 @@ std::string where(const Build& build, const GameObject& object) {
     std::string text = build.source;
     text += ", object ";
     text += pathInTree(object);
-    for (const std::string& t : build.chain) {
+    for (auto t = build.chain.rbegin(); t != build.chain.rend(); ++t) {
         text += " from template ";
-        text += t;
+        text += *t;
     }
     return text;
 }
@@ -138,6 +138,10 @@ void applyEdits(GameObject& object, const Json& edits, Build& build, int depth) 
 }
 
 void apply(GameObject& object, const Json& desc, Build& build, int depth) {
+    // The object carries its own name from the start, so that problems name it.
+    const auto n = desc.is_object() ? desc.find("name") : desc.end();
+    const bool named = desc.is_object() && n != desc.end() && n->is_string();
+    if (named) object.setName(n->get<std::string>());
     const ContentProblems::Context context(where(build, object));
     if (!desc.is_object()) {
         problem("An object description must be a JSON object");
@@ -147,10 +151,8 @@ void apply(GameObject& object, const Json& desc, Build& build, int depth) {
         if (t->is_string()) fillFromTemplate(object, t->get<std::string>(), build, depth);
         else problem("\"template\" must be a template path");
     }
-    if (auto n = desc.find("name"); n != desc.end()) {
-        if (n->is_string()) object.setName(n->get<std::string>());
-        else problem("\"name\" must be a string");
-    }
+    if (named) object.setName(n->get<std::string>());  // over the template's name
+    else if (n != desc.end()) problem("\"name\" must be a string");
     Transform& tr = object.transform();
     Vec3 v;
     if (readVec3Field(desc, "position", v)) tr.setLocalPosition(v);

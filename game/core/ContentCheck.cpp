@@ -5,8 +5,10 @@
 #include <set>
 #include <string_view>
 
+#include "engine/core/ContentProblems.h"
 #include "engine/core/Engine.h"
 #include "game/core/Content.h"
+#include "game/core/ContentLoadCheck.h"
 #include "game/core/DataAssets.h"
 #include "game/core/EnumNames.h"
 #include "game/core/HeroData.h"
@@ -489,6 +491,16 @@ private:
 
 }  // namespace
 
-std::vector<std::string> CheckContent() { return Checker().run(); }
+std::vector<std::string> CheckContent() {
+    engine::ContentProblems::Collector collector;
+    std::vector<std::string> problems = Checker().run();
+    CheckLoadableContent(problems);
+    // What the engine reported while loading, once each (a file is read once, but a missing
+    // template may be asked for twice from the same place).
+    std::set<std::string> seen;
+    for (const std::string& line : collector.problems())
+        if (seen.insert(line).second) problems.push_back("Content: " + line);
+    return problems;
+}
 
 }  // namespace game

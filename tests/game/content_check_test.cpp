@@ -11,6 +11,7 @@
 #include "engine/core/Json.h"
 #include "game/core/Content.h"
 #include "game/core/ContentCheck.h"
+#include "game/GameSetup.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {
@@ -71,6 +72,7 @@ public:
 };
 
 std::vector<std::string> CheckFolders(std::vector<fs::path> roots) {
+    registerComponents();  // the scenes and templates name the game's components
     Content::Clear();
     auto eng = gametest::makeEngine(std::move(roots));
     auto problems = CheckContent();
