@@ -10,6 +10,7 @@
 #include "game/ui/UiComponents.h"
 #include "game/village/VillageLifeComponents.h"
 #include "game/village/GoodsComponents.h"
+#include "game/village/StationComponents.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void registerComponents() {
     registerHeroComponents();
     registerVillageLifeComponents();
     registerGoodsComponents();
+    registerStationComponents();
 }
 
 }  // namespace game

@@ -6,14 +6,14 @@
 #include "game/ui/ManagerUI.h"
 #include "game/village/Farm.h"
 #include "game/village/PanelInventory.h"
+#include "game/village/PanelStation.h"
 #include "game/village/PanelWarehouse.h"
 
 namespace game {
 
 namespace {
 
-// The owners of the loaded scene: its inventory and warehouse panels and its farm. The
-// stations are not in the game yet; their records are kept on disk untouched until they are.
+// The owners of the loaded scene: its inventory, warehouse and station panels and its farm.
 class SceneSaveOwners : public SaveOwners {
 public:
     SlotList* Inventory() override {
@@ -28,14 +28,23 @@ public:
         mWarehouse.Bind(panel->mItems);
         return &mWarehouse;
     }
-    SlotList* AlchemySlots() override { return nullptr; }
-    SlotList* AlchemyRecipe() override { return nullptr; }
-    SlotList* CraftingSlots() override { return nullptr; }
-    SlotList* CraftingRecipe() override { return nullptr; }
+    SlotList* AlchemySlots() override { return Bind<PanelAlchemy>(mAlchemy, false); }
+    SlotList* AlchemyRecipe() override { return Bind<PanelAlchemy>(mAlchemyRecipe, true); }
+    SlotList* CraftingSlots() override { return Bind<PanelCrafting>(mCrafting, false); }
+    SlotList* CraftingRecipe() override { return Bind<PanelCrafting>(mCraftingRecipe, true); }
     FarmOwner* Farm() override { return game::Farm::Instance.get(); }
 
 private:
-    ItemSlots mInventory, mWarehouse;
+    // A station's four ingredient slots, or its recipe slot as a list of one.
+    template <class Station>
+    SlotList* Bind(ItemSlots& view, bool recipe) {
+        Station* panel = ManagerUI::GetPanel<Station>();
+        if (panel == nullptr) return nullptr;
+        view.Bind(recipe ? panel->mRecipeList : panel->mItems);
+        return &view;
+    }
+
+    ItemSlots mInventory, mWarehouse, mAlchemy, mAlchemyRecipe, mCrafting, mCraftingRecipe;
 };
 
 std::unique_ptr<SaveOwners>& Installed() {

@@ -18,9 +18,11 @@ expect_text() {  # FILE TEXT
 }
 
 run
-# The village has no stations yet: their files stay unwritten.
+# The village writes all nine files.
 written=$(cd "$work/data" && ls *.json | sort | tr '\n' ' ')
-[ "$written" = "Farming.json Heroes.json Inventory.json Player.json Team.json Tutorial.json Warehouse.json " ] || fail "a new game's quit wrote: $written"
+[ "$written" = "AlchemyPanel.json CraftPanel.json Farming.json Heroes.json Inventory.json Player.json Team.json Tutorial.json Warehouse.json " ] || fail "a new game's quit wrote: $written"
+expect_text AlchemyPanel.json '{"List":[]}'
+expect_text CraftPanel.json '{"List":[]}'
 expect_text Player.json '{"Gold":800,"Diamonds":10,"FarmingProcess":0,"Farming":0,"AlchemyProcess":0,"Alchemy":0,"CraftingProcess":0,"Crafting":0,"Mission":0,"License":[0],"AudioEnabled":true,"GoogleServicesEnabled":true,"LanguageType":0,"GoblinKills":0,"OrcKills":0,"DeathKills":0,"DragonKills":0}'
 expect_text Tutorial.json '{"IsActive":false}'
 expect_text Team.json '{"ActiveHero":6}'
@@ -40,7 +42,7 @@ done
 "$tool" check "$work/data" >"$work/check" 2>&1 || fail "check of a new game: exit $?: $(cat "$work/check")"
 grep -q "^Player.json: would load$" "$work/check" || fail "check does not say Player.json loads: $(cat "$work/check")"
 grep -q "^Farming.json: would load$" "$work/check" || fail "check does not say Farming.json loads: $(cat "$work/check")"
-grep -q "^AlchemyPanel.json: missing" "$work/check" || fail "check does not say AlchemyPanel.json is missing: $(cat "$work/check")"
+grep -q "^AlchemyPanel.json: would load$" "$work/check" || fail "check does not say AlchemyPanel.json loads: $(cat "$work/check")"
 
 # A saved choice of language survives the next run (the language panel applies it at start and
 # the quit saves it again).

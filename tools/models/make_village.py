@@ -131,7 +131,10 @@ def well(name):
 
 
 def cauldron(name):
-    return part(name, shadow=(0.75, 0.5), components=[blocked(1.1, 1.1)], children=[
+    # A tap on its collider opens the alchemy panel.
+    return part(name, shadow=(0.75, 0.5), components=[
+        blocked(1.1, 1.1), {"type": "BoxCollider", "center": [0, 0.65, 0], "size": [1.3, 1.3, 1.3]},
+        {"type": "AlchemyCauldron"}], children=[
         part("Logs", box([0.9, 0.12, 0.2]), "#5e3c22", pos=[0, 0.06, 0], rot=[0, 35, 0]),
         part("Logs2", box([0.9, 0.12, 0.2]), "#5e3c22", pos=[0, 0.06, 0], rot=[0, -35, 0]),
         part("Flames", cone(0.3, 0.4, 6), "#ff8a30", pos=[0, 0.25, 0], material="Fire"),
@@ -143,7 +146,10 @@ def cauldron(name):
 
 def anvil(name):
     profile = [[-0.5, 0], [0.38, 0], [0.38, 0.08], [0.58, 0.18], [0.3, 0.22], [0.25, 0.3], [-0.35, 0.3], [-0.42, 0.12]]
-    return part(name, shadow=(0.7, 0.5), components=[blocked(1.1, 0.8)], children=[
+    # A tap on its collider opens the crafting panel.
+    return part(name, shadow=(0.7, 0.5), components=[
+        blocked(1.1, 0.8), {"type": "BoxCollider", "center": [0, 0.55, 0], "size": [1.3, 1.1, 1.0]},
+        {"type": "CraftingAnvil"}], children=[
         part("Stump", cyl(0.38, 0.55, 8, offset=[0, 0.275, 0]), "#7a5030"),
         part("Iron", extrusion(profile, 0.3), "#4a4e56", pos=[0, 0.55, 0])])
 

@@ -1,0 +1,17 @@
+#include "game/village/StationComponents.h"
+
+#include "engine/core/ComponentTypes.h"
+#include "game/village/PanelStation.h"
+#include "game/village/StationTap.h"
+
+namespace game {
+
+void registerStationComponents() {
+    using engine::ComponentTypes;
+    ComponentTypes::add<PanelAlchemy>("PanelAlchemy");
+    ComponentTypes::add<PanelCrafting>("PanelCrafting");
+    ComponentTypes::add<AlchemyCauldron>("AlchemyCauldron");
+    ComponentTypes::add<CraftingAnvil>("CraftingAnvil");
+}
+
+}  // namespace game

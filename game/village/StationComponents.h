@@ -1,0 +1,6 @@
+// Registers the cauldron, the anvil and their panels by the names content uses.
+#pragma once
+
+namespace game {
+void registerStationComponents();
+}
