@@ -365,23 +365,23 @@ engine::Routine Item::DoubleClickWait() {
     waitingSecondClick_ = false;
 }
 
-// A double click in the inventory sends recipes and ingredients to the open station.
+// A double click in the inventory sends a recipe or an ingredient to the open station: the
+// shown panel that has slots of the goods' station type (its recipe slot, or its first empty
+// ingredient slot). The move is an ordinary one; with no empty slot nothing happens.
 void Item::SendToStation() {
-    if (!ExtensionMethods::GetParentPanelOf<PanelInventory>(gameObject())) return;
+    PanelInventory* inventory = ExtensionMethods::GetParentPanelOf<PanelInventory>(gameObject());
+    if (!inventory) return;
     if (PanelEquipment* eq = ManagerUI::GetPanel<PanelEquipment>(); eq && eq->IsShown()) return;
-    struct Station {
-        const char* panel;
-        SlotType recipe, ingredient;
-    };
-    for (const Station s : {Station{"PanelAlchemy", SlotType::AlchemyRecipe, SlotType::Alchemy},
-                            Station{"PanelCrafting", SlotType::CraftRecipe, SlotType::Craft}}) {
-        Panel* panel = ManagerUI::GetPanelByName(s.panel);
-        if (!panel || !panel->IsShown()) continue;
-        Item* dest = nullptr;
-        if (Data->Slot == s.recipe) dest = SlotOfType(panel->gameObject(), s.recipe, false);
-        else if (Data->Slot == s.ingredient) dest = SlotOfType(panel->gameObject(), s.ingredient, true);
-        if (dest) Change(*this, *dest);
-        return;
+    const SlotType type = Data->Slot;
+    const bool recipe = type == SlotType::AlchemyRecipe || type == SlotType::CraftRecipe;
+    if (!recipe && type != SlotType::Alchemy && type != SlotType::Craft) return;
+    for (auto& h : ManagerUI::mPanels) {
+        Panel* panel = h.get();
+        if (!panel || panel == inventory || !panel->IsShown()) continue;
+        if (Item* dest = SlotOfType(panel->gameObject(), type, !recipe)) {
+            Change(*this, *dest);
+            return;
+        }
     }
 }
 

@@ -271,7 +271,7 @@ void PanelPreview::onBuy() {
     const ItemData* record = mSelectedItem;
     if (!record) return;
     if (!Purchase::HasRoom(*record, 1)) return;
-    if (record->Stackable && OpenBuyCount) {
+    if (record->Stackable && OpenBuyCount && ManagerUI::GetPanelByName("PanelBuyCount")) {
         OpenBuyCount(*record);
     } else if (PanelQuestion* q = ManagerUI::GetPanel<PanelQuestion>()) {
         Panel* from = mFrom.get();

@@ -27,8 +27,8 @@ public:
     int mUpgradePrice = -1;
     int mUpgradeDiamonds = -1;
 
-    // Installed by the shop: opens the quantity dialog for stackable goods. Without it a
-    // stackable purchase asks for one unit like any other.
+    // Installed by the shop: opens the quantity dialog for stackable goods. Without it (or
+    // in a scene without the dialog) a stackable purchase asks for one unit like any other.
     static inline std::function<void(const ItemData&)> OpenBuyCount;
     // Installed by the fight: starts the use cooldown of a kind for some seconds.
     static inline std::function<void(ItemType, float)> StartUseCooldown;

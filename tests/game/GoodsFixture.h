@@ -33,6 +33,7 @@
 #include "game/village/PanelEquipment.h"
 #include "game/village/PanelInfo.h"
 #include "game/village/PanelInventory.h"
+#include "game/village/PanelPreview.h"
 #include "game/village/PanelWarehouse.h"
 #include "game/village/SellList.h"
 #include "tests/game/GameTestSupport.h"
@@ -75,7 +76,9 @@ protected:
         game::Player::Instance() = game::Player{};
         game::TutorialFlags::Instance() = game::TutorialFlags{};
         game::PanelInventory::SelectedIndex = -1;
+        game::PanelPreview::OpenBuyCount = nullptr;  // the shop's dialog belongs to the village
         eng = makeEngine({});
+        if (std::string(SceneName()) != "Test") eng->scenes().openEmpty(SceneName());
         game::Content::Init();
         game::SkillData::Init();
         game::HeroData::Init();
@@ -106,6 +109,9 @@ protected:
         game::Team::Instance().ActiveHero = game::HeroType::None;
         game::Player::Instance() = game::Player{};
     }
+    // The scene the interface stands in; "City" for the village's own behaviour.
+    virtual const char* SceneName() const { return "Test"; }
+
     static void ResetHero(game::Hero& h, int level) {
         h.Level = level;
         h.Experience = 0;

@@ -179,6 +179,58 @@ TEST_F(GoodsTest, DisplayOnlySlotsNeitherGiveNorTakeGoods) {
     EXPECT_EQ(ingredient.Kind(), ItemType::HealPlant);
 }
 
+class VillageGoodsTest : public GoodsTest {
+protected:
+    const char* SceneName() const override { return "City"; }
+};
+
+TEST_F(VillageGoodsTest, ADoubleClickSendsIngredientsAndRecipesToTheOpenStation) {
+    ASSERT_EQ(game::Player::CurrentScene(), "City");
+    inventory->ShowSilent();
+    engine::GameObject& stationPanel = *root->find("Station");
+    stationPanel.setActive(true);
+    engine::ui::rectOf(stationPanel).anchoredPosition = {0, 220};
+    put(inv(0), ItemType::HealPlant, 3);
+    put(inv(1), ItemType::SmallHealthPotionBook, 1);
+    put(inv(2), ItemType::LeatherHelm, 1);
+    eng->frames(1);
+    auto doubleClick = [&](int slot) {
+        input->tap(engine::Vec2{20, 20});  // closes the card the last click opened over the row
+        const std::string path = "CanvasInterface/PanelInventory/Items/Slot" + std::to_string(slot);
+        input->tap(path);
+        input->tap(path);
+        eng->frames(30);  // past the double-click wait
+    };
+    doubleClick(0);
+    EXPECT_EQ(station("Ingredient0").Kind(), ItemType::HealPlant);
+    EXPECT_EQ(inv(0).Count, 2);
+    doubleClick(0);
+    EXPECT_EQ(station("Ingredient1").Kind(), ItemType::HealPlant);
+    doubleClick(0);  // no empty ingredient slot left
+    EXPECT_EQ(inv(0).Count, 1);
+    EXPECT_EQ(totals()[ItemType::HealPlant], 3);
+    doubleClick(1);
+    EXPECT_EQ(station("Recipe").Kind(), ItemType::SmallHealthPotionBook);
+    EXPECT_TRUE(inv(1).IsEmpty());
+    doubleClick(2);  // a helmet has no station
+    EXPECT_EQ(inv(2).Kind(), ItemType::LeatherHelm);
+
+    // Two clicks 0.3 seconds apart or more are two single clicks.
+    drop(station("Ingredient0"), inv(3));  // back to the inventory's stack
+    ASSERT_TRUE(station("Ingredient0").IsEmpty());
+    input->tap("CanvasInterface/PanelInventory/Items/Slot0");
+    eng->frames(20);
+    input->tap("CanvasInterface/PanelInventory/Items/Slot0");
+    eng->frames(30);
+    EXPECT_TRUE(station("Ingredient0").IsEmpty());
+    EXPECT_EQ(totals()[ItemType::HealPlant], 3);
+    // With the equipment open a double click does nothing.
+    equipment->ShowSilent();
+    doubleClick(0);
+    EXPECT_TRUE(station("Ingredient0").IsEmpty());
+    EXPECT_EQ(totals()[ItemType::HealPlant], 3);
+}
+
 // Conservation: every move between every pair of slot kinds, onto empty, nearly full and full
 // targets, keeps the number of units of every kind, counts within 1..20 and equipment only
 // where it fits.
