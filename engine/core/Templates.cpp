@@ -22,6 +22,7 @@ constexpr int kMaxObjectsPerBuild = 100000;
 // What one build is making, for the problems it reports.
 struct Build {
     std::string source;               // "Scenes/City", "Objects/UI/Item"
+    std::string rootTemplate;         // "UI/Item" when the source is a template
     std::vector<std::string> chain;   // templates being expanded, outermost first
     int objects = 1;
 };
@@ -90,8 +91,8 @@ void addComponents(GameObject& object, const Json& list) {
 void buildChildren(GameObject& parent, const Json& list, Build& build, int depth);
 
 void fillFromTemplate(GameObject& object, const std::string& path, Build& build, int depth) {
-    if (std::find(build.chain.begin(), build.chain.end(), path) != build.chain.end()) {
-        std::string cycle;
+    if (path == build.rootTemplate || std::find(build.chain.begin(), build.chain.end(), path) != build.chain.end()) {
+        std::string cycle = build.rootTemplate.empty() ? std::string() : build.rootTemplate + " -> ";
         for (const std::string& t : build.chain) cycle += t + " -> ";
         problem("Template cycle: " + cycle + path);
         return;
@@ -210,7 +211,8 @@ GameObject& Templates::buildAsleep(const Json& description, GameObject* parent, 
     holder.activeSelf_ = false;
     holder.activeInHierarchy_ = false;
     GameObject& object = GameObject::create("GameObject", &holder);
-    Build build{std::string(source), {}};
+    constexpr std::string_view kTemplates = "Objects/";
+    Build build{std::string(source), source.starts_with(kTemplates) ? std::string(source.substr(kTemplates.size())) : "", {}};
     apply(object, description, build, 0);
     auto owned = object.detach();
     owned->parent_ = nullptr;

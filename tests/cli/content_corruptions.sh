@@ -105,5 +105,21 @@ corrupt children-not-an-array "
 g = J('Objects/Puff.json'); g['children'] = {'name': 'Smoke'}; W('Objects/Puff.json', g)"
 check children-not-an-array 'Content: "children" must be an array \(in Objects/Puff, object .*\)'
 
+# A windowed run (SDL's offscreen driver stands in for a display) refuses to start the same
+# way; skipped where even the shipped content cannot open a window.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"  # the GL and audio libraries keep memory past exit
+windowed() {
+  SDL_VIDEODRIVER=offscreen timeout 120 "$game" --windowed --frames 10 --data-dir "$tmp/data" --config-dir "$tmp/config" \
+    > "$tmp/out" 2> "$tmp/err"
+}
+if windowed; then
+  corrupt windowed-city-missing "os.remove('Scenes/City.json')"
+  EMBERDEEP_ROOT="$tmp/root" windowed; rc=$?
+  [ $rc -eq 1 ] || fail "windowed run without a City scene: exit $rc, expected 1"
+  grep -q "^emberdeep: cannot start: Scene not found: City" "$tmp/err" || fail "windowed run does not say why: $(tail -c 300 "$tmp/err")"
+else
+  echo "content corruptions: windowed case skipped, no offscreen window here"
+fi
+
 if [ $failures -ne 0 ]; then echo "$failures failure(s)"; exit 1; fi
 echo "content corruptions: every one named"
