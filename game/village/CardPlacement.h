@@ -13,7 +13,7 @@ struct CardPlacement {
     static int GetScreenPart(engine::Vec2 pointer, int screenWidth, int screenHeight);
     // Puts `card` (a direct child of the interface root) beside `element`: the anchor point on
     // the element (`anchor`, kept by the card) and the card's pivot follow the screen part;
-    // part 0 keeps the last ones.
+    // on a middle line (0) the last ones are kept.
     static void SetPosition(engine::ui::RectTransform& card, engine::ui::RectTransform& element, int part,
                             engine::Vec2& anchor);
 };

@@ -140,7 +140,7 @@ TEST_F(GoodsCardTest, TheCardOpensTowardsTheScreenCentre) {
     for (const Case& c : cases) EXPECT_EQ(game::CardPlacement::GetScreenPart(c.pointer, 1280, 720), c.part) << c.pointer.x << "," << c.pointer.y;
     EXPECT_EQ(game::CardPlacement::GetScreenPart({640, 360}, 1281, 721), 0);  // integer halves
 
-    // Part 1 (upper left): the card's top-left corner sits on the element's top-right one.
+    // Screen quarter 1 (upper left): the card's top-left corner sits on the element's top-right one.
     engine::ui::RectTransform& element = engine::ui::rectOf(inv(0).gameObject());
     engine::ui::RectTransform& rect = *card->Rect();
     engine::Vec2 anchor{1, 1};
@@ -149,7 +149,7 @@ TEST_F(GoodsCardTest, TheCardOpensTowardsTheScreenCentre) {
     const engine::ui::UiRect e = element.canvasRect(), c = rect.canvasRect();
     EXPECT_NEAR(c.x, e.xMax(), 0.01f);
     EXPECT_NEAR(c.yMax(), e.yMax(), 0.01f);
-    // Part 4 (lower right): its bottom-right corner on the element's bottom-left one; then a
+    // Screen quarter 4 (lower right): its bottom-right corner on the element's bottom-left one; then a
     // touch on a middle line keeps those anchors.
     for (int part : {4, 0}) {
         game::CardPlacement::SetPosition(rect, element, part, anchor);
