@@ -141,10 +141,13 @@ engine::Routine PanelStation::Working(float duration) {
     ManagerUI::BlockScreen(false);
 }
 
+// The picture the work animation moves is the "Picture" image inside the animated holder.
 void PanelStation::ResetPicture() {
-    engine::GameObject* picture = FindChild(gameObject(), kind_.picture);
+    engine::Animator* animator = mAnimator.get();
+    engine::GameObject* picture = animator ? animator->gameObject().find("Picture") : nullptr;
     if (!picture) return;
     picture->transform().setLocalRotation(engine::Quat::identity());
+    picture->transform().setLocalScale(engine::Vec3::one());
     if (auto* rect = picture->getComponent<engine::ui::RectTransform>()) rect->anchoredPosition = {};
 }
 

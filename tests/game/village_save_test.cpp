@@ -13,12 +13,14 @@
 #include "engine/storage/TextFile.h"
 #include "game/GameSetup.h"
 #include "game/startup/City.h"
+#include "game/core/Content.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
 #include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelOptions.h"
+#include "game/village/PanelStation.h"
 #include "tests/game/SaveTestSupport.h"
 
 namespace game {
@@ -87,6 +89,34 @@ TEST_F(VillageSaveTest, QuittingTheVillageSavesWhatThePlayerDid) {
     engine::fromJsonOverwrite(engine::AES::Decrypt(engine::readTextFile(data.path() / "Player.json")), back);
     EXPECT_EQ(back.Gold, 500);
     EXPECT_TRUE(engine::fileExists(data.path() / "Heroes.json"));
+}
+
+// Goods left in the stations (a recipe, ingredients, a result waiting for room) come back on
+// the next visit in the same slots.
+TEST_F(VillageSaveTest, TheStationsKeepTheirSlotsOverAQuitAndANewVisit) {
+    eng->scenes().loadNow("City");
+    eng->frame();
+    PanelAlchemy* alchemy = ManagerUI::GetPanel<PanelAlchemy>();
+    PanelCrafting* crafting = ManagerUI::GetPanel<PanelCrafting>();
+    ASSERT_TRUE(alchemy && crafting);
+    alchemy->GetRecipeItem()->Set(Content::GetItemData(ItemType::SmallHealthPotionBook), 1);
+    alchemy->mItems[1]->Set(Content::GetItemData(ItemType::HealPlant), 1);
+    alchemy->mItems[3]->Set(Content::GetItemData(ItemType::Heart), 1);
+    crafting->mItems[0]->Set(Content::GetItemData(ItemType::SmallHealthPotion), 1);
+    engine::Application::notifyQuit();
+
+    eng->scenes().loadNow("Loading");
+    eng->scenes().loadNow("City");
+    eng->frame();
+    alchemy = ManagerUI::GetPanel<PanelAlchemy>();
+    crafting = ManagerUI::GetPanel<PanelCrafting>();
+    ASSERT_TRUE(alchemy && crafting);
+    EXPECT_EQ(alchemy->GetRecipeItem()->Kind(), ItemType::SmallHealthPotionBook);
+    EXPECT_EQ(alchemy->mItems[0]->Kind(), ItemType::None);
+    EXPECT_EQ(alchemy->mItems[1]->Kind(), ItemType::HealPlant);
+    EXPECT_EQ(alchemy->mItems[3]->Kind(), ItemType::Heart);
+    EXPECT_EQ(crafting->mItems[0]->Kind(), ItemType::SmallHealthPotion);
+    EXPECT_TRUE(crafting->GetRecipeItem()->IsEmpty());
 }
 
 }  // namespace

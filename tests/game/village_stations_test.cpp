@@ -163,6 +163,10 @@ TEST_F(VillageStations, BrewingTakesThreeSecondsAndTheResultIsInTheInventoryBefo
     eng->frames(3 * 60 - 60 + 5);
     EXPECT_FALSE(alchemy->IsWorking());
     EXPECT_FALSE(game::ManagerUI::IsScreenBlocked());
+    // The cauldron's picture stops where it rests, its holder where the panel put it.
+    EXPECT_FALSE(alchemy->mAnimator->enabled());
+    EXPECT_EQ(find("PanelAlchemy/Cauldron/Picture")->transform().localScale(), engine::Vec3::one());
+    EXPECT_EQ(engine::ui::rectOf(*find("PanelAlchemy/Cauldron")).anchoredPosition, (engine::Vec2{0, 105}));
     EXPECT_EQ(textOf("PanelAlchemy/SliderTime/Percent"), "0%");
     EXPECT_EQ(inv->CountOf(potionBook->ResultItem), 1);
     EXPECT_EQ(game::Player::Instance().Alchemy, 1);  // one brew per level at the start
