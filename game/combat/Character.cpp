@@ -5,8 +5,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/CharacterBar.h"
+#include "game/combat/Damage.h"
+#include "game/combat/FightRoster.h"
+#include "game/combat/PoolManager.h"
+#include "game/core/Content.h"
+#include "game/core/ISkill.h"
+#include "game/services/Audio.h"
+#include "game/tutorial/TutorialFlags.h"
 
 namespace game {
 
@@ -106,6 +114,140 @@ void Character::UpdateRotation() {
     if ((corner - at).length() < 1e-5f) return;
     const float t = std::clamp(engine::Time::deltaTime() * 10.0f, 0.0f, 1.0f);
     transform().setRotation(engine::slerp(transform().rotation(), facing(at, corner), t));
+}
+
+float Character::TargetDistance() const {
+    const Character* t = Target.get();
+    return t ? (t->transform().position() - transform().position()).length() : 0.0f;
+}
+
+float Character::SkillTargetDistance() const {
+    const Character* t = mSkillTarget.get();
+    return t ? (t->transform().position() - transform().position()).length() : 0.0f;
+}
+
+void Character::SetCasting(bool val) {
+    if (engine::Animator* a = mAnimator.get()) a->setBool("Casting", val);
+}
+
+void Character::SetCastReady(bool ready) {
+    if (engine::Animator* a = mAnimator.get()) a->setBool("CastReady", ready);
+}
+
+bool Character::FightAllowsDamage() {
+    const FightRoster* fight = FightRoster::instance.get();
+    return !fight || !fight->IsFinished();
+}
+
+bool Character::DeliverHit(Character& victim, float damage, bool critical) {
+    if (!IsAlive() || !gameObject().activeInHierarchy() || !FightAllowsDamage()) return false;
+    victim.SetDamage(damage, *this, critical);
+    return true;
+}
+
+engine::GameObject* Character::takeDamageCanvas() const {
+    return PoolManager::Create(Content::GetObject("UI/CanvasDamage"), transform().position(), {0.01f, 0.01f, 0.01f},
+                               {0, 0, 0}, nullptr, "CanvasDamage");
+}
+
+void Character::SetDamage(float damage, Character& attacker, bool critical) {
+    if (!IsAlive() || !TutorialFlags::Instance().DamageInFight || !FightAllowsDamage()) return;
+    const float amount = std::floor(critical ? 2 * damage : damage);
+    if (engine::GameObject* canvas = takeDamageCanvas())
+        if (Damage* number = canvas->getComponent<Damage>()) number->Set(amount, &gameObject(), critical);
+    engine::ui::Slider* health = mCharacterBar.get()->mHealth.get();
+    health->setValue(std::max(0.0f, health->value() - amount));
+    attacker.TotalAddedFightDamage += amount;
+    Audio::PlayRandomRange(SoundType::hit, SoundType::hit2);
+    if (engine::GameObject* effect = PoolManager::Create(Content::GetObject("ThrowEffect"),
+                                                         transform().position() + Vec3{0, 0.5f, 0}, nullptr))
+        if (auto* particles = effect->getComponent<engine::ParticleSystem>()) particles->play();
+    if (IsAlive()) return;
+    // The attacker lets go of what pointed at this victim only: a bystander killed by a
+    // stray hit leaves its target and skill alone.
+    if (attacker.Target.get() == this) attacker.SetTarget(nullptr);
+    if (attacker.mSkillTarget.get() == this) {
+        attacker.StopUsingSkill(false);
+        attacker.ResetSkillTarget();
+    }
+    attacker.Kills += 1;
+    Die();
+}
+
+void Character::AddHealth(float count) { startRoutine(raiseHealth(count)); }
+
+engine::Routine Character::raiseHealth(float count) {
+    float given = 0;
+    while (given < count) {
+        co_await engine::NextFrame();
+        CharacterBar* bar = mCharacterBar.get();
+        engine::ui::Slider* health = bar ? bar->mHealth.get() : nullptr;
+        if (!health) co_return;
+        const float step = std::min(count - given, count * engine::Time::deltaTime());
+        health->setValue(std::min(health->maxValue(), health->value() + step));
+        given += step;
+    }
+}
+
+void Character::Die() {
+    StopAutoAttack();
+    StopUsingSkill(true);
+    SetSelected(false);
+    startRoutine(DestroyAfterDie());
+}
+
+engine::Routine Character::DestroyAfterDie() {
+    if (CharacterBar* bar = mCharacterBar.get()) bar->SetCanvasVisible(false);
+    co_await engine::Wait(kLieTime);
+    // The agent would hold the body on the mesh.
+    if (engine::NavMeshAgent* agent = NavigationAgent.get()) agent->setEnabled(false);
+    while (transform().position().y > kSinkDepth) {
+        Vec3 p = transform().position();
+        p.y = std::max(kSinkDepth, p.y - kSinkSpeed * engine::Time::deltaTime());
+        transform().setPosition(p);
+        if (p.y <= kSinkDepth) break;
+        co_await engine::NextFrame();
+    }
+    PoolManager::Destroy(&gameObject());
+}
+
+void Character::UseSkill(ISkill& skill, Character* target) {
+    StopUsingSkill(false);
+    mSkill = &skill;
+    mSkillTarget = engine::Handle<Character>(target);
+    mUsingRoutine = startRoutine(skill.GetRoutine(*this));
+}
+
+void Character::StartCooldown() {
+    if (mSkill) startRoutine(mSkill->GetCooldownRoutine());
+}
+
+void Character::StopUsingSkill(bool rebind) {
+    if (!mUsingRoutine) return;
+    if (rebind)
+        if (engine::Animator* a = mAnimator.get()) a->rebind();
+    if (mSkill && mSkill->data().CanStop) {
+        mSkill->ResetValues();
+        stopRoutine(mUsingRoutine);
+    }
+    SetCasting(false);
+    SetCastReady(false);
+    if (engine::NavMeshAgent* agent = NavigationAgent.get()) agent->setEnabled(true);
+    if (CharacterBar* bar = mCharacterBar.get()) bar->SetCastingVisible(false);
+    mUsingRoutine = {};
+}
+
+void Character::StopAutoAttack() {
+    // The handle stays set: the attack routines read it to know an attack was started.
+    if (mAutoAttack) {
+        engine::RoutineHandle running = mAutoAttack;
+        stopRoutine(running);
+    }
+}
+
+void Character::ResetSkillTarget() {
+    mSkillTarget = {};
+    mSkill = nullptr;
 }
 
 }  // namespace game

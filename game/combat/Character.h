@@ -3,9 +3,9 @@
 // floating bar (child "Canvas", whose health gauge is the creature's health), its selection
 // marker (child "Selection") and its navigation agent, and turns the creature along its path.
 //
-// This is the part the village needs; health changes, the damage rule, targets and skills
-// are added with the fights. Subclasses take their navigation agent in their own creation
-// hook and call Character's hooks first.
+// In a fight it also has a target, a skill in use and its skill target, the hit count and
+// damage dealt, and the one damage rule of the game (SetDamage). Subclasses take their
+// navigation agent in their own creation hook and call Character's hooks first.
 #pragma once
 
 #include "engine/anim/Animation.h"
@@ -19,6 +19,8 @@
 namespace game {
 
 class CharacterBar;
+class Hero;
+class ISkill;
 
 class Character : public engine::Component {
 public:
@@ -32,6 +34,20 @@ public:
     engine::Handle<engine::GameObject> mSelection;
     int Level = 0;
 
+    engine::Handle<Character> Target;        // attacked automatically
+    engine::Handle<Character> mSkillTarget;  // target of the skill in use
+    ISkill* mSkill = nullptr;                // the skill in use (skills live for the whole run)
+    engine::RoutineHandle mUsingRoutine;     // the running skill use; empty: no skill in use
+    engine::RoutineHandle mAutoAttack;       // the running auto-attack
+    int Kills = 0;                           // creatures killed in the current fight
+    float TotalAddedFightDamage = 0;         // damage dealt in the current fight
+
+    // Seconds a dead body lies before it sinks, its sinking speed and the depth at which it
+    // goes back to the pool.
+    static constexpr float kLieTime = 5;
+    static constexpr float kSinkSpeed = 0.5f;
+    static constexpr float kSinkDepth = -5;
+
     // Properties: "HasAnimatorAnimations", "AnimationMirror".
     void load(const engine::Json& props) override;
 
@@ -39,6 +55,13 @@ public:
     bool IsAlive() const;
     // The agent is enabled and still farther from its goal than its stopping distance.
     bool HasPath() const;
+    bool isSkillReady() const { return mSkill != nullptr; }
+    // Straight-line distance to Target / mSkillTarget (0 when there is none).
+    float TargetDistance() const;
+    float SkillTargetDistance() const;
+    // The hero's record when this creature is a hero in a fight; enemies read the critical
+    // chance and the class from it.
+    virtual const Hero* FightHero() const { return nullptr; }
 
     virtual engine::Routine NormalMeleeAttack() = 0;
     virtual engine::Routine NormalCasterAttack() = 0;
@@ -56,6 +79,35 @@ public:
     // The bar's button (shown in the village only).
     virtual void onCanvas() {}
 
+    // Animator bools "Casting" and "CastReady".
+    virtual void SetCasting(bool val);
+    virtual void SetCastReady(bool ready);
+    // The single entry for hurting a creature; `attacker` dealt the hit.
+    virtual void SetDamage(float damage, Character& attacker, bool critical);
+    virtual void AddMana(int) {}
+    // Raises health by `count` over one second (clamped at the maximum).
+    virtual void AddHealth(float count);
+    // Stops acting and starts DestroyAfterDie.
+    virtual void Die();
+    // Hides the bar, lies kLieTime seconds, sinks to kSinkDepth and goes back to the pool.
+    engine::Routine DestroyAfterDie();
+
+    // Runs `skill` on this creature against `target`; a skill already in use is ended first.
+    virtual void UseSkill(ISkill& skill, Character* target);
+    virtual void StartCooldown();
+    // Ends the skill in use (its routine only when the skill may be stopped); `rebind`
+    // also puts the animator back in its default state.
+    virtual void StopUsingSkill(bool rebind);
+    virtual void StopAutoAttack();
+    virtual void ResetSkillTarget();
+
+    // How strikes, shots and skill hits reach their victim: nothing is delivered when this
+    // creature is dead (a strike pending when it died) or the fight is over. Answers whether
+    // the hit was delivered.
+    bool DeliverHit(Character& victim, float damage, bool critical);
+    // Whether hits may still be dealt: no fight, or a fight that is still running.
+    static bool FightAllowsDamage();
+
 protected:
     // Creation hook: bar, animator, selection marker (deselected).
     void awake() override;
@@ -65,6 +117,11 @@ protected:
     void update() override;
 
     engine::Quat facing(engine::Vec3 from, engine::Vec3 to) const;
+    // The floating number or text over this creature, from the pool.
+    engine::GameObject* takeDamageCanvas() const;
+
+private:
+    engine::Routine raiseHealth(float count);
 };
 
 }  // namespace game

@@ -4,6 +4,11 @@
 #include "game/combat/AutoDestroy.h"
 #include "game/combat/CharacterBar.h"
 #include "game/combat/Damage.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/EnemyGenerator.h"
+#include "game/combat/EnemyImmune.h"
+#include "game/combat/FightRoster.h"
+#include "game/combat/RangedObject.h"
 #include "game/combat/PoolManager.h"
 
 namespace game {
@@ -13,6 +18,13 @@ void registerCombatComponents() {
     engine::ComponentTypes::add<AutoDestroy>("AutoDestroy");
     engine::ComponentTypes::add<CharacterBar>("CharacterBar");
     engine::ComponentTypes::add<Damage>("Damage");
+    engine::ComponentTypes::add<Enemy>("Enemy");
+    engine::ComponentTypes::add<EnemyFrostImmune>("EnemyFrostImmune");
+    engine::ComponentTypes::add<EnemyMagicImmune>("EnemyMagicImmune");
+    engine::ComponentTypes::add<EnemyPhysicImmune>("EnemyPhysicImmune");
+    engine::ComponentTypes::add<EnemyGenerator>("EnemyGenerator");
+    engine::ComponentTypes::add<FightRoster>("FightRoster");
+    engine::ComponentTypes::add<RangedObject>("RangedObject");
 }
 
 }  // namespace game

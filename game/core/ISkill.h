@@ -2,8 +2,7 @@
 // shared for the whole process (the registry Skills holds one per class) and carries the
 // skill's current rank, which is what is saved, and its running cooldown.
 //
-// The use routine (Use / GetRoutine, which runs the skill on its owner in a fight) belongs to
-// the fight and is declared there with the creature type; the members below are the ones the
+// GetRoutine runs the skill on its owner in a fight; the other members are the ones the
 // tables, the hero record and the panels need.
 #pragma once
 
@@ -36,6 +35,8 @@ public:
     // A fresh cooldown routine, to be started on the owner: the cooldown is set to the rank's
     // value and falls by the frame time each frame until it reaches 0.
     virtual engine::Routine GetCooldownRoutine() = 0;
+    // Makes `owner` the skill's owner and answers the use routine, to be started on the owner.
+    virtual engine::Routine GetRoutine(Character& owner) = 0;
     // Restores what an interrupted use left behind.
     virtual void ResetValues() = 0;
 };

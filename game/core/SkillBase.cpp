@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "game/combat/Character.h"
 #include "game/core/EnumNames.h"
 
 namespace game {
@@ -24,5 +25,12 @@ engine::Routine SkillBase::GetCooldownRoutine() {
     }
     mCooldown = 0.0f;
 }
+
+engine::Routine SkillBase::GetRoutine(Character& owner) {
+    mOwner = engine::Handle<Character>(&owner);
+    return Use();
+}
+
+engine::Routine SkillBase::Use() { co_return; }
 
 }  // namespace game

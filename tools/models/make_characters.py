@@ -300,6 +300,40 @@ def villager(figure, walks=False):
     return figure
 
 
+# The enemies' fight figures: base health (before 8 per level), experience, critical chance.
+# tools/content/make_data.py keeps the same table for its balance report (ENEMY_REFERENCE).
+sys.path.insert(0, str(Path(__file__).parent.parent / "content"))
+from make_data import ENEMY_REFERENCE  # noqa: E402
+
+# The kinds that shrug off some heroes' hits, and the enemy class that does it.
+IMMUNE = {"StoneGolemBoss": "EnemyPhysicImmune", "FireGolemBoss": "EnemyMagicImmune",
+          "IceGolemBoss": "EnemyFrostImmune", "DragonIce": "EnemyFrostImmune"}
+ARCHERS = ("OrcHunter", "OrcHunterBoss")
+
+
+def fighter(name, figure):
+    """An enemy: animator, navigation agent, collider for taps, its graph owner and blackboard,
+    the enemy component with its figures, the selection ring and, for archers, the pivot the
+    arrows leave from."""
+    health, experience, crit = ENEMY_REFERENCE[name]
+    scale = figure.get("scale", [1, 1, 1])[1]
+    top = mesh_top(figure)
+    radius = 0.35 if scale < 1.5 else 0.5
+    figure["components"] = figure.get("components", []) + [
+        {"type": "Animator", "controller": "Humanoid"},
+        {"type": "NavMeshAgent", "speed": 2.2, "acceleration": 8, "angularSpeed": 360, "radius": radius,
+         "height": round(top, 2), "stoppingDistance": 0.8, "updateRotation": False},
+        {"type": "CapsuleCollider", "radius": round(radius / scale, 3), "height": round(top / scale, 3),
+         "center": [0, round(top / scale / 2, 3), 0]},
+        {"type": "Blackboard", "variables": {"IsFrozen": False}},
+        {"type": "GraphOwner"},
+        {"type": IMMUNE.get(name, "Enemy"), "Health": health, "Experience": experience, "CritChance": crit}]
+    figure["children"].append(selection_ring(0.55 * (1.4 if scale >= 1.5 else 1.0) / scale))
+    if name in ARCHERS:
+        figure["children"].append(part("ArrowPivot", pos=[0, round(0.7 * top / scale, 3), 0.3]))
+    return figure
+
+
 def main():
     for rel, kw in DWARVES.items():
         write(rel, villager(humanoid(rel.split("/")[-1], **kw), walks=rel.endswith("Walker")))
@@ -309,7 +343,7 @@ def main():
         hero["children"].append(selection_ring(0.6))
         write("Hero/" + name, hero)
     for name, make in ENEMIES.items():
-        write("Enemy/" + name, with_bar(make(), big=name.endswith("Boss") or name.startswith("Dragon")))
+        write("Enemy/" + name, fighter(name, with_bar(make(), big=name.endswith("Boss") or name.startswith("Dragon"))))
     print(f"{len(DWARVES)} dwarves, {len(HEROES)} heroes, {len(ENEMIES)} enemies")
 
 

@@ -1,0 +1,42 @@
+// What a running fight keeps that the creatures, the spawner and the missiles need: the
+// living enemies, the experience their deaths earn, the hero level hunting levels start from,
+// and whether the fight has ended. The battle's controller derives from it and decides what
+// follows an enemy's death (SetNextWave); the roster of the running battle scene is
+// `instance`, empty once its scene has ended.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace game {
+
+class Enemy;
+
+class FightRoster : public engine::Component {
+public:
+    static inline engine::Handle<FightRoster> instance;
+
+    std::vector<engine::Handle<Enemy>> mEnemies;  // living enemies, in spawning order
+    int mExperience = 0;                          // earned by the enemies killed so far
+    int StartHeroLevel = 1;  // the first hero's level when the fight began (hunting levels)
+
+    // Latched: once ended, nothing deals damage and nothing more spawns.
+    bool IsFinished() const { return mFinished; }
+    void Finish() { mFinished = true; }
+
+    // An enemy died: its experience is earned and it leaves the living enemies.
+    virtual void RemoveEnemy(Enemy& enemy);
+    // After an enemy's death: the controller starts the next wave or ends the fight.
+    virtual void SetNextWave() {}
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    bool mFinished = false;
+};
+
+}  // namespace game

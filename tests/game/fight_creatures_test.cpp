@@ -1,0 +1,279 @@
+// Creatures in a fight on a small battle ground: the damage rule (flooring, critical hits,
+// the lesson's switch, the latched end of a fight), kills that let go only of what pointed
+// at the victim, death and sinking back into the pool, enemies prepared from their kind's
+// template, and the kinds that resist some heroes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/behaviour/Blackboard.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
+#include "game/combat/Damage.h"
+#include "game/combat/EnemyImmune.h"
+#include "tests/game/FightFixture.h"
+
+using engine::Vec3;
+using game::EnemyType;
+using game::HeroType;
+using gametest::BattleTest;
+using gametest::TestFighter;
+
+namespace {
+
+class Creatures : public BattleTest {
+protected:
+    // The text of the floating number or resistance shown last (a fresh one sits at the root).
+    std::string floatingText() {
+        engine::GameObject* canvas = eng->scenes().find("CanvasDamage");
+        auto* d = canvas ? canvas->getComponent<game::Damage>() : nullptr;
+        return d && d->mDamage.get() ? d->mDamage.get()->text() : "<none>";
+    }
+    int hitSounds() { return sounds("hit") + sounds("hit2"); }
+};
+
+TEST_F(Creatures, TheCommonApplicationFloorsDoublesCriticalsAndCountsTheFullAmount) {
+    struct Case {
+        float damage;
+        bool critical;
+        float removed;
+        const char* shown;
+    };
+    const Case cases[] = {{0.4f, false, 0, "-0"}, {7.9f, true, 15, "-15"}, {12.6f, false, 12, "-12"}};
+    TestFighter& attacker = fighter(HeroType::None, {0, 0, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        TestFighter& victim = fighter(HeroType::None, {2, 0, 0}, 100);
+        const float dealtBefore = attacker.TotalAddedFightDamage;
+        const int soundsBefore = hitSounds();
+        victim.SetDamage(c.damage, attacker, c.critical);
+        EXPECT_FLOAT_EQ(victim.health(), 100 - c.removed);
+        EXPECT_FLOAT_EQ(attacker.TotalAddedFightDamage, dealtBefore + c.removed);
+        EXPECT_EQ(floatingText(), c.shown);
+        EXPECT_EQ(hitSounds(), soundsBefore + 1);
+        EXPECT_TRUE(victim.IsAlive());
+        EXPECT_EQ(attacker.Kills, 0);
+        seconds(1.2f);  // the number goes back to the pool
+    }
+}
+
+TEST_F(Creatures, NoHitLandsOnTheDeadWhileTheLessonForbidsItOrAfterTheFightHasEnded) {
+    struct Case {
+        const char* why;
+        void (*arrange)(TestFighter& victim, game::FightRoster& fight);
+    };
+    const Case cases[] = {
+        {"dead", [](TestFighter& v, game::FightRoster&) { v.mCharacterBar.get()->mHealth.get()->setValue(0); }},
+        {"lesson", [](TestFighter&, game::FightRoster&) { game::TutorialFlags::Instance().DamageInFight = false; }},
+        {"fight over", [](TestFighter&, game::FightRoster& f) { f.Finish(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestFighter& attacker = fighter(HeroType::None, {0, 0, 0});
+        TestFighter& victim = fighter(HeroType::None, {2, 0, 0}, 50);
+        c.arrange(victim, *roster);
+        const float before = victim.health();
+        const int soundsBefore = hitSounds();
+        victim.SetDamage(30, attacker, false);
+        EXPECT_FLOAT_EQ(victim.health(), before);
+        EXPECT_FLOAT_EQ(attacker.TotalAddedFightDamage, 0);
+        EXPECT_EQ(hitSounds(), soundsBefore);
+        EXPECT_EQ(eng->scenes().find("CanvasDamage"), nullptr) << "no number floats";
+        game::TutorialFlags::Instance() = game::TutorialFlags{};
+        restart();  // a fresh ground and fight for the next case
+    }
+}
+
+// The attacker lets go of its target and its skill only when they pointed at the victim.
+TEST_F(Creatures, AKillClearsOnlyWhatPointedAtTheVictim) {
+    struct Case {
+        const char* who;
+        bool victimIsTarget;
+    };
+    for (const Case c : {Case{"its target", true}, Case{"a bystander", false}}) {
+        SCOPED_TRACE(c.who);
+        TestFighter& attacker = fighter(HeroType::None, {0, 0, 0});
+        TestFighter& aimedAt = fighter(HeroType::None, {3, 0, 0}, 100);
+        TestFighter& bystander = fighter(HeroType::None, {-3, 0, 0}, 10);
+        TestFighter& victim = c.victimIsTarget ? aimedAt : bystander;
+        victim.prepare(10);
+        gametest::HoldingSkill skill;
+        attacker.SetTarget(&aimedAt);
+        attacker.UseSkill(skill, &aimedAt);
+        ASSERT_TRUE(attacker.mUsingRoutine);
+
+        victim.SetDamage(50, attacker, false);
+        EXPECT_FALSE(victim.IsAlive());
+        EXPECT_FLOAT_EQ(attacker.TotalAddedFightDamage, 50) << "the full blow counts";
+        EXPECT_EQ(attacker.Kills, 1);
+        if (c.victimIsTarget) {
+            EXPECT_EQ(attacker.Target.get(), nullptr);
+            EXPECT_EQ(attacker.mSkillTarget.get(), nullptr);
+            EXPECT_FALSE(attacker.isSkillReady());
+            EXPECT_FALSE(attacker.mUsingRoutine);
+            EXPECT_EQ(skill.resets, 1);
+        } else {
+            EXPECT_EQ(attacker.Target.get(), &aimedAt);
+            EXPECT_EQ(attacker.mSkillTarget.get(), &aimedAt);
+            EXPECT_TRUE(attacker.isSkillReady());
+            EXPECT_TRUE(attacker.mUsingRoutine);
+            EXPECT_EQ(skill.resets, 0);
+        }
+        // A second blow in the same frame finds the victim dead.
+        victim.SetDamage(50, attacker, false);
+        EXPECT_FLOAT_EQ(attacker.TotalAddedFightDamage, 50);
+        EXPECT_EQ(attacker.Kills, 1);
+        attacker.StopUsingSkill(false);
+        restart();
+    }
+}
+
+TEST_F(Creatures, ADeadStrikerOrAnEndedFightDeliversNothing) {
+    TestFighter& striker = fighter(HeroType::None, {0, 0, 0});
+    TestFighter& victim = fighter(HeroType::None, {1, 0, 0}, 100);
+    EXPECT_TRUE(striker.DeliverHit(victim, 10, false));
+    EXPECT_FLOAT_EQ(victim.health(), 90);
+
+    striker.prepare(100);
+    striker.mCharacterBar.get()->mHealth.get()->setValue(0);  // died while its strike was pending
+    EXPECT_FALSE(striker.DeliverHit(victim, 10, false));
+    striker.prepare(100);
+    roster->Finish();
+    EXPECT_FALSE(striker.DeliverHit(victim, 10, false));
+    EXPECT_FLOAT_EQ(victim.health(), 90);
+}
+
+TEST_F(Creatures, ADeadEnemyStopsLiesFiveSecondsSinksAndReturnsToThePool) {
+    game::Enemy& goblin = enemy(EnemyType::Goblin, 2);
+    TestFighter& hero = fighter(HeroType::Falgrim, goblin.transform().position() + Vec3{1, 0, 0});
+    ASSERT_EQ(roster->mEnemies.size(), 1u);
+    const int diesBefore = sounds("goblin_die");
+    const float y0 = goblin.transform().position().y;
+
+    goblin.SetDamage(1000, hero, false);
+    EXPECT_FALSE(goblin.IsAlive());
+    EXPECT_FALSE(goblin.mCollider.get()->enabled());
+    EXPECT_FALSE(goblin.NavigationAgent.get()->enabled());
+    EXPECT_TRUE(roster->mEnemies.empty());
+    EXPECT_EQ(roster->mExperience, goblin.Experience);
+    EXPECT_EQ(sounds("goblin_die"), diesBefore + 1);
+    EXPECT_EQ(hero.Kills, 1);
+
+    seconds(4.9f);
+    EXPECT_FLOAT_EQ(goblin.transform().position().y, y0) << "lies still first";
+    // It sinks at half a unit a second down to -5.
+    const float sinkTime = (y0 - game::Character::kSinkDepth) / game::Character::kSinkSpeed;
+    seconds(0.1f + sinkTime / 2);
+    EXPECT_NEAR(goblin.transform().position().y, (y0 - game::Character::kSinkDepth) / 2 + game::Character::kSinkDepth,
+                0.1f);
+    EXPECT_TRUE(goblin.gameObject().activeSelf());
+    seconds(sinkTime / 2 + 0.2f);
+    EXPECT_FALSE(goblin.gameObject().activeSelf());
+    EXPECT_EQ(goblin.gameObject().parent(), eng->scenes().find("Pool"));
+}
+
+TEST_F(Creatures, TheDeathSoundFollowsTheKindsName) {
+    struct Case {
+        EnemyType kind;
+        const char* sound;
+    };
+    TestFighter& hero = fighter(HeroType::Durak, {0, 0, 0});
+    for (const Case c : {Case{EnemyType::OrcScout, "orc_die"}, Case{EnemyType::Spider, "goblin_die"}}) {
+        SCOPED_TRACE(c.sound);
+        game::Enemy& e = enemy(c.kind);
+        const int before = sounds(c.sound);
+        e.SetDamage(10000, hero, false);
+        EXPECT_EQ(sounds(c.sound), before + 1);
+    }
+}
+
+// A pooled enemy reused at the same level gets the same full health, and comes back unfrozen
+// with its collider on.
+TEST_F(Creatures, AnEnemyPreparedTwiceFromThePoolGetsTheSameMaximum) {
+    TestFighter& hero = fighter(HeroType::Durak, {0, 0, 0});
+    game::Enemy& first = enemy(EnemyType::Goblin, 5);
+    const int base = first.Health;
+    EXPECT_FLOAT_EQ(maxHealth(first), static_cast<float>(base + 40));
+    EXPECT_EQ(first.Level, 5);
+    first.Blackboard()->set("IsFrozen", true);
+    first.SetDamage(10000, hero, false);
+    seconds(16);
+    ASSERT_FALSE(first.gameObject().activeSelf());
+
+    game::Enemy& again = enemy(EnemyType::Goblin, 5);
+    EXPECT_EQ(&again, &first) << "taken from the pool";
+    EXPECT_EQ(again.Health, base);
+    EXPECT_FLOAT_EQ(maxHealth(again), static_cast<float>(base + 40));
+    EXPECT_FLOAT_EQ(health(again), maxHealth(again));
+    EXPECT_FALSE(again.Blackboard()->get<bool>("IsFrozen"));
+    EXPECT_TRUE(again.mCollider.get()->enabled());
+    EXPECT_TRUE(again.mCharacterBar.get()->mFightHolder.get()->activeSelf());
+}
+
+// Enemies take hits by the hero's critical chance, never critically during the lesson; the
+// source's own flag counts for nothing.
+TEST_F(Creatures, AnEnemysHitIsCriticalByTheAttackingHerosChanceOutsideTheLesson) {
+    struct Case {
+        const char* when;
+        bool lesson;
+        int heroCrit;
+        float removed;
+    };
+    const Case cases[] = {{"sure critical", false, 200, 20}, {"lesson", true, 200, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        game::TutorialFlags::Instance().IsActive = c.lesson;
+        TestFighter& hero = fighter(HeroType::Falgrim, {0, 0, 0});
+        heroes.back()->CRIT = c.heroCrit;
+        game::Enemy& e = enemy(EnemyType::Skeleton);
+        for (int i = 0; i < 5; ++i) {
+            const float before = health(e);
+            e.SetDamage(10, hero, true);
+            EXPECT_FLOAT_EQ(before - health(e), c.removed);
+        }
+    }
+    // A creature without a hero record never hits critically.
+    game::TutorialFlags::Instance().IsActive = false;
+    TestFighter& nobody = fighter(HeroType::None, {0, 0, 0});
+    game::Enemy& e = enemy(EnemyType::Skeleton);
+    const float before = health(e);
+    e.SetDamage(10, nobody, true);
+    EXPECT_FLOAT_EQ(before - health(e), 10);
+}
+
+TEST_F(Creatures, ResistantKindsShowTheirTextAndKeepTheirHealthOnlyAgainstTheirHeroes) {
+    struct Case {
+        EnemyType kind;
+        HeroType hero;
+        const char* text;  // nullptr: hurt as usual
+    };
+    const Case cases[] = {
+        {EnemyType::StoneGolemBoss, HeroType::Falgrim, "Physical resistance"},
+        {EnemyType::StoneGolemBoss, HeroType::Agammer, nullptr},
+        {EnemyType::IceGolemBoss, HeroType::Belilo, "Resistance"},
+        {EnemyType::IceGolemBoss, HeroType::Talven, "Resistance"},
+        {EnemyType::IceGolemBoss, HeroType::Durak, nullptr},
+        {EnemyType::FireGolemBoss, HeroType::Agammer, "Magic resistance"},
+        {EnemyType::FireGolemBoss, HeroType::Falgrim, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(game::EnumName(c.kind) + " hit by " + game::EnumName(c.hero));
+        TestFighter& hero = fighter(c.hero, {0, 0, 0});
+        game::Enemy& e = enemy(c.kind, 1);
+        const float before = health(e);
+        const int soundsBefore = hitSounds();
+        e.SetDamage(25, hero, false);
+        if (c.text) {
+            EXPECT_FLOAT_EQ(health(e), before);
+            EXPECT_EQ(floatingText(), c.text);
+            EXPECT_EQ(hitSounds(), soundsBefore);
+            EXPECT_FLOAT_EQ(hero.TotalAddedFightDamage, 0);
+        } else {
+            EXPECT_LT(health(e), before);
+        }
+        seconds(1.2f);
+    }
+}
+
+}  // namespace
