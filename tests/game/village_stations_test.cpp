@@ -271,6 +271,9 @@ TEST_F(VillageStations, PlantHarvestBrewAndForgeConserveGoodsAndMoney) {
             for (auto [kind, n] : given) expected.units[kind] += n;
         }
         EXPECT_EQ(possessions(), expected);
+        if (!c.succeeds) {
+            EXPECT_EQ(textOf("PanelInfo/Info"), "Inventory is full.");
+        }
         if (auto* info = game::ManagerUI::GetPanel<game::PanelInfo>(); info && info->IsShown()) info->onOk();
         for (PanelStation* st : {static_cast<PanelStation*>(alchemy), static_cast<PanelStation*>(crafting)}) {
             st->GetRecipeItem()->SetEmpty();
