@@ -1,5 +1,10 @@
 #include "engine/core/Handle.h"
 
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 namespace engine {
 
 std::vector<ObjectRegistry::Slot>& ObjectRegistry::slots() {
@@ -43,5 +48,14 @@ Object* ObjectRegistry::find(ObjectId id) {
 }
 
 std::size_t ObjectRegistry::liveCount() { return slots().size() - 1 - freeSlots().size(); }
+
+void deadHandleAccess(ObjectId id, const char* type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type, nullptr, nullptr, &status);
+    if (status == 0 && readable) type = readable;
+    std::fprintf(stderr, "Handle<%s> used with '->' or '*' but its object is %s (slot %u, generation %u)\n", type,
+                 id ? "gone" : "none", id.index, id.generation);
+    std::abort();
+}
 
 }  // namespace engine

@@ -6,7 +6,17 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
+
+// Debug and sanitizer builds check every '->' and '*' through a handle: on an empty handle
+// or one whose object is gone they stop the program with a message instead of handing out
+// a null pointer. Optimised builds skip the check.
+#if !defined(NDEBUG) || defined(EMBER_SANITIZE)
+#define EMBER_CHECKED_HANDLES 1
+#else
+#define EMBER_CHECKED_HANDLES 0
+#endif
 
 namespace engine {
 
@@ -50,21 +60,27 @@ private:
     ObjectId id_;
 };
 
+inline constexpr bool kCheckedHandles = EMBER_CHECKED_HANDLES != 0;
+
+// Reports a '->' or '*' through an empty or dead handle on standard error and aborts.
+[[noreturn]] void deadHandleAccess(ObjectId id, const char* type);
+
 template <class T>
 class Handle {
 public:
     constexpr Handle() = default;
     Handle(std::nullptr_t) {}
-    Handle(const T* object) : id_(object ? object->id() : ObjectId{}) {}
-    Handle(const T& object) : id_(object.id()) {}
+    explicit Handle(const T* object) : id_(object ? object->id() : ObjectId{}) {}
+    explicit Handle(const T& object) : id_(object.id()) {}
     // A handle to a derived type converts to a handle to its base.
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U> && !std::is_same_v<T, U>>>
     Handle(const Handle<U>& other) : id_(other.id()) {}
 
     // The object, or nullptr once it has been destroyed.
     T* get() const { return static_cast<T*>(ObjectRegistry::find(id_)); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // The object, which must be alive: test the handle (or use get()) where it may be gone.
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
     bool alive() const { return get() != nullptr; }
     void reset() { id_ = {}; }
@@ -74,8 +90,20 @@ public:
     bool operator==(const T* o) const { return get() == o; }
 
 private:
+    T* checked() const {
+        T* object = get();
+        if constexpr (kCheckedHandles) {
+            if (!object) deadHandleAccess(id_, typeid(T).name());
+        }
+        return object;
+    }
+
     ObjectId id_;
 };
+
+// Handle(pointer) and Handle(object) name their own type: Handle(button) is a Handle<Button>.
+template <class T>
+Handle(T*) -> Handle<T>;
 
 // Narrows a handle to a derived type; empty when the object is gone or of another type.
 template <class To, class From>

@@ -33,9 +33,19 @@ namespace engine {
 
 class Transform;
 
+// What a tween is bound to: the tween ends when that object is destroyed. Made from the
+// object itself (a component, a scene object) or from a handle to one; empty for none.
+struct TweenTarget : Handle<Object> {
+    TweenTarget() = default;
+    TweenTarget(std::nullptr_t) {}
+    TweenTarget(const Object& object) : Handle<Object>(object) {}
+    template <class U>
+    TweenTarget(const Handle<U>& handle) : Handle<Object>(handle) {}
+};
+
 class Tweens {
 public:
-    using Target = Handle<Object>;
+    using Target = TweenTarget;
 
     // Values given by a setter, from `from` to `to`.
     static TweenHandle value(Target target, float from, float to, float duration, std::function<void(float)> setter);

@@ -265,7 +265,7 @@ bool UiSystem::isPointerOverUI() {
 void UiSystem::setSelected(GameObject* object) {
     GameObject* previous = selected_.get();
     if (previous == object) return;
-    selected_ = object;
+    selected_ = Handle(object);
     sendTo<DeselectHandler>(previous, [](DeselectHandler& h) { h.onDeselect(); });
 }
 
@@ -287,7 +287,7 @@ void UiSystem::press(const PointerState& p) {
     data_ = PointerEventData{};
     data_.position = p.position;
     data_.pressPosition = p.position;
-    data_.hovered = top;
+    data_.hovered = Handle(top);
     data_.eligibleForClick = true;
     data_.hits = &hits_;
 
@@ -301,12 +301,12 @@ void UiSystem::press(const PointerState& p) {
     for (GameObject* o = top; o && !selectable; o = o->parent())
         if (o->getComponent<Selectable>()) selectable = o;
     if (selectable != selected_.get()) setSelected(nullptr);
-    data_.pressed = pressed;
+    data_.pressed = Handle(pressed);
     if (downOwner) sendTo<PointerDownHandler>(downOwner, [&](PointerDownHandler& h) { h.onPointerDown(data_); });
 
     GameObject* dragOwner = nullptr;
     findHandler<DragHandler>(top, &dragOwner);
-    data_.dragged = dragOwner;
+    data_.dragged = Handle(dragOwner);
     if (dragOwner) sendTo<InitializeDragHandler>(dragOwner, [&](InitializeDragHandler& h) { h.onInitializeDrag(data_); });
 }
 
@@ -341,7 +341,7 @@ void UiSystem::release(const PointerState& p) {
     const auto& hits = raycast(p.position);
     GameObject* top = hits.empty() ? nullptr : hits.front().object.get();
     data_.position = p.position;
-    data_.hovered = top;
+    data_.hovered = Handle(top);
     data_.hits = &hits_;
     GameObject* pressed = data_.pressed.get();
     if (pressed) sendTo<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.onPointerUp(data_); });

@@ -53,11 +53,11 @@ void Audio::awake() {
     }
     service() = engine::Handle<Audio>(this);
     engine::AudioSource* sound = getComponent<engine::AudioSource>();
-    mSound = sound ? sound : &gameObject().addComponent<engine::AudioSource>();
+    mSound = engine::Handle(sound ? sound : &gameObject().addComponent<engine::AudioSource>());
     engine::GameObject* music = gameObject().find("Music");
     if (!music) music = &engine::GameObject::create("Music", &gameObject());
     engine::AudioSource* musicPlayer = music->getComponent<engine::AudioSource>();
-    mMusic = musicPlayer ? musicPlayer : &music->addComponent<engine::AudioSource>();
+    mMusic = engine::Handle(musicPlayer ? musicPlayer : &music->addComponent<engine::AudioSource>());
 
     // The clip map is filled once for the whole run; a new engine (tests) loads afresh.
     auto& sounds = mSounds();

@@ -5,8 +5,8 @@
 namespace game {
 
 void CameraControl::awake() {
-    anim = getComponent<engine::Animator>();
-    if (!anim) anim = gameObject().getComponentInChildren<engine::Animator>(true);
+    anim = engine::Handle(getComponent<engine::Animator>());
+    if (!anim) anim = engine::Handle(gameObject().getComponentInChildren<engine::Animator>(true));
 }
 
 void CameraControl::CameraAnim() {

@@ -44,7 +44,7 @@ void CameraController::load(const engine::Json& props) {
 }
 
 void CameraController::awake() {
-    instance = this;
+    instance = engine::Handle(this);
     to = transform().position();
     const engine::Camera* cam = getComponent<engine::Camera>();
     baseSize_ = toSize_ = cam ? cam->orthographicSize : 5.0f;
@@ -73,7 +73,7 @@ void CameraController::SetToPosition(engine::Vec3 pos) {
     if (CameraController* c = instance.get()) c->to = pos;
 }
 
-void CameraController::SetTarget(engine::GameObject* target) { mTarget = target; }
+void CameraController::SetTarget(engine::GameObject* target) { mTarget = engine::Handle(target); }
 
 void CameraController::SetNoTarget() {
     mTarget.reset();

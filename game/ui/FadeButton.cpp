@@ -9,7 +9,7 @@ void FadeButton::load(const engine::Json& props) { engine::readField(props, "ima
 
 void FadeButton::start() {
     engine::GameObject* o = imagePath_.empty() ? &gameObject() : gameObject().find(imagePath_);
-    if (o) Image = o->getComponent<engine::ui::Image>();
+    if (o) Image = engine::Handle(o->getComponent<engine::ui::Image>());
     engine::ui::Image* img = Image.get();
     if (!img) return;
     const engine::Handle<engine::Object> target(img);

@@ -8,8 +8,8 @@
 namespace game {
 
 void FadeInOutScreen::awake() {
-    Instance = this;
-    _image = getComponent<engine::ui::Image>();
+    Instance = engine::Handle(this);
+    _image = engine::Handle(getComponent<engine::ui::Image>());
     engine::ui::RectTransform& r = engine::ui::rectOf(gameObject());
     r.anchoredPosition = {};
 }

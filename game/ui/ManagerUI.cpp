@@ -86,14 +86,14 @@ void ManagerUI::UpdateTranslations(Language::Type type) {
 }
 
 void ManagerUI::awake() {
-    instance = this;
-    Canvas = getComponent<engine::ui::Canvas>();
-    mBlackScreen = gameObject().find("BlackScreen");
+    instance = engine::Handle(this);
+    Canvas = engine::Handle(getComponent<engine::ui::Canvas>());
+    mBlackScreen = engine::Handle(gameObject().find("BlackScreen"));
     if (engine::GameObject* b = mBlackScreen.get()) b->setActive(false);
     else engine::Log::warning("Object: BlackScreen not founded");
-    mBlockScreen = gameObject().find("BlockScreen");
+    mBlockScreen = engine::Handle(gameObject().find("BlockScreen"));
     mPanels.clear();
-    m3DRender = engine::Engine::get().scenes().find("3DRenderer");
+    m3DRender = engine::Handle(engine::Engine::get().scenes().find("3DRenderer"));
     for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
         engine::GameObject& child = *gameObject().child(i);
         if (Panel* p = child.getComponent<Panel>()) mPanels.emplace_back(p);

@@ -9,7 +9,7 @@
 namespace game {
 
 void Panel::TakeRect() {
-    mRect = &engine::ui::rectOf(gameObject());
+    mRect = engine::Handle(engine::ui::rectOf(gameObject()));
     authoredScale_ = mRect->scale();
 }
 

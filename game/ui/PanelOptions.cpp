@@ -18,8 +18,8 @@ namespace game {
 void PanelOptions::Awake() {
     Panel::Awake();
     SetPosition({0, 0});
-    _google = FindPart<engine::ui::Toggle>(gameObject(), "Google");
-    _audio = FindPart<engine::ui::Toggle>(gameObject(), "Audio");
+    _google = engine::Handle(FindPart<engine::ui::Toggle>(gameObject(), "Google"));
+    _audio = engine::Handle(FindPart<engine::ui::Toggle>(gameObject(), "Audio"));
     engine::Handle<PanelOptions> self(this);
     if (auto* t = _google.get()) t->onValueChanged.add([self](bool) {
         if (PanelOptions* p = self.get()) p->onChangeGoogle();

@@ -8,9 +8,9 @@ namespace game {
 void PanelQuestion::Awake() {
     Panel::Awake();
     SetPosition({0, 0});
-    mYes = FindPart<engine::ui::Button>(gameObject(), "Yes");
-    mNo = FindPart<engine::ui::Button>(gameObject(), "No");
-    mQuestion = FindPart<engine::ui::Text>(gameObject(), "Question");
+    mYes = engine::Handle(FindPart<engine::ui::Button>(gameObject(), "Yes"));
+    mNo = engine::Handle(FindPart<engine::ui::Button>(gameObject(), "No"));
+    mQuestion = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "Question"));
 }
 
 void PanelQuestion::Set(const std::string& question, EventYes yes, EventNo no, engine::ui::RectTransform* under) {
@@ -26,7 +26,7 @@ void PanelQuestion::Set(const std::string& question, EventYes yes, EventNo no, e
             if (PanelQuestion* p = h.get()) p->Hide();
         });
     }
-    mUnder = under;
+    mUnder = engine::Handle(under);
 }
 
 void PanelQuestion::Hide() {

@@ -33,7 +33,7 @@ void PanelSelectLanguage::Awake() {
 void PanelSelectLanguage::GenerateLanguages() {
     engine::GameObject* content = FindChild(gameObject(), "Content");
     if (!content) return;
-    _content = &engine::ui::rectOf(*content);
+    _content = engine::Handle(engine::ui::rectOf(*content));
     for (Language::Type type : {Language::Type::EN, Language::Type::PL, Language::Type::DE}) {
         engine::GameObject* button = engine::Templates::instantiate(languageBtnTemplate, content);
         if (!button) {

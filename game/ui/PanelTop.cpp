@@ -9,17 +9,17 @@ namespace game {
 
 void PanelTop::Awake() {
     TakeRect();
-    mDiamond = FindPart<engine::ui::Text>(gameObject(), "Diamond/Count");
-    mGold = FindPart<engine::ui::Text>(gameObject(), "Gold/Count");
+    mDiamond = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "Diamond/Count"));
+    mGold = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "Gold/Count"));
     if (engine::GameObject* d = FindChild(gameObject(), "Diamond")) {
-        mDiamondAnimator = d->getComponent<CounterAnimation>();
-        if (!mDiamondAnimator) mDiamondAnimator = &d->addComponent<CounterAnimation>();
+        mDiamondAnimator = engine::Handle(d->getComponent<CounterAnimation>());
+        if (!mDiamondAnimator) mDiamondAnimator = engine::Handle(&d->addComponent<CounterAnimation>());
     }
     if (engine::GameObject* g = FindChild(gameObject(), "Gold")) {
-        mGoldAnimator = g->getComponent<CounterAnimation>();
-        if (!mGoldAnimator) mGoldAnimator = &g->addComponent<CounterAnimation>();
+        mGoldAnimator = engine::Handle(g->getComponent<CounterAnimation>());
+        if (!mGoldAnimator) mGoldAnimator = engine::Handle(&g->addComponent<CounterAnimation>());
     }
-    shown_ = this;
+    shown_ = engine::Handle(this);
     Player::RefreshTopBar = [](bool gold, bool diamonds) {
         if (PanelTop* p = shown_.get()) p->Refresh(gold, diamonds);
     };

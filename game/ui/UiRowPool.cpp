@@ -36,7 +36,7 @@ engine::GameObject* UiRowPool::Spawn(std::string_view templatePath, engine::Game
         engine::Log::warning("Object: " + std::string(templatePath) + " not founded");
         return nullptr;
     }
-    entries().push_back({row, std::string(templatePath), false});
+    entries().push_back({engine::Handle(row), std::string(templatePath), false});
     return row;
 }
 

@@ -9,8 +9,8 @@ namespace game {
 void WarningText::load(const engine::Json& props) { engine::readField(props, "text", textPath_); }
 
 void WarningText::awake() {
-    instance = this;
-    _warning = FindPart<engine::ui::Text>(gameObject(), textPath_);
+    instance = engine::Handle(this);
+    _warning = engine::Handle(FindPart<engine::ui::Text>(gameObject(), textPath_));
     Hide();
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -105,6 +106,24 @@ TEST_F(SceneGraphTest, HandlesReadEmptyAfterDeferredDestruction) {
     GameObject& fresh = make("Fresh");
     EXPECT_FALSE(ho.alive());
     EXPECT_TRUE(Handle<GameObject>(fresh).alive());
+}
+
+// A raw pointer becomes a handle only when asked for by name.
+static_assert(!std::is_convertible_v<GameObject*, Handle<GameObject>>);
+static_assert(!std::is_convertible_v<GameObject&, Handle<GameObject>>);
+static_assert(std::is_convertible_v<Handle<GameObject>, Handle<Object>>);
+
+TEST_F(SceneGraphTest, ArrowThroughAnEmptyOrDeadHandleStopsCheckedBuilds) {
+    GameObject& kept = make("Kept");
+    EXPECT_EQ(Handle<GameObject>(kept)->name(), "Kept");
+    if (!kCheckedHandles) GTEST_SKIP() << "optimised builds do not check handle access";
+    GameObject& doomed = make("Doomed");
+    Handle<GameObject> gone(doomed);
+    GameObject::destroy(&doomed);
+    eng().frame();
+    EXPECT_DEATH((void)gone->name(), "Handle<engine::GameObject> used with '->' or '.' but its object is gone");
+    Handle<Recorder> none;
+    EXPECT_DEATH((void)(*none).tag, "Recorder> used with .* its object is none");
 }
 
 TEST_F(SceneGraphTest, FindByPathAndChildOrder) {

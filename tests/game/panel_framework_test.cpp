@@ -250,7 +250,7 @@ TEST_F(PanelFrameworkTest, BlockScreenSwallowsEveryPressOverThePanels) {
     engine::GameObject& block = engine::GameObject::create("BlockScreen", root);
     engine::ui::rectOf(block).stretchToParent();
     block.addComponent<engine::ui::Image>().setAlpha(0);
-    ManagerUI::mBlockScreen = &block;
+    ManagerUI::mBlockScreen = engine::Handle(&block);
     ManagerUI::BlockScreen(true);
     ASSERT_TRUE(input->tap("CanvasInterface/PanelQuestion/Yes"));
     EXPECT_EQ(yes, 0);
