@@ -38,8 +38,8 @@ public:
     // One entry per enemy, waves in order; repeated kinds stay repeated. The list is the
     // mission's own and is refilled on every call.
     const std::vector<EnemyType>& GetEnemies();
-    // The award figures no screen pays: "Gold" and Gold once the mission is won (its ID below
-    // the player's mission counter), "Diamonds" and Diamonds before.
+    // The award a mission names (no screen shows or pays it yet): "Gold" and Gold once the
+    // mission is won (its ID below the player's mission counter), "Diamonds" and Diamonds before.
     std::string GetAwardName() const;
     int GetAwardCount() const;
 

@@ -1,6 +1,6 @@
 // Every text key of the game. The numbers are stored in data assets and never change;
 // not every number from 0 to 307 is used. `None` is the "no text" key. The keys from 308 on
-// name goods that the original list gave no key of their own.
+// name goods that had no text key of their own when the numbers above were fixed.
 #pragma once
 
 #include <array>
