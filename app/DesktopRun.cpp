@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopDrawing.h"
@@ -54,6 +55,7 @@ int runDesktop(const Options& options, ScriptRun* script) {
         ws.height = options.height;
         ws.fullscreen = options.fullscreen && !options.windowed;
         engine::DesktopWindow window(ws);
+        window.setIcon(engine::Resources(engine::Resources::defaultRoots()).findFile(EMBER_APP_ICON, {".png"}));
 
         engine::EngineConfig config;
         config.headless = false;

@@ -42,7 +42,7 @@ std::vector<fs::path> Resources::defaultRoots() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        bases.push_back(exe.parent_path().parent_path() / "share" / "emberdeep");
+        bases.push_back((exe.parent_path() / EMBER_DATA_FROM_BIN).lexically_normal());
         bases.push_back(exe.parent_path());
     }
     bases.emplace_back(EMBER_SOURCE_ROOT);

@@ -2,6 +2,7 @@
 
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -226,5 +227,16 @@ void DesktopWindow::fingerEvent(const SDL_Event& e, WindowInputListener* input) 
 }
 
 void DesktopWindow::swap() { SDL_GL_SwapWindow(window_.get()); }
+
+bool DesktopWindow::setIcon(const std::filesystem::path& picture) {
+    SDL_Surface* icon = picture.empty() ? nullptr : IMG_Load(picture.c_str());
+    if (!icon) {
+        Log::warning("No window icon: cannot read " + (picture.empty() ? std::string("(no file)") : picture.string()));
+        return false;
+    }
+    SDL_SetWindowIcon(window_.get(), icon);  // SDL keeps its own copy
+    SDL_FreeSurface(icon);
+    return true;
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // events each frame and reports what the game must know.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,9 @@ public:
     WindowEvents poll(WindowInputListener* input);
 
     void swap();
+    // Shows the picture (a PNG) as the window's and the task bar's icon; false, with a
+    // warning logged, when it cannot be read.
+    bool setIcon(const std::filesystem::path& picture);
     // Full screen on the desktop's own resolution, or back to the window's size before it
     // (the size asked for, for a window that opened full screen).
     void setFullscreen(bool on);
