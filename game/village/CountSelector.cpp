@@ -12,7 +12,7 @@ namespace game {
 void CountSelector::Init() {
     if (bound_) return;
     bound_ = true;
-    _countInfo = FindPart<engine::ui::Text>(gameObject(), "Count");
+    _countInfo = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "Count"));
     engine::Handle<CountSelector> h(this);
     if (auto* plus = FindPart<engine::ui::Button>(gameObject(), "Plus")) plus->onClick.add([h] {
         if (CountSelector* c = h.get()) c->OnPlus();

@@ -71,11 +71,11 @@ void Item::Init() {
     if (inited_) return;
     inited_ = true;
     engine::GameObject& self = gameObject();
-    if (auto* o = self.find("Icon")) mIcon = o->getComponent<engine::ui::Image>();
-    if (auto* o = self.find("IconEmpty")) mIconEmpty = o->getComponent<engine::ui::Image>();
-    if (auto* o = self.find("Count")) mCount = o->getComponent<engine::ui::Text>();
+    if (auto* o = self.find("Icon")) mIcon = engine::Handle(o->getComponent<engine::ui::Image>());
+    if (auto* o = self.find("IconEmpty")) mIconEmpty = engine::Handle(o->getComponent<engine::ui::Image>());
+    if (auto* o = self.find("Count")) mCount = engine::Handle(o->getComponent<engine::ui::Text>());
     if (auto* b = getComponent<engine::ui::Button>()) {
-        mButton = b;
+        mButton = engine::Handle(b);
         b->onClick.add([h = engine::Handle<Item>(this)] {
             if (Item* i = h.get()) i->onClick();
         });
@@ -300,7 +300,7 @@ void Item::Release(Item* target, engine::GameObject* under) {
 
 void Item::onPointerDown(engine::ui::PointerEventData&) {
     if (!IsDraggable) return;
-    sDragged = this;
+    sDragged = engine::Handle(this);
     if (!IsEmpty())
         if (PanelEquipment* eq = ManagerUI::GetPanel<PanelEquipment>()) eq->SelectSlot(Data->Slot);
 }

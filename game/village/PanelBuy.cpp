@@ -23,14 +23,14 @@ void PanelBuy::Awake() {
     engine::GameObject& self = gameObject();
     mBuyTab = engine::Handle<engine::GameObject>(FindChild(self, "BuyTab"));
     mSellTab = engine::Handle<engine::GameObject>(FindChild(self, "SellTab"));
-    mContent = FindPart<engine::ui::RectTransform>(self, "BuyTab/ScrollView/Viewport/Content");
-    _scrollRect = FindPart<engine::ui::ScrollRect>(self, "BuyTab/ScrollView");
-    mSellContent = FindPart<engine::ui::RectTransform>(self, "SellTab/ScrollView/SellViewport/Content");
+    mContent = engine::Handle(FindPart<engine::ui::RectTransform>(self, "BuyTab/ScrollView/Viewport/Content"));
+    _scrollRect = engine::Handle(FindPart<engine::ui::ScrollRect>(self, "BuyTab/ScrollView"));
+    mSellContent = engine::Handle(FindPart<engine::ui::RectTransform>(self, "SellTab/ScrollView/SellViewport/Content"));
     mSellInfo = engine::Handle<engine::GameObject>(FindChild(self, "SellTab/ScrollView/SellViewport/Info"));
-    mSellGold = FindPart<engine::ui::Text>(self, "SellTab/Gold/Count");
-    mSell = FindPart<engine::ui::Button>(self, "SellTab/ButtonSell");
-    mClose = FindPart<engine::ui::Button>(self, "ButtonClose");
-    mSellList = FindPart<SellList>(self, "SellTab/ScrollView/SellViewport");
+    mSellGold = engine::Handle(FindPart<engine::ui::Text>(self, "SellTab/Gold/Count"));
+    mSell = engine::Handle(FindPart<engine::ui::Button>(self, "SellTab/ButtonSell"));
+    mClose = engine::Handle(FindPart<engine::ui::Button>(self, "ButtonClose"));
+    mSellList = engine::Handle(FindPart<SellList>(self, "SellTab/ScrollView/SellViewport"));
     engine::Handle<PanelBuy> h(this);
     if (SellList* list = mSellList.get()) list->OnChanged = [h] {
         if (PanelBuy* p = h.get()) p->RefreshSellTab();

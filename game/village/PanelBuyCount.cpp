@@ -27,11 +27,11 @@ void priceLabel(engine::ui::Text* label, int total, bool affordable) {
 void PanelBuyCount::Awake() {
     Panel::Awake();
     engine::GameObject& self = gameObject();
-    _countSelector = FindPart<CountSelector>(self, "CountSelector");
-    _gold = FindPart<engine::ui::Text>(self, "Price/Gold/Count");
-    _diamonds = FindPart<engine::ui::Text>(self, "Price/Diamond/Count");
-    _buttonOk = FindPart<engine::ui::Button>(self, "Ok");
-    _icon = FindPart<engine::ui::Image>(self, "Icon");
+    _countSelector = engine::Handle(FindPart<CountSelector>(self, "CountSelector"));
+    _gold = engine::Handle(FindPart<engine::ui::Text>(self, "Price/Gold/Count"));
+    _diamonds = engine::Handle(FindPart<engine::ui::Text>(self, "Price/Diamond/Count"));
+    _buttonOk = engine::Handle(FindPart<engine::ui::Button>(self, "Ok"));
+    _icon = engine::Handle(FindPart<engine::ui::Image>(self, "Icon"));
     engine::Handle<PanelBuyCount> h(this);
     if (CountSelector* counter = _countSelector.get()) {
         counter->Init();

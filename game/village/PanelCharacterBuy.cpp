@@ -12,7 +12,7 @@ void PanelCharacterBuy::Awake() {
     mItem.clear();
     engine::GameObject* content = FindChild(gameObject(), "ScrollView/Viewport/Content");
     if (!content) return;
-    mContent = &engine::ui::rectOf(*content);
+    mContent = engine::Handle(&engine::ui::rectOf(*content));
     for (std::size_t i = 0; i < content->childCount(); ++i)
         if (CharacterItem* item = content->child(i)->getComponent<CharacterItem>()) mItem.emplace_back(item);
 }

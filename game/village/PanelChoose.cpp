@@ -31,7 +31,7 @@ void bind(engine::GameObject& root, const char* path, PanelChoose& panel, void (
 
 void PanelChoose::Awake() {
     Panel::Awake();
-    mName = FindPart<engine::ui::Text>(gameObject(), "Name");
+    mName = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "Name"));
     bind(gameObject(), "Skills", *this, &PanelChoose::onSkills);
     bind(gameObject(), "Equipment", *this, &PanelChoose::onEquipment);
     bind(gameObject(), "Close", *this, &PanelChoose::CloseHide);

@@ -28,11 +28,11 @@ std::size_t nextLetter(const std::string& s, std::size_t at) {
 
 void PanelDialogue::Awake() {
     Panel::Awake();
-    mInfo = FindPart<engine::ui::Text>(gameObject(), "Info");
-    mYes = FindPart<engine::ui::Button>(gameObject(), "Yes");
-    mNo = FindPart<engine::ui::Button>(gameObject(), "No");
-    mYesText = FindPart<engine::ui::Text>(gameObject(), "Yes/Text");
-    mNoText = FindPart<engine::ui::Text>(gameObject(), "No/Text");
+    mInfo = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "Info"));
+    mYes = engine::Handle(FindPart<engine::ui::Button>(gameObject(), "Yes"));
+    mNo = engine::Handle(FindPart<engine::ui::Button>(gameObject(), "No"));
+    mYesText = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "Yes/Text"));
+    mNoText = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "No/Text"));
     if (engine::ui::Button* no = mNo.get())
         no->onClick.add([h = engine::Handle<PanelDialogue>(this)] {
             if (PanelDialogue* p = h.get()) p->onNo();

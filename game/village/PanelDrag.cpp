@@ -10,8 +10,8 @@ namespace game {
 
 void PanelDrag::Awake() {
     Panel::Awake();
-    sShown = this;
-    mIcon = FindPart<engine::ui::Image>(gameObject(), "Icon");
+    sShown = engine::Handle(this);
+    mIcon = engine::Handle(FindPart<engine::ui::Image>(gameObject(), "Icon"));
 }
 
 void PanelDrag::SetDragItem(std::shared_ptr<engine::ui::Sprite> icon) {

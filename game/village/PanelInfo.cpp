@@ -12,16 +12,16 @@ namespace game {
 
 void PanelInfo::Awake() {
     Panel::Awake();
-    mOk = FindPart<engine::ui::Button>(gameObject(), "Ok");
-    mInfo = FindPart<engine::ui::Text>(gameObject(), "Info");
-    mLayout = getComponent<engine::ui::VerticalLayoutGroup>();
+    mOk = engine::Handle(FindPart<engine::ui::Button>(gameObject(), "Ok"));
+    mInfo = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "Info"));
+    mLayout = engine::Handle(getComponent<engine::ui::VerticalLayoutGroup>());
     // The slot and the diamond icon are optional parts.
     if (auto* o = gameObject().find("Item")) {
-        mItem = o->getComponent<Item>();
+        mItem = engine::Handle(o->getComponent<Item>());
         // The box only shows goods; they can never be taken out of it.
         if (Item* item = mItem.get()) item->IsDraggable = false;
     }
-    if (auto* o = gameObject().find("Icon")) mIcon = o->getComponent<engine::ui::Image>();
+    if (auto* o = gameObject().find("Icon")) mIcon = engine::Handle(o->getComponent<engine::ui::Image>());
     if (auto* ok = mOk.get())
         ok->onClick.add([h = engine::Handle<PanelInfo>(this)] {
             if (PanelInfo* p = h.get()) p->onOk();

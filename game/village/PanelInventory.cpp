@@ -17,7 +17,7 @@ PanelInventory* PanelInventory::Find() { return ManagerUI::GetPanel<PanelInvento
 void PanelInventory::Awake() {
     Panel::Awake();
     CollectSlots();
-    mTitle = FindPart<engine::ui::Text>(gameObject(), "Title/Text");
+    mTitle = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "Title/Text"));
 }
 
 void PanelInventory::Start() {
@@ -47,7 +47,7 @@ void PanelInventory::Show(Panel& additionalPanel, engine::Vec2 position) {
     SetPosition(position);
     ShowSilent();
     mOpened = true;
-    mAdditional = &additionalPanel;
+    mAdditional = engine::Handle(&additionalPanel);
     // The pair stays modal together: a dimming layer behind the other panel moves behind
     // whichever of the two comes first.
     if (ManagerUI::IsBlackScreenActive() && gameObject().siblingIndex() < additionalPanel.gameObject().siblingIndex())

@@ -51,27 +51,27 @@ bool InFight() { return Player::CurrentScene().find("FightMap") != std::string::
 void PanelPreview::Awake() {
     Panel::Awake();
     engine::GameObject& self = gameObject();
-    mName = FindPart<engine::ui::Text>(self, "Name");
-    mGold = FindPart<engine::ui::Text>(self, "Price/GoldCount");
-    mDiamonds = FindPart<engine::ui::Text>(self, "Price/DiamondCount");
-    mType = FindPart<engine::ui::Text>(self, "Price/Type");
-    mUse = FindPart<engine::ui::Text>(self, "Use");
-    mDropChance = FindPart<engine::ui::Text>(self, "DropChance");
-    mRequire = FindPart<engine::ui::Text>(self, "RequireRect/Require");
-    mClass = FindPart<engine::ui::Text>(self, "RequireRect/Class");
-    mLevel = FindPart<engine::ui::Text>(self, "RequireRect/Level");
-    mFarming = FindPart<engine::ui::Text>(self, "RequireRect/Farming");
-    mAlchemy = FindPart<engine::ui::Text>(self, "RequireRect/Alchemy");
-    mCrafting = FindPart<engine::ui::Text>(self, "RequireRect/Crafting");
-    mStatistics = FindPart<engine::ui::Text>(self, "RequireRect/Statistics");
-    mGoldIcon = FindPart<engine::ui::Image>(self, "Price/GoldIcon");
-    mDiamondIcon = FindPart<engine::ui::Image>(self, "Price/DiamondIcon");
-    mPrice = FindChild(self, "Price");
-    mRequireRect = FindChild(self, "RequireRect");
-    mButtons = FindChild(self, "ButtonsHolder");
-    mBuy = FindPart<engine::ui::Button>(self, "ButtonsHolder/Buy");
-    mUseButton = FindPart<engine::ui::Button>(self, "ButtonsHolder/UseButton");
-    mUpgrade = FindPart<engine::ui::Button>(self, "ButtonsHolder/Upgrade");
+    mName = engine::Handle(FindPart<engine::ui::Text>(self, "Name"));
+    mGold = engine::Handle(FindPart<engine::ui::Text>(self, "Price/GoldCount"));
+    mDiamonds = engine::Handle(FindPart<engine::ui::Text>(self, "Price/DiamondCount"));
+    mType = engine::Handle(FindPart<engine::ui::Text>(self, "Price/Type"));
+    mUse = engine::Handle(FindPart<engine::ui::Text>(self, "Use"));
+    mDropChance = engine::Handle(FindPart<engine::ui::Text>(self, "DropChance"));
+    mRequire = engine::Handle(FindPart<engine::ui::Text>(self, "RequireRect/Require"));
+    mClass = engine::Handle(FindPart<engine::ui::Text>(self, "RequireRect/Class"));
+    mLevel = engine::Handle(FindPart<engine::ui::Text>(self, "RequireRect/Level"));
+    mFarming = engine::Handle(FindPart<engine::ui::Text>(self, "RequireRect/Farming"));
+    mAlchemy = engine::Handle(FindPart<engine::ui::Text>(self, "RequireRect/Alchemy"));
+    mCrafting = engine::Handle(FindPart<engine::ui::Text>(self, "RequireRect/Crafting"));
+    mStatistics = engine::Handle(FindPart<engine::ui::Text>(self, "RequireRect/Statistics"));
+    mGoldIcon = engine::Handle(FindPart<engine::ui::Image>(self, "Price/GoldIcon"));
+    mDiamondIcon = engine::Handle(FindPart<engine::ui::Image>(self, "Price/DiamondIcon"));
+    mPrice = engine::Handle(FindChild(self, "Price"));
+    mRequireRect = engine::Handle(FindChild(self, "RequireRect"));
+    mButtons = engine::Handle(FindChild(self, "ButtonsHolder"));
+    mBuy = engine::Handle(FindPart<engine::ui::Button>(self, "ButtonsHolder/Buy"));
+    mUseButton = engine::Handle(FindPart<engine::ui::Button>(self, "ButtonsHolder/UseButton"));
+    mUpgrade = engine::Handle(FindPart<engine::ui::Button>(self, "ButtonsHolder/Upgrade"));
     const engine::Handle<PanelPreview> h(this);
     if (auto* b = mBuy.get()) b->onClick.add([h] { if (PanelPreview* p = h.get()) p->onBuy(); });
     if (auto* b = mUseButton.get()) b->onClick.add([h] { if (PanelPreview* p = h.get()) p->onUse(); });
@@ -84,7 +84,7 @@ void PanelPreview::Show() {
 }
 
 void PanelPreview::Place(engine::ui::RectTransform& element) {
-    mFrom = ExtensionMethods::GetParentPanel(element.gameObject());
+    mFrom = engine::Handle(ExtensionMethods::GetParentPanel(element.gameObject()));
     if (auto* card = mRect.get())
         CardPlacement::SetPosition(*card, element,
                                    CardPlacement::GetScreenPart(GameInput::InputPosition(), engine::Screen::width(),

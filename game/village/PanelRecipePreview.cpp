@@ -24,17 +24,17 @@ namespace game {
 void PanelRecipePreview::Awake() {
     Panel::Awake();
     engine::GameObject& self = gameObject();
-    mButtons = FindChild(self, "ButtonsHolder");
-    mBuy = FindPart<engine::ui::Button>(self, "ButtonsHolder/Buy");
-    mRequireRect = FindChild(self, "RequireRect");
-    mRequire = FindPart<engine::ui::Text>(self, "RequireRect/Require");
-    mSkill = FindPart<engine::ui::Text>(self, "RequireRect/Skill");
-    mName = FindPart<engine::ui::Text>(self, "Name");
-    mGold = FindPart<engine::ui::Text>(self, "Price/GoldCount");
-    mDiamonds = FindPart<engine::ui::Text>(self, "Price/DiamondCount");
-    mType = FindPart<engine::ui::Text>(self, "Price/Type");
-    mUse = FindPart<engine::ui::Text>(self, "Use");
-    mDiamondIcon = FindPart<engine::ui::Image>(self, "Price/DiamondIcon");
+    mButtons = engine::Handle(FindChild(self, "ButtonsHolder"));
+    mBuy = engine::Handle(FindPart<engine::ui::Button>(self, "ButtonsHolder/Buy"));
+    mRequireRect = engine::Handle(FindChild(self, "RequireRect"));
+    mRequire = engine::Handle(FindPart<engine::ui::Text>(self, "RequireRect/Require"));
+    mSkill = engine::Handle(FindPart<engine::ui::Text>(self, "RequireRect/Skill"));
+    mName = engine::Handle(FindPart<engine::ui::Text>(self, "Name"));
+    mGold = engine::Handle(FindPart<engine::ui::Text>(self, "Price/GoldCount"));
+    mDiamonds = engine::Handle(FindPart<engine::ui::Text>(self, "Price/DiamondCount"));
+    mType = engine::Handle(FindPart<engine::ui::Text>(self, "Price/Type"));
+    mUse = engine::Handle(FindPart<engine::ui::Text>(self, "Use"));
+    mDiamondIcon = engine::Handle(FindPart<engine::ui::Image>(self, "Price/DiamondIcon"));
     if (engine::GameObject* items = FindChild(self, "Items"))
         for (std::size_t i = 0; i < items->childCount(); ++i)
             if (Item* slot = items->child(i)->getComponent<Item>()) {
@@ -55,7 +55,7 @@ void PanelRecipePreview::Show() {
 void PanelRecipePreview::Set(engine::ui::RectTransform& element, const ItemData& recipe, bool buy) {
     const Player& player = Player::Instance();
     mSelectedItem = &recipe;
-    mFrom = ExtensionMethods::GetParentPanel(element.gameObject());
+    mFrom = engine::Handle(ExtensionMethods::GetParentPanel(element.gameObject()));
     if (auto* card = mRect.get())
         CardPlacement::SetPosition(*card, element,
                                    CardPlacement::GetScreenPart(GameInput::InputPosition(), engine::Screen::width(),

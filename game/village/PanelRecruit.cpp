@@ -30,15 +30,15 @@ void setText(engine::Handle<engine::ui::Text>& h, const std::string& text, engin
 void PanelRecruit::Awake() {
     Panel::Awake();
     engine::GameObject& self = gameObject();
-    mName = FindPart<engine::ui::Text>(self, "Name");
-    mDescription = FindPart<engine::ui::Text>(self, "Description");
-    mCost = FindPart<engine::ui::Text>(self, "Cost");
-    mMission = FindPart<engine::ui::Text>(self, "Cost/Mission/Text");
-    mGold = FindPart<engine::ui::Text>(self, "Cost/Gold/Count");
-    mDiamonds = FindPart<engine::ui::Text>(self, "Cost/Token/Count");
-    mIcon = FindPart<engine::ui::Image>(self, "Icon");
-    mRecruit = FindPart<engine::ui::Button>(self, "Recruit");
-    mRecruitText = FindPart<engine::ui::Text>(self, "Recruit/Text");
+    mName = engine::Handle(FindPart<engine::ui::Text>(self, "Name"));
+    mDescription = engine::Handle(FindPart<engine::ui::Text>(self, "Description"));
+    mCost = engine::Handle(FindPart<engine::ui::Text>(self, "Cost"));
+    mMission = engine::Handle(FindPart<engine::ui::Text>(self, "Cost/Mission/Text"));
+    mGold = engine::Handle(FindPart<engine::ui::Text>(self, "Cost/Gold/Count"));
+    mDiamonds = engine::Handle(FindPart<engine::ui::Text>(self, "Cost/Token/Count"));
+    mIcon = engine::Handle(FindPart<engine::ui::Image>(self, "Icon"));
+    mRecruit = engine::Handle(FindPart<engine::ui::Button>(self, "Recruit"));
+    mRecruitText = engine::Handle(FindPart<engine::ui::Text>(self, "Recruit/Text"));
     std::vector<SkillRecruitItem*> skills;
     self.getComponentsInChildren(skills, true);
     mSkills.clear();

@@ -11,7 +11,7 @@ void PanelSkills::Awake() {
     Panel::Awake();
     SetPosition({0, 15});
     if (engine::GameObject* content = FindChild(gameObject(), "ScrollView/Viewport/Content"))
-        mContent = &engine::ui::rectOf(*content);
+        mContent = engine::Handle(&engine::ui::rectOf(*content));
 }
 
 void PanelSkills::Set(Hero* hero) {

@@ -13,8 +13,8 @@ namespace {
 PanelStatistics::Craft findCraft(engine::GameObject& root, const std::string& path) {
     PanelStatistics::Craft c;
     if (engine::GameObject* holder = FindChild(root, path)) {
-        c.mSkill = FindPart<engine::ui::Slider>(*holder, "Skill");
-        c.mPercent = FindPart<engine::ui::Text>(*holder, "Percent");
+        c.mSkill = engine::Handle(FindPart<engine::ui::Slider>(*holder, "Skill"));
+        c.mPercent = engine::Handle(FindPart<engine::ui::Text>(*holder, "Percent"));
     }
     return c;
 }

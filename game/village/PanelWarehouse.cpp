@@ -16,7 +16,7 @@ void PanelWarehouse::Awake() {
                     slot->Slot = SlotType::None;
                     mItems.emplace_back(slot);
                 }
-    mTitle = FindPart<engine::ui::Text>(gameObject(), "Title/Text");
+    mTitle = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "Title/Text"));
 }
 
 void PanelWarehouse::Start() {

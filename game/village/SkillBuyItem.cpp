@@ -17,10 +17,10 @@ namespace game {
 void SkillBuyItem::findParts() {
     if (mRect.get()) return;
     engine::GameObject& self = gameObject();
-    mRect = &engine::ui::rectOf(self);
-    mIcon = FindPart<engine::ui::Image>(self, "Icon");
-    mText = FindPart<engine::ui::Text>(self, "Text");
-    if (engine::GameObject* name = self.find("Name")) mName = name->getComponent<engine::ui::Text>();
+    mRect = engine::Handle(&engine::ui::rectOf(self));
+    mIcon = engine::Handle(FindPart<engine::ui::Image>(self, "Icon"));
+    mText = engine::Handle(FindPart<engine::ui::Text>(self, "Text"));
+    if (engine::GameObject* name = self.find("Name")) mName = engine::Handle(name->getComponent<engine::ui::Text>());
 }
 
 void SkillBuyItem::awake() {

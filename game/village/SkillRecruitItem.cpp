@@ -11,8 +11,8 @@
 namespace game {
 
 void SkillRecruitItem::findParts() {
-    mRect = &engine::ui::rectOf(gameObject());
-    if (!mIcon.get()) mIcon = FindPart<engine::ui::Image>(gameObject(), "Icon");
+    mRect = engine::Handle(&engine::ui::rectOf(gameObject()));
+    if (!mIcon.get()) mIcon = engine::Handle(FindPart<engine::ui::Image>(gameObject(), "Icon"));
 }
 
 void SkillRecruitItem::onEnable() {
