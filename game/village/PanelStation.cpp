@@ -36,18 +36,18 @@ void PanelStation::Awake() {
     SetPosition({0, 0});
     engine::GameObject& self = gameObject();
     if (engine::GameObject* picture = FindChild(self, kind_.picture)) {
-        mAnimator = picture->getComponent<engine::Animator>();
+        mAnimator = engine::Handle(picture->getComponent<engine::Animator>());
         if (engine::Animator* a = mAnimator.get()) a->setEnabled(false);
     }
     if (engine::GameObject* holder = FindChild(self, "Slots"))
         for (std::size_t i = 0; i < holder->childCount() && mItems.size() < SlotCount; ++i)
             if (Item* slot = holder->child(i)->getComponent<Item>()) mItems.emplace_back(slot);
-    _recipe = FindPart<Item>(self, "Recipe");
+    _recipe = engine::Handle(FindPart<Item>(self, "Recipe"));
     if (Item* r = _recipe.get()) mRecipeList.emplace_back(r);
-    _percent = FindPart<engine::ui::Text>(self, "SliderTime/Percent");
-    _sliderTime = FindPart<engine::ui::Slider>(self, "SliderTime");
-    _button = FindPart<engine::ui::Button>(self, kind_.button);
-    mTitle = FindPart<engine::ui::Text>(self, "Title/Text");
+    _percent = engine::Handle(FindPart<engine::ui::Text>(self, "SliderTime/Percent"));
+    _sliderTime = engine::Handle(FindPart<engine::ui::Slider>(self, "SliderTime"));
+    _button = engine::Handle(FindPart<engine::ui::Button>(self, kind_.button));
+    mTitle = engine::Handle(FindPart<engine::ui::Text>(self, "Title/Text"));
 }
 
 void PanelStation::Start() {
