@@ -9,6 +9,8 @@
 
 #include "engine/behaviour/Blackboard.h"
 #include "engine/physics/Collider.h"
+#include "engine/anim/Animator.h"
+#include "engine/behaviour/GraphOwner.h"
 #include "engine/ui/Text.h"
 #include "game/combat/Damage.h"
 #include "game/combat/EnemyImmune.h"
@@ -274,6 +276,35 @@ TEST_F(Creatures, ResistantKindsShowTheirTextAndKeepTheirHealthOnlyAgainstTheirH
         }
         seconds(1.2f);
     }
+}
+
+// Every kind spawns from its template as a whole enemy: figures, animator, agent, tap
+// collider, graph owner with its blackboard, bar, selection marker; archers have the pivot
+// their arrows leave from.
+TEST_F(Creatures, EveryKindSpawnsAsAWholeEnemy) {
+    for (const auto& entry : game::kEnemyTypeEntries) {
+        if (entry.value == EnemyType::None) continue;
+        SCOPED_TRACE(std::string(entry.name));
+        game::Enemy* e = generator->SpawnEnemy(entry.value, 1);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->gameObject().name(), entry.name);
+        EXPECT_GT(e->Health, 0);
+        EXPECT_GT(e->Experience, 0);
+        EXPECT_NE(e->mAnimator.get(), nullptr);
+        EXPECT_NE(e->NavigationAgent.get(), nullptr);
+        EXPECT_TRUE(e->mCollider.get() && e->mCollider.get()->enabled());
+        EXPECT_NE(e->mGraph.get(), nullptr);
+        ASSERT_NE(e->Blackboard(), nullptr);
+        EXPECT_TRUE(e->Blackboard()->has("IsFrozen"));
+        ASSERT_NE(e->mCharacterBar.get(), nullptr);
+        EXPECT_FLOAT_EQ(maxHealth(*e), static_cast<float>(e->Health + 8));
+        ASSERT_NE(e->mSelection.get(), nullptr);
+        EXPECT_FALSE(e->mSelection.get()->activeSelf());
+        const bool archer = entry.value == EnemyType::OrcHunter || entry.value == EnemyType::OrcHunterBoss;
+        EXPECT_EQ(e->gameObject().find("ArrowPivot") != nullptr, archer);
+    }
+    EXPECT_EQ(roster->mEnemies.size(), 20u);
+    EXPECT_NE(dynamic_cast<game::EnemyFrostImmune*>(roster->mEnemies[static_cast<int>(EnemyType::DragonIce)].get()), nullptr);
 }
 
 }  // namespace
