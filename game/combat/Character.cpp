@@ -98,7 +98,10 @@ Quat Character::facing(Vec3 from, Vec3 to) const {
 }
 
 void Character::LookAtTarget(Vec3 point, float lerpTime) {
-    const Vec3 from = transform().position();
+    // Creatures stand upright: a point above or below turns them only about the vertical.
+    Vec3 from = transform().position();
+    from.y = 0;
+    point.y = 0;
     if ((point - from).length() < 1e-5f) return;
     const float t = std::clamp(lerpTime, 0.0f, 1.0f);
     transform().setRotation(engine::slerp(transform().rotation(), facing(from, point), t));

@@ -72,7 +72,7 @@ public:
     // Cross-fades to the state (or clip) `name` over `duration` seconds, unless the animator
     // already stands in that state.
     virtual void PlayAnimation(const char* name, float duration);
-    // Turns towards `point` by the fraction lerpTime (1 turns at once).
+    // Turns towards `point` on the ground by the fraction lerpTime (1 turns at once).
     virtual void LookAtTarget(engine::Vec3 point, float lerpTime);
     // Turns towards the next corner of the path, while there is one.
     virtual void UpdateRotation();

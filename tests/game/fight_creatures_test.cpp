@@ -278,6 +278,51 @@ TEST_F(Creatures, ResistantKindsShowTheirTextAndKeepTheirHealthOnlyAgainstTheirH
     }
 }
 
+TEST_F(Creatures, ACreatureFacesPointsAndWalksItsPathFacingAheadOnTheGround) {
+    struct Case {
+        bool mirror;
+        float facingZ;  // of the transform's forward, after looking at a point due north
+    };
+    for (const Case c : {Case{false, 1}, Case{true, -1}}) {
+        SCOPED_TRACE(c.mirror);
+        TestFighter& f = fighter(HeroType::None, {0, 0, 0});
+        f.AnimationMirror = c.mirror;
+        f.LookAtTarget({0, 2, 5}, 1);  // higher up: still turns on the ground
+        EXPECT_NEAR(f.transform().forward().z, c.facingZ, 1e-3);
+        EXPECT_NEAR(f.transform().forward().y, 0, 1e-3);
+        f.LookAtTarget({5, 0, 0}, 0.5f);  // half way round to the east
+        EXPECT_NEAR(f.transform().forward().x, (c.mirror ? -1 : 1) * std::sin(engine::kPi / 4), 0.05);
+        restart();
+    }
+    TestFighter& walker = fighter(HeroType::None, {-5, 0, 0});
+    walker.NavigationAgent.get()->setStoppingDistance(0.2f);
+    walker.NavigationAgent.get()->setEnabled(false);
+    walker.MoveTo({5, 0, 0});
+    eng->frames(10);
+    EXPECT_FALSE(walker.HasPath()) << "no walking with the agent off";
+    walker.NavigationAgent.get()->setEnabled(true);
+    walker.MoveTo({5, 0, 0});
+    eng->frames(30);
+    EXPECT_TRUE(walker.HasPath());
+    EXPECT_GT(walker.transform().forward().x, 0.9f) << "turned along the path";
+    seconds(10);
+    EXPECT_FALSE(walker.HasPath());
+    EXPECT_NEAR(walker.transform().position().x, 5, 0.5f);
+}
+
+TEST_F(Creatures, HealthRisesOverOneSecondUpToTheMaximum) {
+    TestFighter& f = fighter(HeroType::None, {0, 0, 0}, 100);
+    f.mCharacterBar.get()->mHealth.get()->setValue(40);
+    f.AddHealth(30);
+    seconds(0.5f);
+    EXPECT_NEAR(f.health(), 55, 1);
+    seconds(0.6f);
+    EXPECT_FLOAT_EQ(f.health(), 70);
+    f.AddHealth(50);
+    seconds(1.1f);
+    EXPECT_FLOAT_EQ(f.health(), 100);
+}
+
 // Every kind spawns from its template as a whole enemy: figures, animator, agent, tap
 // collider, graph owner with its blackboard, bar, selection marker; archers have the pivot
 // their arrows leave from.
