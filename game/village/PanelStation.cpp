@@ -130,14 +130,26 @@ engine::Routine PanelStation::Working(float duration) {
         if (slider) slider->setValue(elapsed);
         co_await engine::EndOfFrame();
     }
-    if (slider) slider->setValue(0);
+    EndWork();
+    RefreshButtonActive(true);
+    CreateResultItem();
+    ManagerUI::BlockScreen(false);
+}
+
+void PanelStation::EndWork() {
+    working_ = false;
+    if (engine::ui::Slider* slider = _sliderTime.get()) slider->setValue(0);
     if (auto* t = _percent.get()) t->setText("0%");
     if (engine::Animator* a = mAnimator.get()) a->setEnabled(false);
     ResetPicture();
-    working_ = false;
-    RefreshButtonActive(true);
     SetItemsDraggable(true);
-    CreateResultItem();
+}
+
+// A panel put away while it works (the scene closing) stops its routine; the work is then
+// undone rather than left half-way: nothing is used up and the screen is free again.
+void PanelStation::onDisable() {
+    if (!working_) return;
+    EndWork();
     ManagerUI::BlockScreen(false);
 }
 

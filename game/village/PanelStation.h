@@ -73,10 +73,13 @@ protected:
     void Awake() override;
     void Start() override;
     void onEnable() override;
+    void onDisable() override;
     void update() override;
 
 private:
     engine::Routine Working(float duration);
+    // The bar, the picture, the slots and the screen as they are when no work runs.
+    void EndWork();
     void ResetPicture();
 
     const StationKind& kind_;

@@ -198,6 +198,25 @@ TEST_F(VillageStations, AnInventoryFilledDuringTheWorkLeavesTheResultInTheStatio
     EXPECT_EQ(possessions(), expected);
 }
 
+TEST_F(VillageStations, AStationClosedDuringTheWorkUsesNothingAndFreesTheScreen) {
+    fill(*alchemy, *potionBook);
+    game::OpenStation(*alchemy);
+    alchemy->OnButtonCreateClick();
+    eng->frames(60);
+    const Possessions before = possessions();
+    alchemy->HideSilent();
+    EXPECT_FALSE(alchemy->IsWorking());
+    EXPECT_FALSE(game::ManagerUI::IsScreenBlocked());
+    EXPECT_TRUE(alchemy->mItems[0]->IsDraggable);
+    eng->frames(3 * 60);
+    EXPECT_EQ(possessions(), before);
+    EXPECT_EQ(game::Player::Instance().Alchemy, 0);
+    // Opened again, the same ingredients brew.
+    game::OpenStation(*alchemy);
+    work(*alchemy);
+    EXPECT_EQ(inv->CountOf(potionBook->ResultItem), 1);
+}
+
 // One action of the player with the inventory in a given state, and what it must do to his
 // possessions when it succeeds (units taken, units given) or when it is refused.
 TEST_F(VillageStations, PlantHarvestBrewAndForgeConserveGoodsAndMoney) {
