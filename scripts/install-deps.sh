@@ -12,7 +12,7 @@ packages=(
   nlohmann-json3-dev
   libssl-dev openssl
   fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth x11-utils
   python3
 )
 
