@@ -171,14 +171,17 @@ def forest_rock(name, size, rng):
 # ---------------------------------------------------------------- ice pieces
 
 def ice_rock(name, size, rng):
-    shards = [part("Block", sphere(0.55 * size, 5, 3), "#9cc4dc", scale=[1.0, 0.8, 0.85], pos=[0, 0.3 * size, 0],
+    """A block of blue ice with shards leaning out of it and snow on its top."""
+    shards = [part("Block", sphere(0.55 * size, 5, 3), "#8fb8d4", scale=[1.0, 0.75, 0.85], pos=[0, 0.28 * size, 0],
                    rot=[0, rng.uniform(0, 90), 0])]
-    for i in range(2):
-        shards.append(part(f"Shard{i}", cone(0.2 * size, 0.9 * size * rng.uniform(0.8, 1.2), 4), "#bfe0f0" if i else "#8ab8d4",
-                           pos=[rng.uniform(-0.35, 0.35) * size, 0.2 * size, rng.uniform(-0.25, 0.25) * size],
-                           rot=[rng.uniform(-20, 20), rng.uniform(0, 90), rng.uniform(-20, 20)]))
-    shards.append(part("Snow", sphere(0.42 * size, 6, 3), "#f4f8fc", scale=[1.0, 0.3, 0.8], pos=[0, 0.66 * size, 0]))
-    return part(name, shadow=(0.7 * size, 0.3), children=shards, components=[blocked(1.1 * size, 0.9 * size)])
+    for i in range(3):
+        a = rng.uniform(0, 2 * math.pi)
+        h = rng.uniform(0.8, 1.2) * size
+        shards.append(part(f"Shard{i}", cone(0.24 * size, h, 4, offset=[0, h / 2, 0]), ("#bfe0f0", "#7eaed0", "#a4cce4")[i],
+                           pos=[0.32 * math.cos(a) * size, 0.1 * size, 0.26 * math.sin(a) * size],
+                           rot=[math.degrees(math.sin(a)) * 0.4, rng.uniform(0, 90), -math.degrees(math.cos(a)) * 0.4]))
+    shards.append(part("Snow", sphere(0.4 * size, 6, 3), "#f4f8fc", scale=[1.0, 0.3, 0.8], pos=[0, 0.62 * size, 0]))
+    return part(name, shadow=(0.75 * size, 0.3), children=shards, components=[blocked(1.1 * size, 0.9 * size)])
 
 
 def snow_drift(name, radius):
@@ -194,8 +197,9 @@ def frozen_pond(name, w, d):
 
 def ice_crystal(name, size, rng):
     return part(name, shadow=(0.35 * size, 0.3), components=[blocked(0.5 * size, 0.5 * size)], children=[
-        part(f"Spike{i}", cone(0.12 * size, (0.9 - 0.2 * i) * size, 4), "#a8dcf4" if i % 2 else "#d4f0fc",
-             pos=[0.12 * (i - 1) * size, 0, 0.05 * (i % 2) * size], rot=[0, 45 * i, (i - 1) * 14], material="Highlight")
+        part(f"Spike{i}", cone(0.22 * size, (1.5 - 0.35 * i) * size, 4, offset=[0, (0.75 - 0.175 * i) * size, 0]),
+             "#9fd4f0" if i % 2 else "#cdeefc",
+             pos=[0.22 * (i - 1) * size, 0, 0.08 * (i % 2) * size], rot=[0, 45 * i, (i - 1) * 16])
         for i in range(3)])
 
 
@@ -396,7 +400,7 @@ def ice():
             s.append(at(snow_drift(f"LowDrift{i}", rng.uniform(0.8, 1.3)), (x, 0, z), rng.uniform(0, 180)))
         else:
             s.append(at(ice_rock(f"Chunk{i}", rng.uniform(0.35, 0.5), rng), (x, 0, z), rng.uniform(0, 360)))
-    inner = [at(frozen_pond("FrozenPond", 3.2, 2.0), (-5.2, 0.005, 3.4)), at(ice_rock("FieldIceRock", 1.1, rng), (5.0, 0, 3.0), 30),
+    inner = [at(frozen_pond("FrozenPond", 3.2, 2.0), (-5.2, 0.07, 3.4)), at(ice_rock("FieldIceRock", 1.1, rng), (5.0, 0, 3.0), 30),
              at(ice_crystal("FieldCrystal", 1.0, rng), (-3.2, 0, -4.6)), at(ice_rock("FieldChunk", 0.7, rng), (6.4, 0, -3.8))]
     weather = [particles("Snowfall", (0, 6, 2), {
         "looping": True, "duration": 1, "rate": 30, "lifetime": [4.0, 5.5], "speed": [0.0, 0.1], "size": [0.09, 0.15],
