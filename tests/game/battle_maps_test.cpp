@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/nav/Navigation.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Screen.h"
 #include "game/GameSetup.h"
 #include "game/combat/PoolManager.h"
 #include "tests/game/GameTestSupport.h"
@@ -51,6 +53,7 @@ class BattleMaps : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         game::registerComponents();
+        engine::Screen::setSize(1280, 720);
         eng = std::make_unique<engine::Engine>();
     }
     void load(const std::string& scene) {
@@ -105,7 +108,25 @@ TEST_P(BattleMaps, EverySpawnPlaceReachesTheHeroOnTheNavigationMesh) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllMaps, BattleMaps, ::testing::Values("FightMapDesert", "FightMapForest", "FightMapIceMap"));
+// The whole fight happens in view: every spawn place and the hero place lie inside the
+// window, off its very edges, so an enemy is seen from the moment it appears.
+TEST_P(BattleMaps, TheCameraShowsEverySpawnPlaceAndTheHero) {
+    load(GetParam());
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    GameObject* generator = find("EnemyGenerator");
+    GameObject* team = find("Team");
+    ASSERT_TRUE(generator && team && team->childCount() > 0);
+    std::vector<GameObject*> places{team->child(0)};
+    for (std::size_t i = 0; i < generator->childCount(); ++i) places.push_back(generator->child(i));
+    for (GameObject* place : places) {
+        const Vec3 v = cam->worldToViewportPoint(place->transform().position());
+        EXPECT_TRUE(v.x > 0.04f && v.x < 0.96f && v.y > 0.04f && v.y < 0.9f) << place->name() << " at " << v.x << ", " << v.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMaps, BattleMaps, ::testing::Values("FightMapDesert", "FightMapForest", "FightMapIceMap"),
+                         [](const ::testing::TestParamInfo<const char*>& map) { return std::string(map.param); });
 
 // The reachability check itself: a place walled in by scenery is found out, one outside the
 // walls is not, and a place off the ground has no path at all.
