@@ -92,6 +92,7 @@ protected:
         engine::Random::seed(7);
         eng = std::make_unique<engine::Engine>();
         eng->scenes().openEmpty("FightMapDesert");
+        game::SkillData::Init();  // before the heroes, whose rows point into it
         game::HeroData::Init();
         game::Audio::Create();
         game::Language::Set(game::Language::Type::EN);
