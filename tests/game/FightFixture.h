@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -31,6 +32,7 @@
 #include "game/core/text/Language.h"
 #include "game/services/Audio.h"
 #include "game/tutorial/TutorialFlags.h"
+#include "tests/game/GameTestSupport.h"
 
 namespace gametest {
 
@@ -90,7 +92,11 @@ protected:
         game::TutorialFlags::Instance() = game::TutorialFlags{};
         game::GameEventManager::Reset();
         engine::Random::seed(7);
-        eng = std::make_unique<engine::Engine>();
+        // The shipped content, with the test's own files (graphs) in front of it.
+        engine::EngineConfig config;
+        config.resourceRoots = {extra.root()};
+        for (const auto& root : engine::Resources::defaultRoots()) config.resourceRoots.push_back(root);
+        eng = std::make_unique<engine::Engine>(config);
         eng->scenes().openEmpty("FightMapDesert");
         game::SkillData::Init();  // before the heroes, whose rows point into it
         game::HeroData::Init();
@@ -154,6 +160,7 @@ protected:
     }
     void seconds(float s) { eng->frames(static_cast<int>(s * 60.0f + 0.5f)); }
 
+    TempContent extra;
     int places = 3;
     std::unique_ptr<engine::Engine> eng;
     std::vector<std::unique_ptr<game::Hero>> heroes;

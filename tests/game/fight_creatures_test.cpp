@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/anim/Animator.h"
 #include "engine/behaviour/GraphOwner.h"
+#include "engine/behaviour/StateMachine.h"
 #include "engine/ui/Text.h"
 #include "game/combat/Damage.h"
 #include "game/combat/EnemyImmune.h"
@@ -173,6 +174,35 @@ TEST_F(Creatures, ADeadEnemyStopsLiesFiveSecondsSinksAndReturnsToThePool) {
     seconds(sinkTime / 2 + 0.2f);
     EXPECT_FALSE(goblin.gameObject().activeSelf());
     EXPECT_EQ(goblin.gameObject().parent(), eng->scenes().find("Pool"));
+}
+
+// A dead body's graph strikes no more, neither while it sinks nor in the pool; a later spawn
+// of the same kind starts it again.
+TEST_F(Creatures, ADeadEnemysGraphStopsAtItsDeathAndRunsAgainWhenItIsReused) {
+    extra.write("Behaviour/TestStriker.json", R"({"start": "Strike", "variables": {"Hits": 0}, "states": [
+        {"name": "Strike", "actions": [{"type": "SetInt", "target": {"bind": "Hits"}, "value": 1, "operation": "add"},
+                                       {"type": "Wait", "waitTime": 0.1}],
+         "transitions": [{"to": "Strike", "on": "finish"}]}]})");
+    TestFighter& hero = fighter(HeroType::Durak, {0, 0, 0});
+    game::Enemy& goblin = enemy(EnemyType::Goblin, 1);
+    engine::GraphOwner& graph = *goblin.mGraph.get();
+    graph.setGraph(engine::StateMachine::load("TestStriker"));
+    graph.startBehaviour();
+    seconds(1);
+    const int alive = goblin.Blackboard()->get<int>("Hits");
+    EXPECT_GE(alive, 5);
+
+    goblin.SetDamage(10000, hero, false);
+    seconds(2);
+    const int dead = goblin.Blackboard()->get<int>("Hits");
+    EXPECT_LE(dead, alive + 1);
+    seconds(15);
+    ASSERT_FALSE(goblin.gameObject().activeSelf());
+    EXPECT_EQ(goblin.Blackboard()->get<int>("Hits"), dead);
+
+    ASSERT_EQ(&enemy(EnemyType::Goblin, 1), &goblin);
+    seconds(1);
+    EXPECT_GT(goblin.Blackboard()->get<int>("Hits"), dead + 3);
 }
 
 TEST_F(Creatures, TheDeathSoundFollowsTheKindsName) {
