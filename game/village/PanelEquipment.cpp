@@ -132,7 +132,8 @@ void PanelEquipment::RefreshStats() {
                                 ParameterType::AttackPower, ParameterType::MagicPower, ParameterType::HitChance,
                                 ParameterType::CritChance}) {
             if (!bonus.empty()) bonus += "\n";
-            bonus += "+" + std::to_string(h->GetItemBonus(p));
+            bonus += '+';
+            bonus += std::to_string(h->GetItemBonus(p));
         }
         t->setText(bonus);
     }

@@ -80,8 +80,9 @@ TEST_F(GoodsTest, EquipmentStatisticsShowTheHeroAndWhatHisEquipmentAdds) {
     EXPECT_EQ(textAt(root, "PanelEquipment/MainInfo"),
               "Falgrim\nLevel: 6\nClass: Warrior\nHealth: " + std::to_string(warrior->Health()) + "\n");
     EXPECT_TRUE(textAt(root, "PanelEquipment/Stats/Text").starts_with("Strength: " + std::to_string(warrior->Strength()) + "\n"));
-    EXPECT_TRUE(textAt(root, "PanelEquipment/Stats/Bonus").starts_with("+" + std::to_string(helm.Strength) + "\n+0\n+" +
-                                                                      std::to_string(helm.Vitality) + "\n"));
+    std::string bonus = "+";
+    bonus += std::to_string(helm.Strength) + "\n+0\n+" + std::to_string(helm.Vitality) + "\n";
+    EXPECT_TRUE(textAt(root, "PanelEquipment/Stats/Bonus").starts_with(bonus));
 }
 
 TEST_F(GoodsTest, ExperienceCostsOneDiamondATenthAndNeverMoreDiamondsThanThePlayerHas) {
