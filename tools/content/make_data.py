@@ -229,6 +229,9 @@ FARM = [
     ("DragonHerb",      88,     85,   175),
 ]
 CRAFT_CROPS = {"Cotton"}  # crops that go to the anvil; every other crop goes to the cauldron
+# Ingredients of the first potion that the item trader also sells, so that a player can brew it
+# before growing heal plants (farming 6) or hunting for hearts.
+FIRST_POTION_GOODS = {"HealPlant", "Heart"}
 
 # ---------------------------------------------------------------------------------------------
 # Monster parts and materials: the station they are used at, their value in gold, whether the
@@ -627,7 +630,8 @@ def build_items():
     for crop, _, _, value in FARM:
         station = "Craft" if crop in CRAFT_CROPS else "Alchemy"
         add("00_Plants", new_item(crop, PriceGold=value, TypeName="TypePlant", Use="EarningOrCreateUse",
-                                  Stackable=True, Slot=station))
+                                  Stackable=True, Slot=station, Usable=crop in FIRST_POTION_GOODS,
+                                  VisibleInItemShop=crop in FIRST_POTION_GOODS))
     for crop, farming, price, _ in FARM:
         add("01_Seeds", new_item(crop + "Seeds", PriceGold=price, ReqFarming=farming, Name=name_key(crop),
                                  TypeName="TypeSeeds", Use="FarmingUse", Stackable=True, Usable=True,
@@ -638,7 +642,9 @@ def build_items():
     for kind, station, value, sold in MATERIALS:
         add("02_Goods", new_item(kind, PriceGold=value, TypeName="Alchemy" if station == "Alchemy" else "Crafting",
                                  Use="AlchemyUse" if station == "Alchemy" else "CraftingUse",
-                                 Stackable=True, Usable=sold, VisibleInItemShop=sold, Slot=station))
+                                 Stackable=True, Usable=sold or kind in FIRST_POTION_GOODS,
+                                 VisibleInItemShop=sold or kind in FIRST_POTION_GOODS,
+                                 Slot=station))
 
     def ingredients_value(ingredients):
         return sum(value_of(table, kind) for kind in ingredients)
