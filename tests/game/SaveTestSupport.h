@@ -29,6 +29,7 @@
 #include "game/player/SlotRecords.h"
 #include "game/tutorial/TutorialFlags.h"
 #include "tests/game/GameTestSupport.h"
+#include "tests/support/SaveVillage.h"
 
 namespace savetest {
 
@@ -57,16 +58,7 @@ public:
     std::vector<int> counts;
 };
 
-class FakeFarm : public game::FarmOwner {
-public:
-    explicit FakeFarm(std::size_t plots) : grounds(plots) {}
-    std::size_t PlotCount() const override { return grounds.size(); }
-    void PrepareToSave(game::FarmRecord& record) override { record.SerializableFarmGround = grounds; }
-    void SetLoadedFarmGrounds(const std::vector<game::SerializableFarmGround>& loaded) override {
-        for (std::size_t i = 0; i < loaded.size(); ++i) grounds[i] = loaded[i];
-    }
-    std::vector<game::SerializableFarmGround> grounds;
-};
+using FakeFarm = savevillage::Plots;
 
 // The owners of a village: 12 inventory slots, 8 warehouse slots, 4 ingredient slots and a
 // recipe slot per station, 3 plots. A test may take any of them away.
