@@ -4,7 +4,6 @@
 
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/GameObject.h"
-#include "engine/scene/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/ItemAction.h"
 #include "game/core/text/Language.h"
@@ -17,7 +16,7 @@
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
 #include "game/ui/UiFind.h"
-#include "game/village/CardPlacement.h"
+#include "game/village/CardActions.h"
 #include "game/village/Item.h"
 #include "game/village/PanelInventory.h"
 #include "game/village/Purchase.h"
@@ -84,12 +83,7 @@ void PanelPreview::Show() {
 }
 
 void PanelPreview::Place(engine::ui::RectTransform& element) {
-    mFrom = engine::Handle(ExtensionMethods::GetParentPanel(element.gameObject()));
-    if (auto* card = mRect.get())
-        CardPlacement::SetPosition(*card, element,
-                                   CardPlacement::GetScreenPart(GameInput::InputPosition(), engine::Screen::width(),
-                                                                engine::Screen::height()),
-                                   mAnchor);
+    mFrom = engine::Handle(CardActions::OpenBeside(mRect.get(), element, mAnchor));
 }
 
 void PanelPreview::Fit() {
@@ -273,23 +267,18 @@ void PanelPreview::onBuy() {
     if (!Purchase::HasRoom(*record, 1)) return;
     if (record->Stackable && OpenBuyCount && ManagerUI::GetPanelByName("PanelBuyCount")) {
         OpenBuyCount(*record);
-    } else if (PanelQuestion* q = ManagerUI::GetPanel<PanelQuestion>()) {
-        Panel* from = mFrom.get();
-        engine::Handle<PanelPreview> h(this);
-        q->Set(Language::GetString(TranslateState::QuestionBuy, Language::GetString(record->Name)),
-               [h, record] {
-                   mSelectedItem = record;
-                   if (PanelPreview* p = h.get()) p->onYes();
-               },
-               nullptr, from ? from->mRect.get() : nullptr);
-        q->Show();
+    } else {
+        CardActions::AskToBuy(Language::GetString(record->Name), mFrom.get(),
+                              [h = engine::Handle<PanelPreview>(this), record] {
+                                  mSelectedItem = record;
+                                  if (PanelPreview* p = h.get()) p->onYes();
+                              });
     }
     HideSilent();
 }
 
 void PanelPreview::onYes() {
-    if (const ItemData* record = mSelectedItem) Purchase::Complete(*record, 1);
-    if (PanelQuestion* q = ManagerUI::GetPanel<PanelQuestion>()) q->Hide();
+    CardActions::BuyOneAndCloseQuestion(mSelectedItem);
 }
 
 void PanelPreview::onUse() {
@@ -305,19 +294,12 @@ void PanelPreview::onUse() {
 void PanelPreview::onUpgrade() {
     ISkill* skill = mSelectedSkill;
     if (!skill) return;
-    if (PanelQuestion* q = ManagerUI::GetPanel<PanelQuestion>()) {
-        Panel* from = mFrom.get();
-        engine::Handle<PanelPreview> h(this);
-        const std::string what = Language::GetString(skill->data().mName) + " " +
-                                 Language::GetString(TranslateState::Rank, std::to_string(skill->Level() + 2));
-        q->Set(Language::GetString(TranslateState::QuestionBuy, what),
-               [h, skill] {
-                   mSelectedSkill = skill;
-                   if (PanelPreview* p = h.get()) p->onYesUpgrade();
-               },
-               nullptr, from ? from->mRect.get() : nullptr);
-        q->Show();
-    }
+    const std::string what = Language::GetString(skill->data().mName) + " " +
+                             Language::GetString(TranslateState::Rank, std::to_string(skill->Level() + 2));
+    CardActions::AskToBuy(what, mFrom.get(), [h = engine::Handle<PanelPreview>(this), skill] {
+        mSelectedSkill = skill;
+        if (PanelPreview* p = h.get()) p->onYesUpgrade();
+    });
     HideSilent();
 }
 

@@ -3,18 +3,13 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/scene/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Content.h"
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
-#include "game/services/GameInput.h"
 #include "game/tutorial/TutorialFlags.h"
-#include "game/ui/ExtensionMethods.h"
-#include "game/ui/ManagerUI.h"
-#include "game/ui/PanelQuestion.h"
 #include "game/ui/UiFind.h"
-#include "game/village/CardPlacement.h"
+#include "game/village/CardActions.h"
 #include "game/village/Item.h"
 #include "game/village/PanelPreview.h"
 #include "game/village/Purchase.h"
@@ -55,12 +50,7 @@ void PanelRecipePreview::Show() {
 void PanelRecipePreview::Set(engine::ui::RectTransform& element, const ItemData& recipe, bool buy) {
     const Player& player = Player::Instance();
     mSelectedItem = &recipe;
-    mFrom = engine::Handle(ExtensionMethods::GetParentPanel(element.gameObject()));
-    if (auto* card = mRect.get())
-        CardPlacement::SetPosition(*card, element,
-                                   CardPlacement::GetScreenPart(GameInput::InputPosition(), engine::Screen::width(),
-                                                                engine::Screen::height()),
-                                   mAnchor);
+    mFrom = engine::Handle(CardActions::OpenBeside(mRect.get(), element, mAnchor));
     SetShown(mRequireRect.get(), true);
     if (auto* t = mName.get()) t->setText(Language::GetString(recipe.Name));
     if (auto* t = mType.get()) t->setText(Language::GetString(recipe.TypeName));
@@ -123,23 +113,16 @@ void PanelRecipePreview::onBuy() {
     const ItemData* record = mSelectedItem;
     if (!record) return;
     if (!Purchase::HasRoom(*record, 1)) return;
-    if (PanelQuestion* q = ManagerUI::GetPanel<PanelQuestion>()) {
-        Panel* from = mFrom.get();
-        engine::Handle<PanelRecipePreview> h(this);
-        q->Set(Language::GetString(TranslateState::QuestionBuy, Language::GetString(record->Name)),
-               [h, record] {
-                   mSelectedItem = record;
-                   if (PanelRecipePreview* p = h.get()) p->onYes();
-               },
-               nullptr, from ? from->mRect.get() : nullptr);
-        q->Show();
-    }
+    CardActions::AskToBuy(Language::GetString(record->Name), mFrom.get(),
+                          [h = engine::Handle<PanelRecipePreview>(this), record] {
+                              mSelectedItem = record;
+                              if (PanelRecipePreview* p = h.get()) p->onYes();
+                          });
     HideSilent();
 }
 
 void PanelRecipePreview::onYes() {
-    if (const ItemData* record = mSelectedItem) Purchase::Complete(*record, 1);
-    if (PanelQuestion* q = ManagerUI::GetPanel<PanelQuestion>()) q->Hide();
+    CardActions::BuyOneAndCloseQuestion(mSelectedItem);
 }
 
 void PanelRecipePreview::update() {
