@@ -7,26 +7,21 @@
 //   emberdeep-bars-screen near.png fight 1.5   # closer: the camera's orthographic size
 
 #include <cstdio>
-#include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
-#include "engine/platform/DesktopDrawing.h"
-#include "engine/platform/DesktopSession.h"
-#include "engine/platform/DesktopWindow.h"
-#include "engine/platform/GlRenderer.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Slider.h"
-#include "game/GameSetup.h"
 #include "game/combat/CharacterBar.h"
 #include "game/combat/Damage.h"
 #include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
+#include "tools/screens/ShotWindow.h"
 
 namespace {
 
@@ -106,19 +101,12 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     const bool city = argc > 2 && std::string(argv[2]) == "city";
-    int code = 0;
-    try {
-        engine::DesktopSession session;
-        engine::DesktopWindow window(engine::WindowSettings{});
-        game::registerComponents();
-        engine::EngineConfig config;
-        config.headless = false;
-        engine::Engine eng(config);
-        engine::DesktopDrawing drawing(eng, window);
-        engine::GlRenderer& renderer = drawing.renderer();
+    return screens::RunShot([&] {
+        screens::ShotWindow shot;
+        engine::Engine& eng = shot.engine();
         if (city) buildVillage();
         else buildBattle(argc > 3 ? std::stof(argv[3]) : 3.6f);
-        for (int i = 0; i < 40; ++i) {
+        shot.run(39, [&](int i) {
             if (!city && (i == 10 || i == 22)) {
                 // Two hits: a plain one on the goblin and a critical one on the boss.
                 const char* victimName = i == 10 ? "Goblin" : "OrcShamanBoss";
@@ -128,13 +116,7 @@ int main(int argc, char** argv) {
                                        : nullptr;
                 if (n) n->getComponent<game::Damage>()->Set(i == 10 ? 12.0f : 28.0f, victim, i == 22);
             }
-            eng.frame();
-            if (i == 39 && !renderer.writeScreenshot(out)) code = 1;
-            window.swap();
-        }
-    } catch (const std::exception& e) {
-        engine::Log::error(e.what());
-        code = 1;
-    }
-    return code;
+        });
+        return shot.shoot(out);
+    });
 }

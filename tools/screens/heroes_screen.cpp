@@ -10,21 +10,15 @@
 //   emberdeep-heroes-screen crafts.png statistics # the crafts' statistics
 
 #include <cstdio>
-#include <exception>
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/interaction/ScriptedInput.h"
-#include "engine/platform/DesktopDrawing.h"
-#include "engine/platform/DesktopSession.h"
-#include "engine/platform/DesktopWindow.h"
-#include "engine/platform/GlRenderer.h"
-#include "game/GameSetup.h"
 #include "game/core/GameEventManager.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/TeamHandler.h"
 #include "game/player/Player.h"
+#include "tools/screens/ShotWindow.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -33,16 +27,9 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     const std::string mode = argc > 2 ? argv[2] : "heroes";
-    int code = 0;
-    try {
-        engine::DesktopSession session;
-        engine::DesktopWindow window(engine::WindowSettings{});
-        game::registerComponents();
-        engine::EngineConfig config;
-        config.headless = false;
-        engine::Engine eng(config);
-        engine::DesktopDrawing drawing(eng, window);
-        engine::GlRenderer& renderer = drawing.renderer();
+    return screens::RunShot([&] {
+        screens::ShotWindow shot;
+        engine::Engine& eng = shot.engine();
         engine::ScriptedInput input;
         eng.scenes().loadNow("City");
         game::GameEventManager::Dispatch(game::GameEventManager::Event::DataLoaded);
@@ -50,13 +37,7 @@ int main(int argc, char** argv) {
         game::Player::Instance().Farming = 37;
         game::Player::Instance().Alchemy = 12;
         game::TeamHandler::CreateHero(game::HeroType::Falgrim);
-        auto run = [&](int frames) {
-            for (int i = 0; i < frames; ++i) {
-                eng.frame();
-                window.swap();
-            }
-        };
-        run(70);  // past the opening fade
+        shot.run(70);  // past the opening fade
         if (mode == "heroes" || mode == "recruit" || mode == "statistics") {
             input.tap("CanvasInterface/PanelMain/Character");
             if (mode == "recruit") input.tap("CanvasInterface/PanelCharacterBuy/ScrollView/Viewport/Content/Character1");
@@ -65,13 +46,7 @@ int main(int argc, char** argv) {
             input.tap("CityHero_1/HeroPlace/Falgrim/Canvas/Button");
             input.tap(mode == "skills" ? "CanvasInterface/PanelChoose/Skills" : "CanvasInterface/PanelChoose/Equipment");
         }
-        run(20);
-        eng.frame();
-        if (!renderer.writeScreenshot(out)) code = 1;
-        window.swap();
-    } catch (const std::exception& e) {
-        engine::Log::error(e.what());
-        code = 1;
-    }
-    return code;
+        shot.run(20);
+        return shot.shoot(out);
+    });
 }

@@ -8,25 +8,19 @@
 //   emberdeep-map-screen empty.png FightMapIceMap empty   # the map alone
 
 #include <cstdio>
-#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/DesktopDrawing.h"
-#include "engine/platform/DesktopSession.h"
-#include "engine/platform/DesktopWindow.h"
-#include "engine/platform/GlRenderer.h"
 #include "engine/ui/Slider.h"
-#include "game/GameSetup.h"
 #include "game/combat/CharacterBar.h"
 #include "game/combat/Damage.h"
 #include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
+#include "tools/screens/ShotWindow.h"
 
 namespace {
 
@@ -85,16 +79,9 @@ int main(int argc, char** argv) {
     const std::string out = argv[1];
     const std::string map = argv[2];
     const bool empty = argc > 3 && std::string(argv[3]) == "empty";
-    int code = 0;
-    try {
-        engine::DesktopSession session;
-        engine::DesktopWindow window(engine::WindowSettings{});
-        game::registerComponents();
-        engine::EngineConfig config;
-        config.headless = false;
-        engine::Engine eng(config);
-        engine::DesktopDrawing drawing(eng, window);
-        engine::GlRenderer& renderer = drawing.renderer();
+    return screens::RunShot([&] {
+        screens::ShotWindow shot;
+        engine::Engine& eng = shot.engine();
         eng.scenes().loadNow(map);
         if (!eng.scenes().find("Ground")) throw std::runtime_error("no battle map named " + map);
         std::vector<GameObject*> enemies;
@@ -104,7 +91,7 @@ int main(int argc, char** argv) {
                 stand({"Hero/Falgrim", 0, 0, 20, 70, 5}, place);
             for (const Figure& f : cast(map)) enemies.push_back(stand(f, nullptr));
         }
-        for (int i = 0; i < 90; ++i) {
+        shot.run(89, [&](int i) {
             if (!empty && i == 70 && !enemies.empty() && enemies[0]) {
                 // A hit on the nearest enemy, rising as the picture is taken.
                 GameObject* victim = enemies[0];
@@ -112,13 +99,7 @@ int main(int argc, char** argv) {
                                                         {0.01f, 0.01f, 0.01f}, {}, nullptr, "CanvasDamage"))
                     n->getComponent<game::Damage>()->Set(14.0f, victim, false);
             }
-            eng.frame();
-            if (i == 89 && !renderer.writeScreenshot(out)) code = 1;
-            window.swap();
-        }
-    } catch (const std::exception& e) {
-        engine::Log::error(e.what());
-        code = 1;
-    }
-    return code;
+        });
+        return shot.shoot(out);
+    });
 }
