@@ -22,6 +22,7 @@
 #include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
 #include "tools/screens/ShotWindow.h"
+#include "tools/screens/StandCreature.h"
 
 namespace {
 
@@ -33,21 +34,7 @@ using game::PoolManager;
 
 // A creature from its template standing at `at`, its bar shown with health and level.
 CharacterBar* creature(const char* path, Vec3 at, float yaw, float health, int level) {
-    const Json* prefab = game::Content::GetObject(path);
-    if (!prefab) return nullptr;
-    GameObject* o = PoolManager::Create(prefab, at, PoolManager::templateScale(*prefab), {0, yaw, 0}, nullptr,
-                                        PoolManager::templateName(*prefab));
-    GameObject* canvas = o ? o->find("Canvas") : nullptr;
-    CharacterBar* bar = canvas ? canvas->getComponent<CharacterBar>() : nullptr;
-    if (!bar) return nullptr;
-    bar->Set([] {}, o);
-    bar->SetCanvasVisible(true);
-    bar->SetLevel(level);
-    if (auto* h = bar->mHealth.get()) {
-        h->setMaxValue(100);
-        h->setValue(health);
-    }
-    return bar;
+    return screens::StandCreature(path, at, yaw, nullptr, health, level).bar;
 }
 
 void buildBattle(float orthographicSize) {

@@ -21,6 +21,7 @@
 #include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
 #include "tools/screens/ShotWindow.h"
+#include "tools/screens/StandCreature.h"
 
 namespace {
 
@@ -51,22 +52,9 @@ std::vector<Figure> cast(const std::string& map) {
 }
 
 GameObject* stand(const Figure& f, GameObject* parent) {
-    const engine::Json* prefab = game::Content::GetObject(f.path);
-    if (!prefab) return nullptr;
-    GameObject* o = PoolManager::Create(prefab, {f.x, 0, f.z}, PoolManager::templateScale(*prefab), {0, f.yaw, 0}, parent,
-                                        PoolManager::templateName(*prefab));
-    GameObject* canvas = o ? o->find("Canvas") : nullptr;
-    if (CharacterBar* bar = canvas ? canvas->getComponent<CharacterBar>() : nullptr) {
-        bar->Set([] {}, o);
-        bar->SetCanvasVisible(true);
-        bar->SetLevel(f.level);
-        if (auto* h = bar->mHealth.get()) {
-            h->setMaxValue(100);
-            h->setValue(f.health);
-        }
-        if (auto* m = bar->mMana.get()) m->gameObject().setActive(false);
-    }
-    return o;
+    const screens::Standing s = screens::StandCreature(f.path, {f.x, 0, f.z}, f.yaw, parent, f.health, f.level);
+    if (auto* m = s.bar ? s.bar->mMana.get() : nullptr) m->gameObject().setActive(false);
+    return s.object;
 }
 
 }  // namespace
