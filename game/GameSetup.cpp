@@ -8,9 +8,9 @@
 #include "game/startup/StartupComponents.h"
 #include "game/services/ServiceComponents.h"
 #include "game/ui/UiComponents.h"
-#include "game/village/VillageLifeComponents.h"
-#include "game/village/GoodsComponents.h"
-#include "game/village/StationComponents.h"
+#include "game/village/inhabitants/VillageLifeComponents.h"
+#include "game/village/goods/GoodsComponents.h"
+#include "game/village/stations/StationComponents.h"
 
 namespace game {
 

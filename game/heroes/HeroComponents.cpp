@@ -2,15 +2,15 @@
 
 #include "engine/core/ComponentTypes.h"
 #include "game/heroes/TeamHandler.h"
-#include "game/village/CharacterItem.h"
-#include "game/village/HeroCity.h"
-#include "game/village/PanelCharacterBuy.h"
-#include "game/village/PanelChoose.h"
-#include "game/village/PanelRecruit.h"
-#include "game/village/PanelSkills.h"
-#include "game/village/PanelStatistics.h"
-#include "game/village/SkillBuyItem.h"
-#include "game/village/SkillRecruitItem.h"
+#include "game/village/recruitment/CharacterItem.h"
+#include "game/village/inhabitants/HeroCity.h"
+#include "game/village/recruitment/PanelCharacterBuy.h"
+#include "game/village/recruitment/PanelChoose.h"
+#include "game/village/recruitment/PanelRecruit.h"
+#include "game/village/recruitment/PanelSkills.h"
+#include "game/village/recruitment/PanelStatistics.h"
+#include "game/village/recruitment/SkillBuyItem.h"
+#include "game/village/recruitment/SkillRecruitItem.h"
 
 namespace game {
 

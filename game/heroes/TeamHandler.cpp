@@ -6,7 +6,7 @@
 #include "game/core/EnumNames.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
-#include "game/village/HeroCity.h"
+#include "game/village/inhabitants/HeroCity.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/player/SlotList.h"
-#include "game/village/Item.h"
+#include "game/village/goods/Item.h"
 
 namespace game {
 

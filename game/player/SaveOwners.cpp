@@ -4,10 +4,10 @@
 
 #include "game/player/ItemSlots.h"
 #include "game/ui/ManagerUI.h"
-#include "game/village/Farm.h"
-#include "game/village/PanelInventory.h"
-#include "game/village/PanelStation.h"
-#include "game/village/PanelWarehouse.h"
+#include "game/village/farm/Farm.h"
+#include "game/village/goods/PanelInventory.h"
+#include "game/village/stations/PanelStation.h"
+#include "game/village/goods/PanelWarehouse.h"
 
 namespace game {
 

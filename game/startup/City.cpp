@@ -13,7 +13,7 @@
 #include "game/core/Skills.h"
 #include "game/heroes/Hero.h"
 #include "game/player/Player.h"
-#include "game/village/FriendlyData.h"
+#include "game/village/inhabitants/FriendlyData.h"
 #include "game/world/Mission.h"
 #include "game/world/WorldViewSettings.h"
 

@@ -12,7 +12,7 @@
 #include "game/core/SkillData.h"
 #include "game/core/Skills.h"
 #include "game/heroes/Hero.h"
-#include "game/village/FriendlyData.h"
+#include "game/village/inhabitants/FriendlyData.h"
 #include "game/world/Mission.h"
 #include "game/world/WorldViewSettings.h"
 #include "tests/game/GameTestSupport.h"

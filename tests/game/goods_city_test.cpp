@@ -5,11 +5,11 @@
 
 #include "engine/ui/UiSystem.h"
 #include "game/heroes/Hero.h"
-#include "game/village/PanelDrag.h"
-#include "game/village/PanelEquipment.h"
-#include "game/village/PanelInfo.h"
-#include "game/village/PanelInventory.h"
-#include "game/village/PanelWarehouse.h"
+#include "game/village/goods/PanelDrag.h"
+#include "game/village/goods/PanelEquipment.h"
+#include "game/village/goods/PanelInfo.h"
+#include "game/village/goods/PanelInventory.h"
+#include "game/village/goods/PanelWarehouse.h"
 #include "tests/game/CityInterfaceFixture.h"
 
 namespace gametest {

@@ -4,9 +4,9 @@
 #include "game/core/ItemAction.h"
 #include "game/core/SkillData.h"
 #include "game/ui/PanelQuestion.h"
-#include "game/village/CardPlacement.h"
-#include "game/village/PanelPreview.h"
-#include "game/village/PanelRecipePreview.h"
+#include "game/village/goods/CardPlacement.h"
+#include "game/village/goods/PanelPreview.h"
+#include "game/village/goods/PanelRecipePreview.h"
 #include "tests/game/GoodsFixture.h"
 
 namespace gametest {

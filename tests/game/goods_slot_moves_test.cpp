@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "game/core/EnumNames.h"
-#include "game/village/PanelDrag.h"
+#include "game/village/goods/PanelDrag.h"
 #include "tests/game/GoodsFixture.h"
 
 namespace gametest {

@@ -15,9 +15,9 @@
 #include "game/heroes/TeamHandler.h"
 #include "game/services/CameraController.h"
 #include "game/tutorial/TutorialFlags.h"
-#include "game/village/HeroCity.h"
-#include "game/village/PanelSkills.h"
-#include "game/village/SkillUpgrade.h"
+#include "game/village/inhabitants/HeroCity.h"
+#include "game/village/recruitment/PanelSkills.h"
+#include "game/village/recruitment/SkillUpgrade.h"
 #include "tests/game/CityInterfaceFixture.h"
 
 namespace gametest {

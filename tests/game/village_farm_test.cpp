@@ -10,9 +10,9 @@
 #include "game/core/Content.h"
 #include "game/core/ItemAction.h"
 #include "game/services/CameraController.h"
-#include "game/village/Farm.h"
-#include "game/village/PanelInfo.h"
-#include "game/village/PanelInventory.h"
+#include "game/village/farm/Farm.h"
+#include "game/village/goods/PanelInfo.h"
+#include "game/village/goods/PanelInventory.h"
 #include "tests/game/CityInterfaceFixture.h"
 
 namespace {

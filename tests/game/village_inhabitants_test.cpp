@@ -17,9 +17,9 @@
 #include "game/heroes/TeamHandler.h"
 #include "game/services/CameraController.h"
 #include "game/ui/PanelMain.h"
-#include "game/village/FriendlyNPC.h"
-#include "game/village/PanelBuy.h"
-#include "game/village/PanelDialogue.h"
+#include "game/village/inhabitants/FriendlyNPC.h"
+#include "game/village/shop/PanelBuy.h"
+#include "game/village/inhabitants/PanelDialogue.h"
 #include "tests/game/CityInterfaceFixture.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelOptions.h"
-#include "game/village/PanelStation.h"
+#include "game/village/stations/PanelStation.h"
 #include "tests/game/SaveTestSupport.h"
 
 namespace game {

@@ -13,12 +13,12 @@
 #include "game/startup/City.h"
 #include "game/core/Content.h"
 #include "game/core/GameEventManager.h"
-#include "game/village/PanelBuy.h"
-#include "game/village/PanelBuyCount.h"
-#include "game/village/PanelInfo.h"
-#include "game/village/PanelInventory.h"
-#include "game/village/PanelPreview.h"
-#include "game/village/SellList.h"
+#include "game/village/shop/PanelBuy.h"
+#include "game/village/shop/PanelBuyCount.h"
+#include "game/village/goods/PanelInfo.h"
+#include "game/village/goods/PanelInventory.h"
+#include "game/village/goods/PanelPreview.h"
+#include "game/village/goods/SellList.h"
 #include "tests/game/CityInterfaceFixture.h"
 
 namespace {

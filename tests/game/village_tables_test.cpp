@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/ItemAction.h"
-#include "game/village/FriendlyData.h"
+#include "game/village/inhabitants/FriendlyData.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {

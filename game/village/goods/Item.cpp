@@ -1,0 +1,388 @@
+#include "game/village/goods/Item.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/core/Content.h"
+#include "game/core/EnumNames.h"
+#include "game/core/text/TranslateState.h"
+#include "game/heroes/Hero.h"
+#include "game/heroes/Team.h"
+#include "game/player/Player.h"
+#include "game/services/Audio.h"
+#include "game/tutorial/TutorialFlags.h"
+#include "game/ui/ExtensionMethods.h"
+#include "game/ui/ManagerUI.h"
+#include "game/village/goods/PanelDrag.h"
+#include "game/village/goods/PanelEquipment.h"
+#include "game/village/goods/PanelInfo.h"
+#include "game/village/goods/PanelInventory.h"
+#include "game/village/goods/PanelPreview.h"
+#include "game/village/goods/PanelRecipePreview.h"
+#include "game/village/goods/SellList.h"
+
+namespace game {
+
+namespace {
+
+std::shared_ptr<engine::ui::Sprite> IconSprite(ItemType kind) {
+    const Icon* icon = Content::GetIcon(EnumName(kind));
+    for (const auto& shared : Content::Icons())
+        if (shared.get() == icon) return shared;
+    return nullptr;
+}
+
+bool IsRecipe(ItemType kind) {
+    for (const ItemCombinationDataList* list : {Content::CombinationsAlchemy, Content::CombinationsCrafting}) {
+        if (!list) continue;
+        for (const auto& c : list->List)
+            if (c.Recipe == kind) return true;
+    }
+    return false;
+}
+
+// The first slot element under a panel whose type is `type` and, when `emptyOnly`, empty.
+Item* SlotOfType(const engine::GameObject& root, SlotType type, bool emptyOnly) {
+    std::vector<Item*> slots;
+    root.getComponentsInChildren(slots, true);
+    for (Item* s : slots)
+        if (s->Slot == type && (!emptyOnly || s->IsEmpty())) return s;
+    return nullptr;
+}
+
+}  // namespace
+
+void Item::load(const engine::Json& props) {
+    engine::readField(props, "IsDraggable", IsDraggable);
+    engine::readField(props, "DropOnlyOne", DropOnlyOne);
+    engine::readField(props, "DropChance", DropChance);
+    if (auto it = props.find("Slot"); it != props.end()) {
+        if (it->is_string()) {
+            if (auto v = EnumFromName<SlotType>(it->get<std::string>())) Slot = *v;
+        } else {
+            engine::readField(props, "Slot", Slot);
+        }
+    }
+}
+
+void Item::awake() { Init(); }
+
+void Item::Init() {
+    if (inited_) return;
+    inited_ = true;
+    engine::GameObject& self = gameObject();
+    if (auto* o = self.find("Icon")) mIcon = engine::Handle(o->getComponent<engine::ui::Image>());
+    if (auto* o = self.find("IconEmpty")) mIconEmpty = engine::Handle(o->getComponent<engine::ui::Image>());
+    if (auto* o = self.find("Count")) mCount = engine::Handle(o->getComponent<engine::ui::Text>());
+    if (auto* b = getComponent<engine::ui::Button>()) {
+        mButton = engine::Handle(b);
+        b->onClick.add([h = engine::Handle<Item>(this)] {
+            if (Item* i = h.get()) i->onClick();
+        });
+    }
+    if (IsEmpty()) ShowIcon(false);
+    RefreshCount();
+}
+
+void Item::Set(const ItemData* data) {
+    Init();
+    if (data) {
+        Data = data;
+        if (auto* icon = mIcon.get()) {
+            icon->setSprite(IconSprite(data->Type));
+            icon->setNativeSize();
+        }
+        ShowIcon(true);
+    } else if (SellList* list = GetSellList()) {
+        Data = nullptr;
+        Count = 1;
+        list->RemoveSellItem(*this);
+    } else {
+        SetEmpty();
+    }
+    RefreshCount();
+}
+
+void Item::Set(const ItemData* data, int count) {
+    Count = data ? count : 1;
+    Set(data);
+}
+
+void Item::SetEmpty() {
+    Init();
+    Data = nullptr;
+    Count = 1;
+    if (auto* icon = mIcon.get()) icon->setSprite(std::shared_ptr<engine::ui::Sprite>());
+    ShowIcon(false);
+    RefreshCount();
+}
+
+void Item::AddCount(int n) {
+    Count += n;
+    RefreshCount();
+}
+
+void Item::RefreshCount() {
+    if (auto* label = mCount.get()) {
+        label->setText(std::to_string(Count));
+        label->gameObject().setActive(Count > 1 && !IsEmpty());
+    }
+}
+
+void Item::ShowIcon(bool shown) {
+    const bool icon = shown && !IsEmpty();
+    if (auto* i = mIcon.get()) i->gameObject().setActive(icon);
+    if (auto* c = mCount.get()) c->gameObject().setActive(icon && Count > 1);
+    ShowPlaceholder(!icon);
+}
+
+void Item::ShowPlaceholder(bool shown) {
+    if (auto* p = mIconEmpty.get()) p->gameObject().setActive(shown && p->sprite() != nullptr);
+}
+
+bool Item::InsideSellViewport() const {
+    const engine::GameObject* parent = gameObject().parent();
+    const engine::GameObject* grand = parent ? parent->parent() : nullptr;
+    return grand && grand->name() == "SellViewport";
+}
+
+SellList* Item::GetSellList() const {
+    if (!InsideSellViewport()) return nullptr;
+    return gameObject().parent()->parent()->getComponent<SellList>();
+}
+
+bool Item::InsideEquipment() const { return ExtensionMethods::GetParentPanelOf<PanelEquipment>(gameObject()) != nullptr; }
+
+bool Item::HeroCanWear(const ItemData& data, bool tell) {
+    Hero* hero = Team::Instance().ActiveHero != HeroType::None ? Hero::Get(Team::Instance().ActiveHero) : nullptr;
+    if (!hero)
+        if (PanelEquipment* eq = ManagerUI::GetPanel<PanelEquipment>()) hero = eq->mHero;
+    if (!hero || hero->Level < data.ReqLevel) {
+        if (tell) PanelInfo::ShowMessage(TranslateState::TooLowLevel);
+        return false;
+    }
+    if (!hero->mData->CanUseItemClassGroupType(data.HeroUseClassType)) {
+        if (tell) PanelInfo::ShowMessage(TranslateState::InvalidItemClassGroup);
+        return false;
+    }
+    return true;
+}
+
+// Moving goods from `drag` onto `over`. In this order: goods of another equipment type are
+// never exchanged; a one-unit slot gives its unit back to the inventory (when it has room);
+// a one-unit slot takes one unit; equal stackable goods merge up to 20; anything else swaps,
+// and goods that would come into an equipment slot by the swap must suit the hero.
+void Item::Change(Item& drag, Item& over) {
+    if (!TutorialFlags::Instance().CanDragItems) return;
+    if (drag.IsEmpty() || &drag == &over) return;
+    Audio::PlayOneTime(SoundType::item_equipment);
+    const ItemData* goods = drag.Data;
+    SellList* sellList = drag.GetSellList();
+
+    auto finish = [&] {
+        if (!sellList) return;
+        if (drag.IsEmpty()) sellList->RemoveSellItem(drag);
+        else sellList->Changed();
+    };
+
+    if (!over.IsEmpty() && over.Data->Slot != goods->Slot) {
+        drag.ShowIcon(true);
+        return;
+    }
+    // A typed slot takes nothing but its own type, whoever calls.
+    if (over.Slot != SlotType::None && goods->Slot != over.Slot) {
+        drag.ShowIcon(true);
+        return;
+    }
+
+    if (drag.DropOnlyOne) {
+        drag.ShowIcon(true);
+        if (over.DropOnlyOne) return;
+        PanelInventory* inventory = PanelInventory::Find();
+        if (!inventory || !inventory->CanAddItem(goods->Type, 1)) {
+            PanelInfo::ShowMessage(TranslateState::InventoryIsFull);
+            return;
+        }
+        inventory->AddItem(goods->Type, 1);
+        drag.SetEmpty();
+        finish();
+        return;
+    }
+
+    if (over.DropOnlyOne) {
+        drag.ShowIcon(true);
+        if (!over.IsEmpty()) return;
+        over.Set(goods, 1);
+        if (drag.Count <= 1) drag.SetEmpty();
+        else drag.AddCount(-1);
+        finish();
+        return;
+    }
+
+    if (!over.IsEmpty() && over.Data->Type == goods->Type && goods->Stackable) {
+        const int room = MaxStack - over.Count;
+        if (room <= 0) {
+            drag.ShowIcon(true);
+            return;
+        }
+        if (drag.Count <= room) {
+            over.AddCount(drag.Count);
+            drag.SetEmpty();
+        } else {
+            over.AddCount(room);
+            drag.AddCount(-room);
+            drag.ShowIcon(true);
+        }
+        finish();
+        return;
+    }
+
+    // A swap: each side's goods must suit the slot and, in the equipment, the hero.
+    if (over.InsideEquipment() && !HeroCanWear(*goods, true)) {
+        drag.ShowIcon(true);
+        return;
+    }
+    if (!over.IsEmpty()) {
+        if (drag.Slot != SlotType::None && over.Data->Slot != drag.Slot) {
+            drag.ShowIcon(true);
+            return;
+        }
+        if (drag.InsideEquipment() && !HeroCanWear(*over.Data, true)) {
+            drag.ShowIcon(true);
+            return;
+        }
+    }
+    const ItemData* back = over.Data;
+    const int backCount = over.Count;
+    over.Set(goods, drag.Count);
+    if (back) drag.Set(back, backCount);
+    else drag.SetEmpty();
+    finish();
+}
+
+void Item::Release(Item* target, engine::GameObject* under) {
+    PanelDrag::SetDragItem(nullptr);
+    if (PanelEquipment* eq = ManagerUI::GetPanel<PanelEquipment>()) eq->DeselectSlots();
+    if (IsEmpty()) {
+        ShowIcon(false);
+        return;
+    }
+    if (!under) {
+        ShowIcon(true);
+        return;
+    }
+    // Display-only slots take no goods either.
+    if (target && !target->IsDraggable) target = nullptr;
+    if (target && target != this && !target->InsideSellViewport()) {
+        if (Data->Slot != SlotType::None && Data->Slot == target->Slot) {
+            if (target->InsideEquipment() && !HeroCanWear(*Data, true)) {
+                ShowIcon(true);
+                return;
+            }
+            Change(*this, *target);
+        } else if (target->Slot == SlotType::None) {
+            Change(*this, *target);
+        } else {
+            ShowIcon(true);
+        }
+        return;
+    }
+    SellList* list = nullptr;
+    if (under->name() == "SellViewport") list = under->getComponent<SellList>();
+    else if (target && target->InsideSellViewport()) list = target->GetSellList();
+    if (list && !InsideSellViewport()) {
+        list->AddSellItem(*this);
+        return;
+    }
+    RefreshCount();
+    ShowIcon(true);
+}
+
+void Item::onPointerDown(engine::ui::PointerEventData&) {
+    if (!IsDraggable) return;
+    sDragged = engine::Handle(this);
+    if (!IsEmpty())
+        if (PanelEquipment* eq = ManagerUI::GetPanel<PanelEquipment>()) eq->SelectSlot(Data->Slot);
+}
+
+void Item::onBeginDrag(engine::ui::PointerEventData& e) { onDrag(e); }
+
+void Item::onDrag(engine::ui::PointerEventData&) {
+    if (!IsDraggable || sDragged.get() != this || IsEmpty() || !TutorialFlags::Instance().CanDragItems) return;
+    if (PanelPreview* p = ManagerUI::GetPanel<PanelPreview>()) p->HideSilent();
+    if (PanelRecipePreview* p = ManagerUI::GetPanel<PanelRecipePreview>()) p->HideSilent();
+    PanelDrag::SetDragItem(mIcon.get() ? mIcon->sprite() : nullptr);
+    ShowIcon(false);
+}
+
+void Item::onPointerUp(engine::ui::PointerEventData& e) {
+    if (!IsDraggable) return;
+    if (sDragged.get() != this) return;
+    sDragged = nullptr;
+    engine::GameObject* under = nullptr;
+    if (e.hits && !e.hits->empty()) under = e.hits->front().object.get();
+    Item* target = under ? under->getComponentInParent<Item>() : nullptr;
+    Release(target, under);
+}
+
+void Item::onClick() {
+    if (IsEmpty()) return;
+    const std::string scene = Player::CurrentScene();
+    PanelPreview* preview = ManagerUI::GetPanel<PanelPreview>();
+    auto* rect = &engine::ui::rectOf(gameObject());
+    if (scene == "World") {
+        if (preview) {
+            preview->Show();
+            preview->Set(*rect, *Data, false, IsCooldown, Count);
+            preview->SetDropChanceTextActive(true);
+            preview->SetDropChanceTextValue(*this);
+        }
+        return;
+    }
+    if (preview) preview->SetDropChanceTextActive(false);
+    const bool buy = Data->Use == TranslateState::FarmingUse;
+    if (IsRecipe(Data->Type)) {
+        if (PanelRecipePreview* recipe = ManagerUI::GetPanel<PanelRecipePreview>()) {
+            recipe->Show();
+            recipe->Set(*rect, *Data, false);
+        }
+    } else if (preview) {
+        preview->Show();
+        preview->Set(*rect, *Data, buy, IsCooldown, Count);
+    }
+    PanelInventory::SelectedIndex = gameObject().siblingIndex();
+    if (scene != "City") return;
+    if (!waitingSecondClick_) {
+        waitingSecondClick_ = true;
+        startRoutine(DoubleClickWait());
+        return;
+    }
+    SendToStation();
+}
+
+engine::Routine Item::DoubleClickWait() {
+    co_await engine::Wait(DoubleClickTime);
+    waitingSecondClick_ = false;
+}
+
+// A double click in the inventory sends a recipe or an ingredient to the open station: the
+// shown panel that has slots of the goods' station type (its recipe slot, or its first empty
+// ingredient slot). The move is an ordinary one; with no empty slot nothing happens.
+void Item::SendToStation() {
+    PanelInventory* inventory = ExtensionMethods::GetParentPanelOf<PanelInventory>(gameObject());
+    if (!inventory) return;
+    if (PanelEquipment* eq = ManagerUI::GetPanel<PanelEquipment>(); eq && eq->IsShown()) return;
+    const SlotType type = Data->Slot;
+    const bool recipe = type == SlotType::AlchemyRecipe || type == SlotType::CraftRecipe;
+    if (!recipe && type != SlotType::Alchemy && type != SlotType::Craft) return;
+    for (auto& h : ManagerUI::mPanels) {
+        Panel* panel = h.get();
+        if (!panel || panel == inventory || !panel->IsShown()) continue;
+        if (Item* dest = SlotOfType(panel->gameObject(), type, !recipe)) {
+            Change(*this, *dest);
+            return;
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/village/recruitment/CharacterItem.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/EnumNames.h"
+#include "game/core/text/Language.h"
+#include "game/heroes/Hero.h"
+#include "game/heroes/Team.h"
+#include "game/heroes/TeamHandler.h"
+#include "game/ui/ManagerUI.h"
+#include "game/ui/UiFind.h"
+#include "game/village/recruitment/PanelRecruit.h"
+
+namespace game {
+
+namespace {
+template <class T>
+engine::Handle<T> partOf(engine::GameObject& root, const char* path) {
+    return engine::Handle<T>(FindPart<T>(root, path));
+}
+}  // namespace
+
+std::string CharacterItem::NameLine(const Hero& hero) {
+    return EnumName(hero.mData->mType) + "\n(" + Language::GetString(hero.mData->mClassName) + ")";
+}
+
+void CharacterItem::awake() {
+    engine::GameObject& self = gameObject();
+    mName = partOf<engine::ui::Text>(self, "Name");
+    mLock = engine::Handle<engine::GameObject>(FindChild(self, "Lock"));
+    mSelectedFrame = engine::Handle<engine::GameObject>(FindChild(self, "Selected"));
+    mSelected = engine::Handle<engine::GameObject>(FindChild(self, "Selected/Icon"));
+    mCharacterIcon = partOf<engine::ui::Image>(self, "CharacterIcon");
+    if (engine::GameObject* mark = mSelected.get()) mark->setActive(false);
+    mButton = engine::Handle<engine::ui::Button>(getComponent<engine::ui::Button>());
+    if (engine::ui::Button* b = mButton.get())
+        b->onClick.add([h = engine::Handle<CharacterItem>(this)] {
+            if (CharacterItem* item = h.get()) item->onClick();
+        });
+}
+
+bool CharacterItem::Active() const {
+    const engine::GameObject* mark = mSelected.get();
+    return mark && mark->activeSelf();
+}
+
+void CharacterItem::Set(Hero* hero) {
+    mHero = hero;
+    if (!hero) return;
+    const bool bought = hero->Bought;
+    if (auto* t = mName.get()) t->setText(NameLine(*hero));
+    if (auto* icon = mCharacterIcon.get()) {
+        icon->setSprite("RenderTextures/" + EnumName(hero->mData->mType));
+        icon->setNativeSize();
+        icon->setColor(bought ? engine::Color::white() : engine::Color{1, 1, 1, 0.5f});
+    }
+    if (auto* lock = mLock.get()) lock->setActive(!bought);
+    if (auto* frame = mSelectedFrame.get()) frame->setActive(bought);
+    if (auto* mark = mSelected.get()) mark->setActive(bought && Team::Instance().ActiveHero == hero->mData->mType);
+}
+
+void CharacterItem::onClick() {
+    if (!mHero) return;
+    const HeroType type = mHero->mData->mType;
+    const HeroType active = Team::Instance().ActiveHero;
+    if (!mHero->Bought) {
+        if (PanelRecruit* recruit = ManagerUI::GetPanel<PanelRecruit>()) {
+            recruit->Set(mHero, this);
+            recruit->Show();
+        }
+    } else if (active == type) {
+        if (auto* mark = mSelected.get()) mark->setActive(false);
+        TeamHandler::RemoveHero(type);
+    } else if (active == HeroType::None) {
+        if (auto* mark = mSelected.get()) mark->setActive(true);
+        TeamHandler::CreateHero(type);
+    }
+}
+
+}  // namespace game
