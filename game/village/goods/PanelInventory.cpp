@@ -121,6 +121,40 @@ bool PanelInventory::CanAddItem(ItemType kind, int count) const {
     return room >= count;
 }
 
+bool PanelInventory::CanAddItems(const std::vector<std::pair<ItemType, int>>& goods) const {
+    struct Place {
+        ItemType kind;
+        int count;
+    };
+    std::vector<Place> places;
+    places.reserve(mItems.size());
+    for (const auto& h : mItems)
+        if (const Item* s = h.get()) places.push_back({s->IsEmpty() ? ItemType::None : s->Kind(), s->IsEmpty() ? 0 : s->Count});
+    for (const auto& [kind, count] : goods) {
+        const ItemData* record = Content::GetItemData(kind);
+        if (!record || count <= 0) return false;
+        for (int unit = 0; unit < count; ++unit) {
+            Place* target = nullptr;
+            if (record->Stackable)
+                for (Place& p : places)
+                    if (p.kind == kind && p.count < Item::MaxStack) {
+                        target = &p;
+                        break;
+                    }
+            if (!target)
+                for (Place& p : places)
+                    if (p.kind == ItemType::None) {
+                        target = &p;
+                        p.kind = kind;
+                        break;
+                    }
+            if (!target) return false;
+            ++target->count;
+        }
+    }
+    return true;
+}
+
 void PanelInventory::RemoveItem(ItemType kind) {
     for (auto& h : mItems)
         if (Item* s = h.get(); s && s->Kind() == kind) {

@@ -34,6 +34,8 @@ public:
 
     // The inventory of the current scene, or null.
     static PanelInventory* Find();
+    // True when all of `goods` (kind, count) fit together, placed as AddItem places them.
+    bool CanAddItems(const std::vector<std::pair<ItemType, int>>& goods) const;
 
     void Show() override;
     // Opens beside `additionalPanel` at `position`, not dimmed and not pausing.

@@ -2,7 +2,9 @@
 
 #include "game/player/Player.h"
 #include "game/village/goods/PanelInfo.h"
+#include "game/village/goods/Item.h"
 #include "game/village/goods/PanelInventory.h"
+#include "game/village/goods/SellList.h"
 
 namespace game {
 
@@ -10,7 +12,13 @@ bool Purchase::HasRoom(const ItemData& record, int count) {
     if (count <= 0) return false;
     if (record.Type == ItemType::DiamondPlayer) return true;
     PanelInventory* inventory = PanelInventory::Find();
-    if (inventory && inventory->CanAddItem(record.Type, count)) return true;
+    // Goods waiting in the shop's sell list go back to the inventory unless sold, so the
+    // purchase must leave room for them too.
+    std::vector<std::pair<ItemType, int>> goods;
+    if (const SellList* list = SellList::Current())
+        for (const Item* element : list->Items()) goods.emplace_back(element->Kind(), element->Count);
+    goods.emplace_back(record.Type, count);
+    if (inventory && inventory->CanAddItems(goods)) return true;
     PanelInfo::ShowMessage(TranslateState::InventoryIsFull);
     return false;
 }

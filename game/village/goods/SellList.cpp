@@ -9,7 +9,18 @@
 
 namespace game {
 
+namespace {
+engine::Handle<SellList>& currentList() {
+    static engine::Handle<SellList> h;
+    return h;
+}
+}  // namespace
+
 engine::GameObject* SellList::Content() const { return gameObject().find("Content"); }
+
+void SellList::awake() { currentList() = engine::Handle(this); }
+
+SellList* SellList::Current() { return currentList().get(); }
 
 Item* SellList::AddSellItem(Item& source) {
     engine::GameObject* content = Content();

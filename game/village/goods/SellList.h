@@ -32,6 +32,12 @@ public:
 
     // The holder of the elements ("Content"), or null.
     engine::GameObject* Content() const;
+
+    // The sell list of the open scene, or null. Its goods still belong to the player, so every
+    // purchase must leave room for them to go back to the inventory.
+    static SellList* Current();
+
+    void awake() override;
 };
 
 }  // namespace game
