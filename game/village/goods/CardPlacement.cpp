@@ -34,4 +34,21 @@ void CardPlacement::SetPosition(engine::ui::RectTransform& card, engine::ui::Rec
     card.setCanvasPosition(point);
 }
 
+void CardPlacement::KeepInside(engine::ui::RectTransform& card) {
+    engine::GameObject* parent = card.gameObject().parent();
+    if (!parent) return;
+    const engine::ui::UiRect bounds = engine::ui::rectOf(*parent).canvasRect();
+    const engine::ui::UiRect r = card.canvasRect();
+    auto shift = [](float low, float size, float boundLow, float boundSize) {
+        if (size >= boundSize) return boundLow + boundSize - (low + size);  // too big: keep the top or right edge
+        if (low < boundLow) return boundLow - low;
+        if (low + size > boundLow + boundSize) return boundLow + boundSize - (low + size);
+        return 0.0f;
+    };
+    const float dx = shift(r.x, r.width, bounds.x, bounds.width);
+    const float dy = shift(r.y, r.height, bounds.y, bounds.height);
+    if (dx == 0.0f && dy == 0.0f) return;
+    card.setCanvasPosition({r.x + r.width * card.pivot.x + dx, r.y + r.height * card.pivot.y + dy});
+}
+
 }  // namespace game

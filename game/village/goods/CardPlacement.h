@@ -16,6 +16,9 @@ struct CardPlacement {
     // on a middle line (0) the last ones are kept.
     static void SetPosition(engine::ui::RectTransform& card, engine::ui::RectTransform& element, int part,
                             engine::Vec2& anchor);
+    // Moves `card` back inside its parent's rectangle (the interface root) where it sticks out,
+    // so that a card opened beside an element at the screen's edge keeps its buttons on screen.
+    static void KeepInside(engine::ui::RectTransform& card);
 };
 
 }  // namespace game

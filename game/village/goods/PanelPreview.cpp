@@ -17,6 +17,7 @@
 #include "game/ui/PanelQuestion.h"
 #include "game/ui/UiFind.h"
 #include "game/village/goods/CardActions.h"
+#include "game/village/goods/CardPlacement.h"
 #include "game/village/goods/Item.h"
 #include "game/village/goods/PanelInventory.h"
 #include "game/village/goods/Purchase.h"
@@ -312,6 +313,7 @@ void PanelPreview::onYesUpgrade() {
 }
 
 void PanelPreview::update() {
+    if (engine::ui::RectTransform* rect = mRect.get()) CardPlacement::KeepInside(*rect);
     if (!TutorialFlags::Instance().CanDeselectItemPreview || !GameInput::InputUp()) return;
     engine::ui::UiSystem* ui = engine::ui::UiSystem::find();
     engine::GameObject* selected = ui ? ui->currentSelected() : nullptr;

@@ -10,6 +10,7 @@
 #include "game/tutorial/TutorialFlags.h"
 #include "game/ui/UiFind.h"
 #include "game/village/goods/CardActions.h"
+#include "game/village/goods/CardPlacement.h"
 #include "game/village/goods/Item.h"
 #include "game/village/goods/PanelPreview.h"
 #include "game/village/goods/Purchase.h"
@@ -126,6 +127,7 @@ void PanelRecipePreview::onYes() {
 }
 
 void PanelRecipePreview::update() {
+    if (engine::ui::RectTransform* rect = mRect.get()) CardPlacement::KeepInside(*rect);
     if (!TutorialFlags::Instance().CanDeselectItemPreview) return;
     engine::ui::UiSystem* ui = engine::ui::UiSystem::find();
     engine::GameObject* selected = ui ? ui->currentSelected() : nullptr;
