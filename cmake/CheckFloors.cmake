@@ -16,6 +16,13 @@ list(SORT files)
 set(problems "")
 foreach(file ${files})
   file(RELATIVE_PATH shown ${SOURCE_ROOT} ${file})
+  # A path that climbs out of the file's folder would slip past the floor table: the engine
+  # names other modules' headers by their project path only.
+  file(STRINGS ${file} climbing REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\./")
+  foreach(line ${climbing})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
+    string(APPEND problems "  ${shown} includes ${header}: include other modules by their path from the project root (engine/<module>/...)\n")
+  endforeach()
   file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](engine|game)/")
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")

@@ -15,6 +15,8 @@ set(cases
   "platform|core,platform,ui,ROOT|Window.cpp|engine/EngineSetup.h|ok"
   "ui|core,input,scene,ui|Canvas.cpp|<engine/input/PointerState.h>|ok"
   "input|core,input|Keys.h|<engine/ui/Button.h>|includes engine/ui/Button.h"
+  "core|core|Random.cpp|../scene/Camera.h|includes ../scene/Camera.h: include other modules by their path"
+  "core|core|Time.cpp|./Own.h|ok"
 )
 
 set(failures 0)
