@@ -60,7 +60,10 @@ b = J('Objects/UI/FadeScreen.json'); b.setdefault('children', []).append({'templ
 check template-cycle "Content: Template cycle: UI/BlackScreen -> UI/FadeScreen -> UI/BlackScreen \(in .*\)"
 corrupt unknown-component-in-scene "
 t = open('Scenes/City.json').read().replace('\"CameraController\"', '\"CameraControler\"', 1); open('Scenes/City.json', 'w').write(t)"
-check unknown-component-in-scene "Content: Unknown component type: CameraControler \(in Scenes/City, object .*\)"
+check unknown-component-in-scene "Content: Unknown component type: CameraControler \(in Scenes/City, object .*\)" stops
+corrupt unknown-component-in-loading "
+t = open('Scenes/Loading.json').read().replace('\"type\": \"Loading\"', '\"type\": \"Loadinx\"', 1); open('Scenes/Loading.json', 'w').write(t)"
+check unknown-component-in-loading "Content: Unknown component type: Loadinx \(in Scenes/Loading, object .*\)" stops
 corrupt unknown-component-in-template "
 g = J('Objects/Enemy/Goblin.json'); g['components'][0]['type'] = 'NoSuchBrain'; W('Objects/Enemy/Goblin.json', g)"
 check unknown-component-in-template "Content: Unknown component type: NoSuchBrain \(in Objects/Enemy/Goblin, object .*\)"
