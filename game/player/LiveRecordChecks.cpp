@@ -44,6 +44,8 @@ void SanitizePlayer(Player& player, RecordCheck& check) {
         }
     }
     player.License = std::move(licences);
+    NotNegative(player.Gold, "Gold", check);
+    NotNegative(player.Diamonds, "Diamonds", check);
     KeepInRange(player.Farming, 0, 100, "Farming", check);
     KeepInRange(player.Alchemy, 0, 100, "Alchemy", check);
     KeepInRange(player.Crafting, 0, 100, "Crafting", check);

@@ -334,6 +334,7 @@ TEST_F(GameDataTest, EachBrokenFileIsKeptAsideWhileTheRestLoadsAndNothingIsLostO
         {"an unknown item kind", "Inventory.json", Edit("\"ItemType\":16", "\"ItemType\":9999"), "List[1].ItemType 9999 is not a known item", true},
         {"a slot outside the panel", "Inventory.json", Edit("\"ID\":4", "\"ID\":12"), "List[1].ID 12 is not a slot of the panel (12 slots)", true},
         {"an active hero out of range", "Team.json", Edit("\"ActiveHero\":2", "\"ActiveHero\":9"), "Team.json: ActiveHero 9 is no hero", false},
+        {"negative gold", "Player.json", Edit("\"Gold\":1234", "\"Gold\":-50"), "Player.json: Gold -50 is below 0", false},
         {"a language out of range", "Player.json", Edit("\"LanguageType\":1", "\"LanguageType\":5"), "Player.json: LanguageType 5 is no language", false},
         {"more plots than the farm has", "Farming.json",
          Edit("{\"Type\":1007,\"Size\":0.0}]", "{\"Type\":1007,\"Size\":0.0},{\"Type\":16,\"Size\":0.1},{\"Type\":16,\"Size\":0.2}]"),
