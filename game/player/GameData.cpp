@@ -333,6 +333,7 @@ void GameData::Load() {
     mLoadedInScene = true;
     mSavedState = SavedState();
     mChangedAt = -1.0;
+    engine::Log::info("Saved game loaded for " + scene);
     GameEventManager::Dispatch(Event::DataLoaded);
 }
 

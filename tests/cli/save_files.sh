@@ -85,8 +85,9 @@ for sig in TERM INT HUP; do
   "$tool" encode "$work/sig.json" >"$work/sig/Player.json"
   "$game" --headless --data-dir "$work/sig" --config-dir "$work/config" >"$work/out" 2>&1 &
   pid=$!
-  for _ in $(seq 50); do [ -e "$work/sig/Heroes.json" ] && break; grep -q "HeroData initialized" "$work/out" && break; sleep 0.1; done
-  sleep 0.5
+  # The village saves only once its load has run: wait for that (a loaded machine may take long).
+  for _ in $(seq 600); do grep -q "Saved game loaded for City" "$work/out" && break; sleep 0.1; done
+  sleep 0.2
   kill -$sig $pid
   wait $pid
   rc=$?
