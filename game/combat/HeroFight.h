@@ -1,0 +1,55 @@
+// A hero on a battle map: carries out the player's orders (a target, a point to walk to, a
+// skill), attacks its target by itself (melee for warriors, rogues and paladins, a missile
+// for the mages), takes hits by the hero rule (ice block, absorbed hit, the lesson's
+// protection, the random multiplier, the enemy's critical chance), can be stunned and pushed
+// back, and hands the fight's experience to its hero record over two seconds.
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "game/combat/Character.h"
+
+namespace game {
+
+class Enemy;
+class Hero;
+
+class HeroFight : public Character {
+public:
+    Hero* mHero = nullptr;  // the hero record this fighter stands for (records live for the run)
+    bool NextHitImmune = false;          // the next hit is absorbed (the warrior's focus)
+    bool IsExperienceRoutineActive = false;
+
+    // Prepares the fighter for a fight with the statistics of `hero`.
+    void Set(Hero& hero);
+    const Hero* FightHero() const override { return mHero; }
+
+    // While stunned the hero ignores targets, moves, taps and skills.
+    bool Stunned() const { return mStunned; }
+    // Encased in the frost mage's ice block (a child named "IceBlock").
+    bool Blocked() const;
+
+    void ShowTargetSelection(bool state);
+    void AddExperience(float count);
+    // The nearest living enemy that the main camera sees well inside its view, or nullptr.
+    Enemy* GetNearestTarget() const;
+    // Stun with push-back away from `attacker` (at most about half a second of pushing).
+    void StartStunRoutine(Character& attacker);
+
+    engine::Routine NormalMeleeAttack() override;
+    engine::Routine NormalCasterAttack() override;
+    void SetTarget(Character* target) override;
+    void SetSelected(bool state) override;
+    void MoveTo(engine::Vec3 position) override;
+    void SetDamage(float damage, Character& attacker, bool critical) override;
+    void UseSkill(ISkill& skill, Character* target) override;
+    void Die() override;
+
+protected:
+    void awake() override;
+
+private:
+    bool mStunned = false;
+};
+
+}  // namespace game
