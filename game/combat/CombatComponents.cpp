@@ -7,7 +7,9 @@
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyGenerator.h"
 #include "game/combat/EnemyImmune.h"
+#include "game/combat/Fight.h"
 #include "game/combat/FightRoster.h"
+#include "game/combat/HeroFight.h"
 #include "game/combat/RangedObject.h"
 #include "game/combat/PoolManager.h"
 
@@ -24,6 +26,8 @@ void registerCombatComponents() {
     engine::ComponentTypes::add<EnemyPhysicImmune>("EnemyPhysicImmune");
     engine::ComponentTypes::add<EnemyGenerator>("EnemyGenerator");
     engine::ComponentTypes::add<FightRoster>("FightRoster");
+    engine::ComponentTypes::add<Fight>("Fight");
+    engine::ComponentTypes::add<HeroFight>("HeroFight");
     engine::ComponentTypes::add<RangedObject>("RangedObject");
 }
 

@@ -63,6 +63,9 @@ engine::Routine EnemyGenerator::Spawn(std::shared_ptr<Wave> wave, bool randomLev
         SpawnEnemy(record.Type, record.Level);
     }
     if (mSpawning > 0) --mSpawning;
+    // Enemies killed while the wave was still spawning did not end it; the wave ends now
+    // when everything it spawned is already dead.
+    if (FightRoster* fight = FightRoster::instance.get(); fight && !fight->IsFinished()) fight->SetNextWave();
 }
 
 }  // namespace game

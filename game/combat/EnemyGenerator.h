@@ -31,7 +31,8 @@ public:
     // Starts Spawn on the generator.
     void SpawnWave(std::shared_ptr<Wave> wave, bool randomLevel);
     // Waits a second before each enemy of the wave; with randomLevel each record's level is
-    // drawn from L or L + 1 (L the hero level at the fight's start) and written back.
+    // drawn from L or L + 1 (L the hero level at the fight's start) and written back. Once
+    // the last enemy is out the fight is asked for its next wave (SetNextWave).
     engine::Routine Spawn(std::shared_ptr<Wave> wave, bool randomLevel);
     // Whether a wave is still being spawned.
     bool IsSpawning() const { return mSpawning > 0; }

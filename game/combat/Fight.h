@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "game/combat/FightRoster.h"
+#include "game/core/GameEventManager.h"
 #include "game/core/EnemyType.h"
 #include "game/core/Wave.h"
 
@@ -45,9 +47,15 @@ public:
     std::vector<engine::Handle<HeroFight>> mHero;               // the living heroes
     bool FightInputActive = true;  // whether taps on the battle field are obeyed (the lesson)
 
+    static constexpr float kVictoryPanelDelay = 2;  // seconds from the last death to PanelBeforeEnd
+
     int FightExperienceSum() const { return mExperience; }
     // No enemy lives and no wave is still being spawned.
     bool IsWaveDestroyed() const;
+    // The number of the wave started last (1 for the first), 0 before the first.
+    int CurrentWave() const;
+    // The wave counter's text: "2/3" while the second of three waves runs.
+    std::string WaveText() const;
 
     // The active hero from the pool ("Hero/<name>") under the first hero place, prepared
     // and selected.
@@ -59,6 +67,8 @@ public:
     // Every surviving hero gets the whole experience sum (over two seconds); the sum is spent.
     void AddExperienceForHeroes();
     void OnClickChangeCharacter();
+    // After an enemy's death and after a wave's last spawn: once nothing of the wave lives
+    // or spawns, the next wave starts, or, after the last one, the fight is won.
     void SetNextWave() override;
 
 protected:
@@ -68,6 +78,15 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+
+private:
+    void findSceneObjects();
+    // Taps on the battle field: an enemy becomes the target, the ground is walked to.
+    void HandleInput();
+    // The victory panel, kVictoryPanelDelay seconds after the ending.
+    engine::Routine ShowDelay();
+    GameEventManager::Subscription mOnChangeCharacter;
+    bool mDownOverUI = false;  // the current press began over the interface
 };
 
 }  // namespace game

@@ -20,6 +20,16 @@ public:
     bool NextHitImmune = false;          // the next hit is absorbed (the warrior's focus)
     bool IsExperienceRoutineActive = false;
 
+    static constexpr float kMeleeReach = 1;          // the agent's stopping distance when attacking
+    static constexpr float kFacingNeeded = 0.9f;     // facing (cosine) an attack waits for
+    static constexpr float kNormalDamage = 5;        // every normal attack, melee or missile
+    static constexpr float kBoltSpeed = 7;           // the mages' "NormalCasterAttack"
+    static constexpr float kBoltHitDistance = 0.7f;
+    static constexpr float kWalkSpeed = 3.5f;        // of a figure that brings no agent of its own
+    static constexpr float kStunPushDistance = 3;    // the push-back ends this far from the attacker
+    static constexpr float kStunPushTime = 0.5f;     // ... or after this long, whichever is first
+    static constexpr float kStunEnterTime = 0.25f;   // longest wait for the stun animation to begin
+
     // Prepares the fighter for a fight with the statistics of `hero`.
     void Set(Hero& hero);
     const Hero* FightHero() const override { return mHero; }
@@ -33,7 +43,8 @@ public:
     void AddExperience(float count);
     // The nearest living enemy that the main camera sees well inside its view, or nullptr.
     Enemy* GetNearestTarget() const;
-    // Stun with push-back away from `attacker` (at most about half a second of pushing).
+    // Stun with push-back away from `attacker` (at most kStunPushTime of pushing, none once
+    // the attacker is dead); a new stun replaces one under way.
     void StartStunRoutine(Character& attacker);
 
     engine::Routine NormalMeleeAttack() override;
@@ -42,14 +53,20 @@ public:
     void SetSelected(bool state) override;
     void MoveTo(engine::Vec3 position) override;
     void SetDamage(float damage, Character& attacker, bool critical) override;
+    // Refused while stunned or dead.
     void UseSkill(ISkill& skill, Character* target) override;
     void Die() override;
 
 protected:
+    // The Character's, then the navigation agent (one is added when the figure has none).
     void awake() override;
 
 private:
+    float stoppingDistance() const;
+    engine::Routine GiveExperience(float count);
+    engine::Routine Stun(engine::Handle<Character> attacker);
     bool mStunned = false;
+    engine::RoutineHandle mStunRoutine;
 };
 
 }  // namespace game

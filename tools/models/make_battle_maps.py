@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the 3D part of the three battle maps content/Scenes/FightMapDesert.json,
 FightMapForest.json and FightMapIceMap.json: the roots "Sun", "Main Camera", "Ground"
-(the fighting ground with its navigation mesh), "Scenery", "Weather", "EnemyGenerator"
+(the fighting ground with its navigation mesh and the collider taps hit), "Scenery", "Weather", "EnemyGenerator"
 (the spawn places), "Team" (the hero places), "Pool" and the skill effects "Hit",
 "ShieldEffect", "Charge" and "HolyHit". Other roots of a scene (the fight controller, the
 panels) are kept as they are, so the maps can be written again at any time.
@@ -234,7 +234,8 @@ def effects():
 
 def spawn_places():
     """The spawn-place holder: its children, in order, are the places an enemy appears at."""
-    return part("EnemyGenerator", children=[part(f"SpawnPlace_{i + 1}", pos=[x, 0, z]) for i, (x, z) in enumerate(SPAWN_PLACES)])
+    return part("EnemyGenerator", components=[{"type": "EnemyGenerator"}],
+                children=[part(f"SpawnPlace_{i + 1}", pos=[x, 0, z]) for i, (x, z) in enumerate(SPAWN_PLACES)])
 
 
 def team(ring):
@@ -259,8 +260,11 @@ def ground(name_colour, field_colour, patches, rng, obstacles):
         px, pz = rng.uniform(-16, 16), rng.uniform(-9, 14)
         kids.append(part(f"Patch{i}", cyl(rng.uniform(1.2, 3.0), 0.004, 9), rng.choice(patches), pos=[px, 0.014 + 0.003 * i, pz],
                          scale=[1, 1, rng.uniform(0.6, 1.0)], rot=[0, rng.uniform(0, 90), 0]))
+    # The collider takes the taps that send the hero walking; it covers the floor, so a tap
+    # beside the field still walks the hero to its nearest edge.
     return part("Ground", children=kids, components=[{"type": "NavMeshSurface", "agentRadius": 0.35, "boxes": [
-        {"center": [0, -0.1, cz], "size": [w, 0.2, d]}, *obstacles]}])
+        {"center": [0, -0.1, cz], "size": [w, 0.2, d]}, *obstacles]},
+        {"type": "BoxCollider", "center": [0, -0.1, 2], "size": [90, 0.2, 70]}])
 
 
 def camera(background):

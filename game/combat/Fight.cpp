@@ -1,0 +1,237 @@
+#include "game/combat/Fight.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Physics.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/EnemyGenerator.h"
+#include "game/combat/HeroFight.h"
+#include "game/combat/PoolManager.h"
+#include "game/core/Content.h"
+#include "game/core/EnumNames.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/text/Language.h"
+#include "game/heroes/Hero.h"
+#include "game/heroes/Team.h"
+#include "game/player/Player.h"
+#include "game/services/GameInput.h"
+#include "game/startup/City.h"
+#include "game/ui/ManagerUI.h"
+#include "game/ui/Panel.h"
+#include "game/world/WorldViewSettings.h"
+
+namespace game {
+
+namespace {
+
+// The enemy a tap hit: the one on the collider's object or above it.
+Enemy* EnemyOn(engine::GameObject* object) {
+    for (; object; object = object->parent())
+        if (Enemy* enemy = object->getComponent<Enemy>()) return enemy;
+    return nullptr;
+}
+
+void ShowPanel(const char* name) {
+    if (Panel* panel = ManagerUI::GetPanelByName(name)) {
+        panel->Show();
+        return;
+    }
+    engine::Log::warning(std::string("Fight: no panel ") + name + " in this scene");
+}
+
+}  // namespace
+
+void Fight::Set(const std::vector<Wave>& waves, int missionID) {
+    mWaves.clear();
+    MissionID = missionID;
+    for (const Wave& wave : waves) mWaves.push_back(std::make_shared<Wave>(wave));
+    MissionWavesCount = static_cast<int>(waves.size());
+    EnemyTypes.clear();
+    for (const Wave& wave : waves)
+        for (const MissionEnemy& record : wave.Enemies) EnemyTypes.push_back(record.Type);
+}
+
+void Fight::awake() {
+    FightRoster::awake();
+    instance = engine::Handle<Fight>(this);
+    SelectedHero = {};
+    Language::Set(Player::Instance().LanguageType);
+    // The same tables in the same order as the village (the skill table before the heroes'
+    // table, whose rows point into it), so a fight entered first works like one from the map.
+    City::InitTables();
+    findSceneObjects();
+    WorldViewSettings::ShowSaved = true;
+}
+
+void Fight::findSceneObjects() {
+    engine::Scene* scene = gameObject().scene();
+    if (!mGenerator.get())
+        if (engine::GameObject* g = scene ? scene->find("EnemyGenerator") : nullptr)
+            mGenerator = engine::Handle<EnemyGenerator>(g->getComponent<EnemyGenerator>());
+    if (!mTeamHolder.get())
+        if (engine::GameObject* team = scene ? scene->find("Team") : nullptr) {
+            mTeamHolder = engine::Handle<engine::GameObject>(team);
+            mHeroHolder.clear();
+            for (std::size_t i = 0; i < team->childCount(); ++i) mHeroHolder.emplace_back(team->child(i));
+        }
+}
+
+void Fight::start() {
+    // The saved game first: the hero record the team is made from comes with it.
+    GameEventManager::Dispatch(GameEventManager::Event::RequestLoadData);
+    findSceneObjects();
+    if (!mGenerator.get()) engine::Log::error("Fight: the scene has no EnemyGenerator");
+    CreateTeam();
+    if (!mHero.empty())
+        if (const HeroFight* first = mHero.front().get()) StartHeroLevel = first->Level;
+    SetNextWave();
+}
+
+void Fight::onEnable() {
+    engine::Handle<Fight> self(this);
+    mOnChangeCharacter = GameEventManager::Subscribe(GameEventManager::Event::ClickChangeCharacterButton, [self] {
+        if (Fight* f = self.get()) f->OnClickChangeCharacter();
+    });
+}
+
+void Fight::onDisable() { mOnChangeCharacter.reset(); }
+
+void Fight::onDestroy() {
+    FightRoster::onDestroy();
+    if (instance.get() == this || !instance.get()) {
+        instance = {};
+        SelectedHero = {};
+    }
+}
+
+bool Fight::IsWaveDestroyed() const {
+    const EnemyGenerator* generator = mGenerator.get();
+    if (generator && generator->IsSpawning()) return false;
+    return std::none_of(mEnemies.begin(), mEnemies.end(), [](const engine::Handle<Enemy>& e) { return e.get() != nullptr; });
+}
+
+int Fight::CurrentWave() const { return MissionWavesCount - static_cast<int>(mWaves.size()); }
+
+std::string Fight::WaveText() const {
+    return std::to_string(CurrentWave()) + "/" + std::to_string(MissionWavesCount);
+}
+
+void Fight::SetNextWave() {
+    // A battle map opened without a request (no waves at all) is never won.
+    if (MissionWavesCount == 0 || IsFinished() || !IsWaveDestroyed()) return;
+    mEnemies.clear();  // only handles of enemies already gone are left
+    if (!mWaves.empty()) {
+        std::shared_ptr<Wave> wave = mWaves.front();
+        mWaves.erase(mWaves.begin());
+        // TODO(hud): WaveInfo::SetWaveInfo(remaining, MissionWavesCount) once the wave counter exists;
+        // until then the counter's text is WaveText().
+        if (EnemyGenerator* generator = mGenerator.get()) generator->SpawnWave(std::move(wave), MissionID == -1);
+        return;
+    }
+    Finish();
+    startRoutine(ShowDelay());
+}
+
+engine::Routine Fight::ShowDelay() {
+    co_await engine::Wait(kVictoryPanelDelay);
+    ShowPanel("PanelBeforeEnd");
+}
+
+void Fight::CreateTeam() {
+    const HeroType type = Team::Instance().ActiveHero;
+    Hero* record = Hero::Get(type);
+    if (!record) {
+        engine::Log::error("Fight: there is no active hero to fight with");
+        return;
+    }
+    engine::GameObject* holder = mHeroHolder.empty() ? nullptr : mHeroHolder.front().get();
+    const engine::Json* heroTemplate = Content::GetObject("Hero/" + EnumName(type));
+    engine::GameObject* object = PoolManager::Create(heroTemplate, {0, 0, 0}, holder);
+    if (!object) return;  // the lookup has said what is missing
+    HeroFight* hero = object->getComponent<HeroFight>();
+    if (!hero) hero = &object->addComponent<HeroFight>();
+    hero->Set(*record);
+    mHero.emplace_back(hero);
+    SelectHero(hero);
+}
+
+void Fight::SelectHero(HeroFight* hero) {
+    SelectedHero = engine::Handle<HeroFight>(hero);
+    for (const engine::Handle<HeroFight>& h : mHero)
+        if (HeroFight* each = h.get()) each->SetSelected(each == hero);
+}
+
+HeroFight* Fight::GetRandomHero() {
+    Fight* fight = instance.get();
+    if (!fight) return nullptr;
+    std::vector<HeroFight*> living;
+    for (const engine::Handle<HeroFight>& h : fight->mHero)
+        if (HeroFight* hero = h.get()) living.push_back(hero);
+    if (living.empty()) return nullptr;
+    return living[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(living.size())))];
+}
+
+void Fight::RemoveHero(HeroFight& hero) {
+    std::erase_if(mHero, [&](const engine::Handle<HeroFight>& h) { return !h.get() || h.get() == &hero; });
+    if (SelectedHero.get() == &hero) SelectedHero = mHero.empty() ? engine::Handle<HeroFight>{} : mHero.front();
+    if (!mHero.empty() || IsFinished()) return;
+    // The last hero fell: the failure panel at once, and nothing more spawns or hits.
+    Finish();
+    ShowPanel("PanelMissionFailed");
+}
+
+void Fight::AddExperienceForHeroes() {
+    for (const engine::Handle<HeroFight>& h : mHero)
+        if (HeroFight* hero = h.get()) hero->AddExperience(static_cast<float>(mExperience));
+    mExperience = 0;
+}
+
+void Fight::OnClickChangeCharacter() {
+    if (mHero.size() < 2) return;
+    HeroFight* first = mHero[0].get();
+    SelectHero(SelectedHero.get() == first ? mHero[1].get() : first);
+}
+
+void Fight::update() {
+    if (FightInputActive) HandleInput();
+}
+
+void Fight::HandleInput() {
+    if ((GameInput::InputDown() || GameInput::InputIsDown()) && GameInput::IsOverUI()) {
+        mDownOverUI = true;
+        return;
+    }
+    if (!GameInput::InputUp()) return;
+    if (mDownOverUI) {
+        // A press that began on the interface never commands the hero.
+        mDownOverUI = false;
+        return;
+    }
+    const auto hit = engine::Physics::raycastFromScreen(GameInput::InputPosition());
+    if (!hit) return;
+    Enemy* enemy = EnemyOn(hit->gameObject());
+    HeroFight* hero = SelectedHero.get();
+    if (!hero || hero->Stunned()) return;
+    engine::NavMeshAgent* agent = hero->NavigationAgent.get();
+    if (!hero->Blocked()) {
+        if (enemy) {
+            if (enemy->IsAlive()) hero->SetTarget(enemy);
+            return;
+        }
+        if (GameInput::IsOverUI()) return;
+        hero->StopUsingSkill(true);
+        if (agent) agent->setStoppingDistance(0);
+        hero->SetTarget(nullptr);
+    } else {
+        hero->SetTarget(nullptr);
+        if (agent) agent->setStoppingDistance(0);
+    }
+    hero->MoveTo(hit->point);
+    hero->PlayAnimation("Run", 0);
+}
+
+}  // namespace game

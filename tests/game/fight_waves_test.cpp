@@ -1,0 +1,115 @@
+// The waves of a fight on a real battle map: one starts only when everything of the one before
+// has spawned and died, the last one wins only then, and the ending (victory or defeat) is
+// latched.
+#include <gtest/gtest.h>
+
+#include "tests/game/FightSceneFixture.h"
+
+namespace {
+
+using game::EnemyType;
+using game::Wave;
+using gametest::FightScene;
+
+using FightWaves = FightScene;
+
+TEST_F(FightWaves, AHuntOfFiveInWavesOfTwoTwoOneCountsItsWavesAndIsWonAfterTheLast) {
+    begin({Wave(EnemyType::Plague, 2), Wave(EnemyType::Plague, 2), Wave(EnemyType::Plague, 1)}, -1);
+    const int heroLevel = hero().Level;
+    for (const auto& [text, count] : {std::pair{"1/3", 2}, {"2/3", 2}, {"3/3", 1}}) {
+        EXPECT_EQ(fight->WaveText(), text);
+        seconds(static_cast<float>(count) + 0.2f);
+        ASSERT_EQ(enemies().size(), static_cast<std::size_t>(count)) << text;
+        for (game::Enemy* e : enemies()) {
+            EXPECT_GE(e->Level, heroLevel);
+            EXPECT_LE(e->Level, heroLevel + 1);
+        }
+        EXPECT_FALSE(fight->IsFinished()) << text;
+        killAll();
+    }
+    EXPECT_TRUE(fight->IsFinished());
+    EXPECT_EQ(victoryShown(), 0) << "the victory panel waits two seconds";
+    seconds(2.1f);
+    EXPECT_EQ(victoryShown(), 1);
+    EXPECT_EQ(failureShown(), 0);
+}
+
+// Killing what a wave has spawned so far does not end it while the rest is still to come: not
+// the next wave on top, and on the last wave no victory while enemies still appear.
+TEST_F(FightWaves, AWaveEndsOnlyOnceItsSpawningIsOverAndNothingOfItLives) {
+    struct Case {
+        const char* name;
+        std::vector<Wave> waves;
+    };
+    for (const Case& c : {Case{"first of two", {Wave(EnemyType::Plague, 3), Wave(EnemyType::Goblin, 1)}},
+                          Case{"last", {Wave(EnemyType::Plague, 3)}}}) {
+        SCOPED_TRACE(c.name);
+        begin(c.waves, 0);
+        seconds(1.2f);
+        ASSERT_EQ(enemies().size(), 1u);
+        killAll();
+        EXPECT_EQ(fight->CurrentWave(), 1);
+        EXPECT_FALSE(fight->IsFinished());
+        seconds(1.0f);
+        ASSERT_EQ(enemies().size(), 1u) << "the second enemy of the wave";
+        killAll();
+        seconds(1.0f);
+        ASSERT_EQ(enemies().size(), 1u) << "the third enemy of the wave";
+        EXPECT_EQ(enemies()[0]->gameObject().name(), "Plague");
+        EXPECT_FALSE(fight->IsFinished());
+        killAll();
+        EXPECT_EQ(fight->IsFinished(), c.waves.size() == 1);
+        EXPECT_EQ(fight->CurrentWave(), static_cast<int>(c.waves.size()));
+        TearDown();
+        SetUp();
+    }
+}
+
+// The wave's last record cannot be spawned (no such kind): the spawner's end of the wave has
+// to start the next one, since no death will.
+TEST_F(FightWaves, AWaveWhoseLastSpawnFailsEndsWhenTheSpawningEnds) {
+    Wave broken(EnemyType::Plague, 1);
+    broken.Enemies.push_back({EnemyType::None, 0});
+    begin({broken, Wave(EnemyType::Goblin, 1)}, 0);
+    seconds(1.2f);
+    killAll();
+    EXPECT_EQ(fight->CurrentWave(), 1);
+    seconds(1.0f);
+    EXPECT_EQ(fight->CurrentWave(), 2);
+    seconds(1.0f);
+    ASSERT_EQ(enemies().size(), 1u);
+    EXPECT_EQ(enemies()[0]->gameObject().name(), "Goblin");
+}
+
+TEST_F(FightWaves, AfterVictoryNothingHurtsTheHeroAndNoSecondEndingRuns) {
+    begin({Wave(EnemyType::Plague, 1)}, 0);
+    seconds(1.2f);
+    game::Enemy* last = enemies().at(0);
+    killAll();
+    ASSERT_TRUE(fight->IsFinished());
+    const float before = health(hero());
+    hero().SetDamage(100000, *last, false);
+    EXPECT_EQ(health(hero()), before);
+    EXPECT_TRUE(hero().IsAlive());
+    fight->SetNextWave();
+    seconds(2.5f);
+    EXPECT_EQ(victoryShown(), 1);
+    EXPECT_EQ(failureShown(), 0);
+}
+
+TEST_F(FightWaves, TheLastHeroFallingLosesAtOnceAndStopsTheSpawning) {
+    begin({Wave(EnemyType::Plague, 3), Wave(EnemyType::Plague, 1)}, 0);
+    seconds(1.2f);
+    game::Enemy& enemy = *enemies().at(0);
+    hero().SetDamage(100000, enemy, false);
+    EXPECT_FALSE(hero().IsAlive());
+    EXPECT_TRUE(fight->IsFinished());
+    EXPECT_TRUE(fight->mHero.empty());
+    EXPECT_EQ(failureShown(), 1);
+    seconds(3.0f);
+    EXPECT_EQ(enemies().size(), 1u) << "nothing spawns after the defeat";
+    EXPECT_EQ(victoryShown(), 0);
+    EXPECT_EQ(failureShown(), 1);
+}
+
+}  // namespace
