@@ -33,7 +33,8 @@ public:
     // This skill's row of the skill table.
     virtual const SkillData& data() = 0;
     // A fresh cooldown routine, to be started on the owner: the cooldown is set to the rank's
-    // value and falls by the frame time each frame until it reaches 0.
+    // value and falls by the frame time each frame until it reaches 0. Starting a new one while
+    // an older one runs restarts the count; the older one stops counting.
     virtual engine::Routine GetCooldownRoutine() = 0;
     // Makes `owner` the skill's owner and answers the use routine, to be started on the owner.
     virtual engine::Routine GetRoutine(Character& owner) = 0;

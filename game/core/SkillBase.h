@@ -2,6 +2,8 @@
 // looked up once from the class's own SkillState, the cooldown routine and an empty reset.
 #pragma once
 
+#include <cstdint>
+
 #include "game/core/ISkill.h"
 
 namespace game {
@@ -36,6 +38,7 @@ private:
     int mLevel = -1;
     const SkillData* mData = nullptr;
     engine::Handle<Character> mOwner;
+    std::uint64_t mCooldownRun = 0;  // counts cooldown starts; only the latest one counts down
 };
 
 }  // namespace game

@@ -110,5 +110,25 @@ TEST_F(SkillTableTest, CooldownRoutineCountsDownTheRanksCooldownToZero) {
     hit->SetLevel(-1);
 }
 
+// The button is usable again at 1 % left; using the skill then starts a second cooldown while
+// the first one still counts. The new start must replace the old count, not run beside it
+// (two counts would run the cooldown down at twice the speed).
+TEST_F(SkillTableTest, CooldownStartedAgainReplacesTheRunningOne) {
+    auto eng = gametest::makeEngine({});
+    auto& holder = engine::GameObject::create("Hero").addComponent<CooldownHolder>();
+    ISkill* focus = Skills::Get(S::WarriorFocus);
+    focus->SetLevel(0);  // 10 s
+    holder.startRoutine(focus->GetCooldownRoutine());
+    eng->frames(595);  // under 1 % left
+    ASSERT_GT(focus->Cooldown(), 0.0f);
+    ASSERT_LE(focus->Cooldown() / 10.0f, 0.01f);
+    holder.startRoutine(focus->GetCooldownRoutine());
+    eng->frames(300);
+    EXPECT_NEAR(focus->Cooldown(), 5.0f, 1.0f / 30.0f);
+    eng->frames(300);
+    EXPECT_EQ(focus->Cooldown(), 0.0f);
+    focus->SetLevel(-1);
+}
+
 }  // namespace
 }  // namespace game
