@@ -9,8 +9,11 @@
 #include "engine/ui/Slider.h"
 #include "game/combat/CharacterBar.h"
 #include "game/combat/Damage.h"
+#include "game/combat/Fight.h"
 #include "game/combat/FightRoster.h"
+#include "game/combat/HeroFight.h"
 #include "game/combat/PoolManager.h"
+#include "game/combat/hud/PanelFight.h"
 #include "game/core/Content.h"
 #include "game/core/ISkill.h"
 #include "game/services/Audio.h"
@@ -131,6 +134,9 @@ float Character::SkillTargetDistance() const {
 
 void Character::SetCasting(bool val) {
     if (engine::Animator* a = mAnimator.get()) a->setBool("Casting", val);
+    // The skill buttons follow the casting of the hero the player commands.
+    if (static_cast<Character*>(Fight::SelectedHero.get()) == this)
+        if (PanelFight* panel = PanelFight::Find()) panel->SetButtons(val);
 }
 
 void Character::SetCastReady(bool ready) {

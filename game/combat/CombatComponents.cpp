@@ -11,6 +11,7 @@
 #include "game/combat/FightRoster.h"
 #include "game/combat/HeroFight.h"
 #include "game/combat/RangedObject.h"
+#include "game/combat/hud/HudComponents.h"
 #include "game/combat/PoolManager.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void registerCombatComponents() {
     engine::ComponentTypes::add<Fight>("Fight");
     engine::ComponentTypes::add<HeroFight>("HeroFight");
     engine::ComponentTypes::add<RangedObject>("RangedObject");
+    registerHudComponents();
 }
 
 }  // namespace game
