@@ -11,6 +11,7 @@
 #include "game/combat/EnemyGenerator.h"
 #include "game/combat/HeroFight.h"
 #include "game/combat/PoolManager.h"
+#include "game/combat/hud/WaveInfo.h"
 #include "game/core/Content.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameEventManager.h"
@@ -125,10 +126,9 @@ void Fight::SetNextWave() {
     if (MissionWavesCount == 0 || IsFinished() || !IsWaveDestroyed()) return;
     mEnemies.clear();  // only handles of enemies already gone are left
     if (!mWaves.empty()) {
+        if (WaveInfo* counter = WaveInfo::Find()) counter->SetWaveInfo(static_cast<int>(mWaves.size()), MissionWavesCount);
         std::shared_ptr<Wave> wave = mWaves.front();
         mWaves.erase(mWaves.begin());
-        // TODO(hud): WaveInfo::SetWaveInfo(remaining, MissionWavesCount) once the wave counter exists;
-        // until then the counter's text is WaveText().
         if (EnemyGenerator* generator = mGenerator.get()) generator->SpawnWave(std::move(wave), MissionID == -1);
         return;
     }

@@ -15,6 +15,7 @@
 #include "game/combat/Fight.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/RangedObject.h"
+#include "game/combat/hud/PanelFight.h"
 #include "game/core/Content.h"
 #include "game/core/GlobalVariables.h"
 #include "game/core/HeroData.h"
@@ -87,7 +88,8 @@ void HeroFight::ShowTargetSelection(bool state) {
 void HeroFight::SetSelected(bool state) {
     Character::SetSelected(state);
     ShowTargetSelection(state);
-    // TODO(hud): PanelFight::Set(this) when state is true, once the fight panel exists.
+    if (state)
+        if (PanelFight* panel = PanelFight::Find()) panel->Set(this);
 }
 
 void HeroFight::SetTarget(Character* target) {

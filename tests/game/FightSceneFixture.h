@@ -116,11 +116,17 @@ private:
         if (auto* p = dynamic_cast<StandInPanelMissionFailed*>(panel)) return p->shown;
         return panel && panel->IsShown() ? 1 : 0;
     }
+    // Under the scene's own interface root, registered beside its panels (a second root
+    // would take the fight screen's panels out of the registry).
     void addStandInPanels() {
-        engine::Templates::fromDescription(engine::Json::parse(R"({"name": "StandInCanvas",
-            "components": [{"type": "ManagerUI"}],
-            "children": [{"name": "PanelBeforeEnd", "active": false, "components": [{"type": "PanelBeforeEnd"}]},
-                         {"name": "PanelMissionFailed", "active": false, "components": [{"type": "PanelMissionFailed"}]}]})"));
+        engine::GameObject* canvas = eng->scenes().find("CanvasInterface");
+        for (const char* name : {"PanelBeforeEnd", "PanelMissionFailed"}) {
+            engine::GameObject& o = engine::Templates::fromDescription(
+                engine::Json::parse(std::string(R"({"name": ")") + name + R"(", "active": false, "components": [{"type": ")" +
+                                    name + R"("}]})"),
+                canvas);
+            game::ManagerUI::mPanels.emplace_back(o.getComponent<game::Panel>());
+        }
     }
     game::HeroFight* hero_ = nullptr;
 };
