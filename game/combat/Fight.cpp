@@ -224,12 +224,11 @@ void Fight::HandleInput() {
         }
         if (GameInput::IsOverUI()) return;
         hero->StopUsingSkill(true);
-        if (agent) agent->setStoppingDistance(0);
-        hero->SetTarget(nullptr);
-    } else {
-        hero->SetTarget(nullptr);
-        if (agent) agent->setStoppingDistance(0);
     }
+    // Letting go of the target sets the melee reach as stopping distance; a walk goes all
+    // the way to the tapped point.
+    hero->SetTarget(nullptr);
+    if (agent) agent->setStoppingDistance(0);
     hero->MoveTo(hit->point);
     hero->PlayAnimation("Run", 0);
 }

@@ -75,7 +75,7 @@ protected:
     }
 
     // The battle map `scene` with `hero` as the active hero fighting `waves`.
-    void begin(const std::vector<game::Wave>& waves, int missionID, game::HeroType hero = game::HeroType::Durak,
+    void begin(const std::vector<game::Wave>& waves, int missionID, game::HeroType hero = game::HeroType::Falgrim,
                const std::string& scene = "FightMapDesert") {
         game::Team::Instance().ActiveHero = hero;
         game::Fight::Set(waves, missionID);
