@@ -2,6 +2,7 @@
 
 #include "engine/EngineSetup.h"
 #include "game/combat/CombatComponents.h"
+#include "game/combat/potions/PotionComponents.h"
 #include "game/heroes/HeroComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/services/Audio.h"
@@ -11,6 +12,7 @@
 #include "game/village/inhabitants/VillageLifeComponents.h"
 #include "game/village/goods/GoodsComponents.h"
 #include "game/village/stations/StationComponents.h"
+#include "game/world/results/ResultsComponents.h"
 
 namespace game {
 
@@ -29,6 +31,8 @@ void registerComponents() {
     registerVillageLifeComponents();
     registerGoodsComponents();
     registerStationComponents();
+    registerPotionComponents();
+    registerResultsComponents();
 }
 
 }  // namespace game

@@ -350,6 +350,8 @@ constexpr LanguageEntry kEnglish[] = {
     {K::Talven8, "Talven's Robe"},
     {K::Talven9, "Talven's Hood"},
     {K::Talven10, "Talven's Gloves"},
+    {K::LeaveLootQuestion, "Leave the rest of the loot behind?"},
+    {K::TakeAll, "Take all"},
 };
 
 }  // namespace

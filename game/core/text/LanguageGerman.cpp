@@ -367,6 +367,8 @@ constexpr LanguageEntry kGerman[] = {
     {K::Talven8, "Talvens Robe"},
     {K::Talven9, "Talvens Kapuze"},
     {K::Talven10, "Talvens Handschuhe"},
+    {K::LeaveLootQuestion, "Den Rest der Beute zurücklassen?"},
+    {K::TakeAll, "Alles nehmen"},
 };
 
 }  // namespace

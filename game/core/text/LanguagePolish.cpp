@@ -350,6 +350,8 @@ constexpr LanguageEntry kPolish[] = {
     {K::Talven8, "Szata Talvena"},
     {K::Talven9, "Kaptur Talvena"},
     {K::Talven10, "Rękawice Talvena"},
+    {K::LeaveLootQuestion, "Zostawić resztę łupów?"},
+    {K::TakeAll, "Weź wszystko"},
 };
 
 }  // namespace

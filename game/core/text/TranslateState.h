@@ -337,9 +337,12 @@ enum class TranslateState : int {
     Talven8 = 326,
     Talven9 = 327,
     Talven10 = 328,
+    // Questions of the game's own.
+    LeaveLootQuestion = 329,
+    TakeAll = 330,
 };
 
-inline constexpr std::array<EnumEntry<TranslateState>, 325> kTranslateStateEntries{{
+inline constexpr std::array<EnumEntry<TranslateState>, 327> kTranslateStateEntries{{
     {TranslateState::Level, "Level"},
     {TranslateState::Options, "Options"},
     {TranslateState::Inventory, "Inventory"},
@@ -665,6 +668,8 @@ inline constexpr std::array<EnumEntry<TranslateState>, 325> kTranslateStateEntri
     {TranslateState::Talven8, "Talven8"},
     {TranslateState::Talven9, "Talven9"},
     {TranslateState::Talven10, "Talven10"},
+    {TranslateState::LeaveLootQuestion, "LeaveLootQuestion"},
+    {TranslateState::TakeAll, "TakeAll"},
 }};
 
 // Every named value in numeric order; found by EnumName / EnumFromName.

@@ -347,8 +347,11 @@ void Item::onClick() {
             recipe->Set(*rect, *Data, false);
         }
     } else if (preview) {
+        // A use lock belongs to the kind: goods moved to another slot while it lasts stay
+        // locked, and a slot refilled with other goods is not.
+        const PanelInventory* inventory = PanelInventory::Find();
         preview->Show();
-        preview->Set(*rect, *Data, buy, IsCooldown, Count);
+        preview->Set(*rect, *Data, buy, inventory ? inventory->IsUseLocked(Data->Type) : IsCooldown, Count);
     }
     PanelInventory::SelectedIndex = gameObject().siblingIndex();
     if (scene != "City") return;

@@ -1,5 +1,7 @@
 #include "game/village/goods/PanelInventory.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/Content.h"
@@ -55,6 +57,8 @@ void PanelInventory::Show(Panel& additionalPanel, engine::Vec2 position) {
 }
 
 void PanelInventory::Hide() {
+    if (ConfirmClose && !ConfirmClose()) return;
+    ConfirmClose = nullptr;
     ManagerUI::SetBlackScreen(false, mRect.get());
     Panel* additional = mAdditional.get();
     mAdditional = nullptr;
@@ -186,13 +190,19 @@ int PanelInventory::GetItemID(const Item& slot) const {
 }
 
 void PanelInventory::LockUseAllItemsOfType(ItemType kind) {
+    if (!IsUseLocked(kind)) mLockedKinds.push_back(kind);
     for (auto& h : mItems)
         if (Item* s = h.get(); s && s->Kind() == kind) s->IsCooldown = true;
 }
 
 void PanelInventory::UnlockUseAllItemsOfType(ItemType kind) {
+    std::erase(mLockedKinds, kind);
     for (auto& h : mItems)
         if (Item* s = h.get(); s && s->Kind() == kind) s->IsCooldown = false;
+}
+
+bool PanelInventory::IsUseLocked(ItemType kind) const {
+    return std::find(mLockedKinds.begin(), mLockedKinds.end(), kind) != mLockedKinds.end();
 }
 
 int PanelInventory::CountOf(ItemType kind) const {

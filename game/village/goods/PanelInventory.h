@@ -31,6 +31,9 @@ public:
     std::vector<std::function<void()>> CloseInventory;
     // Installed by the fight: whether the current fight has finished.
     static inline std::function<bool()> FightFinished;
+    // Asked by Hide before the inventory closes; answering false keeps it open (the asker
+    // closes it again itself, e.g. after a question). Forgotten once the inventory closes.
+    std::function<bool()> ConfirmClose;
 
     // The inventory of the current scene, or null.
     static PanelInventory* Find();
@@ -58,6 +61,9 @@ public:
     int GetItemID(const Item& slot) const;
     void LockUseAllItemsOfType(ItemType kind);
     void UnlockUseAllItemsOfType(ItemType kind);
+    // Whether `kind` is locked for use: a lock holds for the kind, wherever its goods are
+    // moved while it lasts.
+    bool IsUseLocked(ItemType kind) const;
 
     // The number of units of `kind` in the inventory.
     int CountOf(ItemType kind) const;
@@ -70,6 +76,7 @@ protected:
 
 private:
     void onEnd();
+    std::vector<ItemType> mLockedKinds;
 };
 
 }  // namespace game
