@@ -29,6 +29,8 @@
 #include "game/tutorial/TutorialFlags.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/Panel.h"
+#include "game/world/results/PanelBeforeEnd.h"
+#include "game/world/results/PanelMissionFailed.h"
 
 namespace gametest {
 
@@ -114,6 +116,9 @@ private:
         game::Panel* panel = game::ManagerUI::GetPanelByName(name);
         if (auto* p = dynamic_cast<StandInPanelBeforeEnd*>(panel)) return p->shown;
         if (auto* p = dynamic_cast<StandInPanelMissionFailed*>(panel)) return p->shown;
+        // The banner hands over to the loot and hides; it still counts as shown.
+        if (auto* p = dynamic_cast<game::PanelBeforeEnd*>(panel)) return p->WasShown() ? 1 : 0;
+        if (auto* p = dynamic_cast<game::PanelMissionFailed*>(panel)) return p->WasShown() ? 1 : 0;
         return panel && panel->IsShown() ? 1 : 0;
     }
     // Under the scene's own interface root, registered beside its panels (a second root
