@@ -84,6 +84,8 @@ public:
     virtual void SetCastReady(bool ready);
     // The single entry for hurting a creature; `attacker` dealt the hit.
     virtual void SetDamage(float damage, Character& attacker, bool critical);
+    // A hit that stuns this creature and pushes it back from `attacker` (heroes only).
+    virtual void StunFrom(Character& /*attacker*/) {}
     virtual void AddMana(int) {}
     // Raises health by `count` over one second (clamped at the maximum).
     virtual void AddHealth(float count);

@@ -13,6 +13,7 @@
 #include "game/combat/RangedObject.h"
 #include "game/combat/hud/HudComponents.h"
 #include "game/combat/PoolManager.h"
+#include "game/combat/tasks/EnemyTasks.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void registerCombatComponents() {
     engine::ComponentTypes::add<HeroFight>("HeroFight");
     engine::ComponentTypes::add<RangedObject>("RangedObject");
     registerHudComponents();
+    registerEnemyTasks();
 }
 
 }  // namespace game

@@ -39,8 +39,11 @@ engine::Blackboard* Enemy::Blackboard() const {
 }
 
 void Enemy::Set(int level) {
-    if (engine::Blackboard* board = Blackboard(); board && board->has("IsFrozen")) board->set("IsFrozen", false);
+    engine::Blackboard* board = Blackboard();
+    if (board && board->has("IsFrozen")) board->set("IsFrozen", false);
     Level = level;
+    // Graphs that summon give their summons the summoner's level.
+    if (board && board->has("Level")) board->set("Level", level);
     const float maxHealth = static_cast<float>(Health + GlobalVariables::HealthPerLevelMultiplier * level);
     if (CharacterBar* bar = mCharacterBar.get()) {
         bar->SetCanvasVisible(true);
@@ -78,6 +81,10 @@ void Enemy::Die() {
     if (engine::Collider* collider = mCollider.get()) collider->setEnabled(false);
     // A dead body's graph strikes and shoots no more.
     if (engine::GraphOwner* graph = mGraph.get()) graph->pauseBehaviour();
+    if (engine::Animator* animator = mAnimator.get()) {
+        animator->setBool("Path", false);
+        animator->crossFadeInFixedTime("Die", 0.1f);
+    }
     SetSelected(false);
     startRoutine(DestroyAfterDie());
     PlayDieAudio();

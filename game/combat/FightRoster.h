@@ -12,6 +12,7 @@
 
 namespace game {
 
+class Character;
 class Enemy;
 
 class FightRoster : public engine::Component {
@@ -30,6 +31,9 @@ public:
     virtual void RemoveEnemy(Enemy& enemy);
     // After an enemy's death: the controller starts the next wave or ends the fight.
     virtual void SetNextWave() {}
+    // A living hero for an enemy to go after (the enemies' graphs ask when they look for
+    // their target), or nullptr when none is left.
+    virtual Character* RandomHero() { return nullptr; }
 
 protected:
     void awake() override;

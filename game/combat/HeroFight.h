@@ -46,6 +46,7 @@ public:
     // Stun with push-back away from `attacker` (at most kStunPushTime of pushing, none once
     // the attacker is dead); a new stun replaces one under way.
     void StartStunRoutine(Character& attacker);
+    void StunFrom(Character& attacker) override { StartStunRoutine(attacker); }
 
     engine::Routine NormalMeleeAttack() override;
     engine::Routine NormalCasterAttack() override;

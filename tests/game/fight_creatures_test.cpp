@@ -368,15 +368,19 @@ TEST_F(Creatures, EveryKindSpawnsAsAWholeEnemy) {
         EXPECT_NE(e->mAnimator.get(), nullptr);
         EXPECT_NE(e->NavigationAgent.get(), nullptr);
         EXPECT_TRUE(e->mCollider.get() && e->mCollider.get()->enabled());
-        EXPECT_NE(e->mGraph.get(), nullptr);
+        ASSERT_NE(e->mGraph.get(), nullptr);
+        EXPECT_NE(e->mGraph.get()->graph(), nullptr) << "the kind's own graph";
         ASSERT_NE(e->Blackboard(), nullptr);
         EXPECT_TRUE(e->Blackboard()->has("IsFrozen"));
         ASSERT_NE(e->mCharacterBar.get(), nullptr);
         EXPECT_FLOAT_EQ(maxHealth(*e), static_cast<float>(e->Health + 8));
         ASSERT_NE(e->mSelection.get(), nullptr);
         EXPECT_FALSE(e->mSelection.get()->activeSelf());
-        const bool archer = entry.value == EnemyType::OrcHunter || entry.value == EnemyType::OrcHunterBoss;
-        EXPECT_EQ(e->gameObject().find("ArrowPivot") != nullptr, archer);
+        // Archers and casters shoot from the pivot.
+        const bool shooter = entry.value == EnemyType::OrcHunter || entry.value == EnemyType::OrcHunterBoss ||
+                             entry.value == EnemyType::GoblinMage || entry.value == EnemyType::SkeletonMage ||
+                             entry.value == EnemyType::OrcShaman || entry.value == EnemyType::OrcShamanBoss;
+        EXPECT_EQ(e->gameObject().find("ArrowPivot") != nullptr, shooter);
     }
     EXPECT_EQ(roster->mEnemies.size(), 20u);
     EXPECT_NE(dynamic_cast<game::EnemyFrostImmune*>(roster->mEnemies[static_cast<int>(EnemyType::DragonIce)].get()), nullptr);

@@ -304,33 +304,60 @@ def villager(figure, walks=False):
 # tools/content/make_data.py keeps the same table for its balance report (ENEMY_REFERENCE).
 sys.path.insert(0, str(Path(__file__).parent.parent / "content"))
 from make_data import ENEMY_REFERENCE  # noqa: E402
+# How each kind fights (range, missiles, specials): the graphs' table.
+from make_enemy_graphs import KINDS, MISSILE  # noqa: E402
 
 # The kinds that shrug off some heroes' hits, and the enemy class that does it.
 IMMUNE = {"StoneGolemBoss": "EnemyPhysicImmune", "FireGolemBoss": "EnemyMagicImmune",
           "IceGolemBoss": "EnemyFrostImmune", "DragonIce": "EnemyFrostImmune"}
-ARCHERS = ("OrcHunter", "OrcHunterBoss")
+
+
+def glow(name, colour, rate=30, radius=0.15, burst=0, looping=True, speed=(0.3, 0.8), size=(0.08, 0.16), pos=None):
+    """A particle effect child the graph plays: a caster's hand glow, the fire golem's blast."""
+    ps = {"type": "ParticleSystem", "playOnAwake": False, "looping": looping, "duration": 1 if looping else 0.6,
+          "rate": rate, "lifetime": [0.3, 0.6], "speed": list(speed), "size": list(size), "color": colour,
+          "color2": "#ffffff", "gravity": [0, 1.5, 0], "shape": {"type": "sphere", "radius": radius},
+          "sizeOverLife": [[0, 1], [1, 0.1]], "colorOverLife": [[0, 1, 1, 1, 1], [1, 1, 1, 1, 0]],
+          "maxParticles": 96 if burst else 32, "blend": "additive"}
+    if burst:
+        ps["bursts"] = [[0, burst]]
+    return part(name, pos=pos, components=[ps])
+
+
+CAST_COLOUR = {"MageBolt": "#c080ff", "ShamanBolt": "#70f080", "GoblinArrow": "#f0e0a0"}
 
 
 def fighter(name, figure):
-    """An enemy: animator, navigation agent, collider for taps, its graph owner and blackboard,
-    the enemy component with its figures, the selection ring and, for archers, the pivot the
-    arrows leave from."""
+    """An enemy: its animator, navigation agent (speed and the distance it stops at, far for
+    archers and casters), collider for taps, graph owner with the kind's graph and
+    blackboard, the enemy component with its figures, the selection ring and, as its graph
+    needs them, the pivot its missiles leave from, the glow of its spells, the point its
+    summons appear at and the fire golem's blast."""
     health, experience, crit = ENEMY_REFERENCE[name]
+    role, _, _, speed, stopping, special = KINDS[name]
     scale = figure.get("scale", [1, 1, 1])[1]
     top = mesh_top(figure)
     radius = 0.35 if scale < 1.5 else 0.5
     figure["components"] = figure.get("components", []) + [
-        {"type": "Animator", "controller": "Humanoid"},
-        {"type": "NavMeshAgent", "speed": 2.2, "acceleration": 8, "angularSpeed": 360, "radius": radius,
-         "height": round(top, 2), "stoppingDistance": 0.8, "updateRotation": False},
+        {"type": "Animator", "controller": "Enemy"},
+        {"type": "NavMeshAgent", "speed": speed, "acceleration": 8, "angularSpeed": 360, "radius": radius,
+         "height": round(top, 2), "stoppingDistance": stopping, "updateRotation": False},
         {"type": "CapsuleCollider", "radius": round(radius / scale, 3), "height": round(top / scale, 3),
          "center": [0, round(top / scale / 2, 3), 0]},
         {"type": "Blackboard", "variables": {"IsFrozen": False}},
-        {"type": "GraphOwner"},
+        {"type": "GraphOwner", "graph": name},
         {"type": IMMUNE.get(name, "Enemy"), "Health": health, "Experience": experience, "CritChance": crit}]
     figure["children"].append(selection_ring(0.55 * (1.4 if scale >= 1.5 else 1.0) / scale))
-    if name in ARCHERS:
-        figure["children"].append(part("ArrowPivot", pos=[0, round(0.7 * top / scale, 3), 0.3]))
+    local_top = top / scale
+    if name in MISSILE:
+        figure["children"].append(part("ArrowPivot", pos=[0, round(0.7 * local_top, 3), 0.3]))
+    if role == "caster" or isinstance(special, tuple):
+        figure["children"].append(glow("CastGlow", CAST_COLOUR[MISSILE[name]], pos=[0.3, round(0.75 * local_top, 3), 0.25]))
+    if isinstance(special, tuple):
+        figure["children"].append(part("SpawnPoint", pos=[0, 0, round(1.8 / scale, 3)]))
+    if special == "aoe":
+        figure["children"].append(glow("AOE", "#ff7020", rate=0, radius=1.2 / scale, burst=80, looping=False,
+                                       speed=(1.5, 3.5), size=(0.25, 0.5), pos=[0, 0.3, 0]))
     return figure
 
 

@@ -1,0 +1,272 @@
+#!/usr/bin/env python3
+"""Writes the enemies' behaviour graphs (content/Behaviour/<EnemyType>.json), the enemies'
+animator (content/Animators/Enemy.json, the humanoid one with the enemy state marks and the
+bosses' attack states) and the casters' missiles (content/Objects/ShamanBolt, MageBolt).
+
+One table (KINDS) says how each kind fights; tools/models/make_characters.py reads it too
+for the parts of the templates that depend on it (range, arrow pivot, summon point, cast
+glow). Run it again after changing the table, then make_characters.py.
+
+Every graph:
+  Start      clears the counters, then FindTarget
+  FindTarget FindHero writes a living hero of the fight into "Character" -> Chase;
+             none left -> Idle (stands for half a second and looks again)
+  Chase      walks to "Character" until within the agent's stopping distance (archers and
+             casters stop at range) -> the kind's attack; the hero dies -> Idle
+  attack     melee: turn, swing "Attack_0", the hit lands 0.35 s in (SetDamageToCharacter)
+             archer: turn, "Attack_1", the arrow leaves 0.3 s in (CreateRangedHitObject)
+             caster: turn, "Casting" with the cast gauge (CastSpell), "CastReady", bolt
+             then waits "WaitTime" and goes back to Chase (which ends at once in range)
+  bosses     every third attack is their special: a heavy stunning blow (StunFlyEffect),
+             the fire golem's blast, or a summon (SpawnEnemyAction, at most two per boss,
+             of the boss's level)
+  any state  dead (CheckTargetIsAlive on itself) -> Dead; "IsFrozen" -> Frozen, which
+             stops walking and casting until it thaws, then FindTarget
+"""
+import json
+from collections import OrderedDict
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+CONTENT = ROOT / "content"
+
+ENEMY_TYPE = ["Goblin", "BlackGoblin", "Plague", "Skeleton", "SkeletonMage", "Death", "OrcScout", "OrcWarrior",
+              "OrcHunter", "OrcShaman", "Spider", "GoblinMage", "OrcWarriorBoss", "StoneGolemBoss", "FireGolemBoss",
+              "IceGolemBoss", "OrcHunterBoss", "OrcShamanBoss", "DragonFire", "DragonIce"]
+SOUND = {"orc_1": 9, "orc_4": 12, "phy_hit_1": 13, "phy_hit_3": 15, "spell_1": 17, "aoe": 2, "casting": 35}
+
+# kind: (role, Damage, WaitTime, walking speed, stopping distance, special)
+#   role: melee, archer, caster; special: None, "stun" (heavy stunning blow), "aoe" (fire
+#   blast with stun), ("summon", kind)
+# Damage is before the 1.5 per level every enemy hit adds; a strike cycle lasts about
+# WaitTime + 0.35 s (a cast adds its cast time). Stronger kinds (ENEMY_REFERENCE in
+# make_data.py: health, experience, critical chance) hit harder.
+KINDS = OrderedDict([
+    ("Plague", ("melee", 5, 1.5, 2.6, 0.8, None)),
+    ("Goblin", ("melee", 6, 1.4, 2.8, 0.8, None)),
+    ("Spider", ("melee", 6, 1.1, 3.2, 0.8, None)),
+    ("GoblinMage", ("caster", 9, 1.8, 2.4, 6.0, None)),
+    ("BlackGoblin", ("melee", 8, 1.3, 2.8, 0.8, None)),
+    ("OrcScout", ("melee", 8, 1.0, 3.2, 0.8, None)),
+    ("OrcHunter", ("archer", 10, 1.6, 2.6, 7.0, None)),
+    ("OrcWarrior", ("melee", 12, 1.6, 2.4, 0.9, None)),
+    ("OrcShaman", ("caster", 12, 1.8, 2.4, 6.0, None)),
+    ("Skeleton", ("melee", 12, 1.4, 2.4, 0.9, None)),
+    ("SkeletonMage", ("caster", 14, 1.8, 2.4, 6.0, None)),
+    ("Death", ("melee", 18, 1.5, 2.6, 1.0, None)),
+    ("OrcWarriorBoss", ("melee", 22, 1.6, 2.6, 1.3, "stun")),
+    ("StoneGolemBoss", ("melee", 26, 2.0, 2.0, 1.3, "stun")),
+    ("OrcHunterBoss", ("archer", 22, 1.6, 2.4, 8.0, ("summon", "OrcScout"))),
+    ("FireGolemBoss", ("melee", 30, 1.8, 2.0, 1.3, "aoe")),
+    ("IceGolemBoss", ("melee", 32, 1.8, 2.0, 1.3, "stun")),
+    ("OrcShamanBoss", ("caster", 30, 1.8, 2.2, 7.0, ("summon", "OrcWarrior"))),
+    ("DragonFire", ("melee", 40, 1.8, 2.4, 1.8, "stun")),
+    ("DragonIce", ("melee", 44, 1.8, 2.4, 1.8, "stun")),
+])
+
+# The casters' missiles and their spell's wind-up (seconds).
+MISSILE = {"GoblinMage": "MageBolt", "SkeletonMage": "MageBolt", "OrcShaman": "ShamanBolt", "OrcShamanBoss": "ShamanBolt",
+           "OrcHunter": "GoblinArrow", "OrcHunterBoss": "GoblinArrow"}
+CAST_TIME = {"GoblinMage": 1.0, "SkeletonMage": 1.2, "OrcShaman": 1.2, "OrcShamanBoss": 1.4}
+HEAVY = 1.6          # a boss's special blow, times its Damage
+SPECIAL_EVERY = 3    # attacks between specials
+MAX_SUMMONS = 2
+
+
+def is_orc(kind):
+    return "Orc" in kind
+
+
+def bind(name):
+    return {"bind": name}
+
+
+def cond(type_, **params):
+    return dict(type=type_, **params)
+
+
+def action(type_, **params):
+    return dict(type=type_, **params)
+
+
+def hero_dead():
+    return cond("CheckTargetIsAlive", Target=bind("Character"), SuccessValue=False)
+
+
+def swing_sound(kind):
+    if is_orc(kind):
+        return action("PlaySound", Sound=SOUND["orc_1"], LastSound=SOUND["orc_4"])
+    return action("PlaySound", Sound=SOUND["phy_hit_1"], LastSound=SOUND["phy_hit_3"])
+
+
+def strike(kind, state, damage, stun=False, extra=()):
+    return [action("SetAnimatorBool", parameter="Path", value=False),
+            action("LookAtSceneObject", target=bind("Character")),
+            action("PlayAnimatorState", state=state, crossFade=0.1),
+            swing_sound(kind), *extra,
+            action("SetDamageToCharacter", Owner="self", Target=bind("Character"), Damage=damage, DamageDelay=0.35,
+                   CriticalChance=0, StunFlyEffect=stun)]
+
+
+def shot(kind, state="Attack_1"):
+    return [action("SetAnimatorBool", parameter="Path", value=False),
+            action("LookAtSceneObject", target=bind("Character")),
+            action("PlayAnimatorState", state=state, crossFade=0.1),
+            action("CreateRangedHitObject", Owner="self", Target=bind("Character"), Damage=bind("Damage"),
+                   CreateDelay=0.3, TemplateName=MISSILE[kind])]
+
+
+def cast(kind):
+    return [action("SetAnimatorBool", parameter="Path", value=False),
+            action("LookAtSceneObject", target=bind("Character")),
+            action("SetAnimatorBool", parameter="Casting", value=True),
+            action("PlaySound", Sound=SOUND["casting"]),
+            action("CastSpell", Owner="self", CharacterBar="Canvas", CastTime=CAST_TIME[kind], ParticleObjects=["CastGlow"]),
+            action("SetAnimatorBool", parameter="CastReady", value=True),
+            action("PlaySound", Sound=SOUND["spell_1"]),
+            action("CreateRangedHitObject", Owner="self", Target=bind("Character"), Damage=bind("Damage"),
+                   CreateDelay=0.2, TemplateName=MISSILE[kind]),
+            action("SetAnimatorBool", parameter="CastReady", value=False),
+            action("SetAnimatorBool", parameter="Casting", value=False)]
+
+
+def recover():
+    return [action("Wait", waitTime=bind("WaitTime")), action("SetInt", target=bind("Strikes"), value=1, operation="add")]
+
+
+def stop_casting():
+    return [action("SetAnimatorBool", parameter="Casting", value=False),
+            action("SetAnimatorBool", parameter="CastReady", value=False)]
+
+
+def attack_state(name, actions):
+    return {"name": name, "actions": actions,
+            "transitions": [{"to": "Idle", "conditions": [hero_dead()]}, {"to": "Chase", "on": "finish"}]}
+
+
+def graph(kind):
+    role, damage, wait, speed, _, special = KINDS[kind]
+    attack = {"melee": "Strike", "archer": "Shoot", "caster": "Cast"}[role]
+    if role == "melee":
+        normal = strike(kind, "Attack_0", bind("Damage"))
+    elif role == "archer":
+        normal = shot(kind, "HunterBossShot" if kind == "OrcHunterBoss" else "Attack_1")
+    else:
+        normal = cast(kind)
+    chase_ends = []
+    specials = []
+    every = cond("CompareInt", a=bind("Strikes"), op=">=", b=SPECIAL_EVERY - 1)
+    heavy = round(damage * HEAVY, 1)
+    if special == "stun":
+        state = "WarriorBossCritical" if kind == "OrcWarriorBoss" else "Attack_1"
+        chase_ends.append({"to": "Heavy", "on": "success", "conditions": [every]})
+        specials.append(attack_state("Heavy", strike(kind, state, heavy, stun=True) + [
+            action("SetInt", target=bind("Strikes"), value=0)] + recover()[:1]))
+    elif special == "aoe":
+        chase_ends.append({"to": "Blast", "on": "success", "conditions": [every]})
+        specials.append(attack_state("Blast", strike(kind, "FireGolemAOE", heavy, stun=True, extra=[
+            action("PlayParticles", ParticlesMainObject="AOE"), action("PlaySound", Sound=SOUND["aoe"])]) + [
+            action("SetInt", target=bind("Strikes"), value=0)] + recover()[:1]))
+    elif isinstance(special, tuple):
+        summoned = special[1]
+        chase_ends.append({"to": "Summon", "on": "success", "conditions": [
+            every, cond("CompareInt", a=bind("Summons"), op="<", b=MAX_SUMMONS)]})
+        specials.append(attack_state("Summon", [
+            action("SetAnimatorBool", parameter="Path", value=False),
+            action("SetAnimatorBool", parameter="Casting", value=True),
+            action("PlaySound", Sound=SOUND["casting"]),
+            action("CastSpell", Owner="self", CharacterBar="Canvas", CastTime=1.0, ParticleObjects=["CastGlow"]),
+            action("SpawnEnemyAction", Type=ENEMY_TYPE.index(summoned), SpawnPoint="SpawnPoint", Level=bind("Level")),
+            action("SetInt", target=bind("Summons"), value=1, operation="add"),
+            action("SetInt", target=bind("Strikes"), value=0),
+            *stop_casting(),
+            action("Wait", waitTime=bind("WaitTime"))]))
+    if kind == "OrcWarriorBoss":
+        normal[2]["state"] = "WarriorBossAttack"
+    chase_ends.append({"to": attack, "on": "success"})
+    chase_ends.append({"to": "Idle", "on": "failure"})
+    states = [
+        {"name": "Start", "actions": [action("SetInt", target=bind("Strikes"), value=0),
+                                      action("SetInt", target=bind("Summons"), value=0)],
+         "transitions": [{"to": "FindTarget"}]},
+        {"name": "FindTarget", "actions": [action("FindHero", Character=bind("Character"))],
+         "transitions": [{"to": "Chase", "on": "success"}, {"to": "Idle", "on": "failure"}]},
+        {"name": "Idle", "actions": [action("SetAnimatorBool", parameter="Path", value=False), *stop_casting(),
+                                     action("Wait", waitTime=0.5)],
+         "transitions": [{"to": "FindTarget"}]},
+        {"name": "Chase", "actions": [action("SetAnimatorBool", parameter="Path", value=True),
+                                      action("MoveAndLookAtSceneObject", target=bind("Character"), speed=speed)],
+         "transitions": [{"to": "Idle", "conditions": [hero_dead()]}] + chase_ends},
+        attack_state(attack, normal + recover()),
+        *specials,
+        {"name": "Frozen", "actions": [action("ResetPath"), action("SetAnimatorBool", parameter="Path", value=False),
+                                       *stop_casting()],
+         "transitions": [{"to": "FindTarget", "conditions": [cond("CheckBool", value=bind("IsFrozen"), equals=False)]}]},
+        {"name": "Dead", "final": True},
+    ]
+    return OrderedDict([
+        ("comment", f"{kind}: {role}{', ' + (special if isinstance(special, str) else 'summons ' + special[1]) if special else ''}."
+                    " Written by tools/content/make_enemy_graphs.py (see content/Behaviour/README.md)."),
+        ("variables", OrderedDict([
+            ("IsFrozen", False), ("Character", {"type": "GameObject", "value": None}),
+            ("Damage", float(damage)), ("WaitTime", float(wait)), ("Level", 0), ("Strikes", 0), ("Summons", 0)])),
+        ("start", "Start"),
+        ("anyState", [{"to": "Dead", "conditions": [cond("CheckTargetIsAlive", Target="self", SuccessValue=False)]},
+                      {"to": "Frozen", "conditions": [cond("CheckBool", value=bind("IsFrozen"))]}]),
+        ("states", states),
+    ])
+
+
+# The enemies' animator: the humanoid controller, its states marked for the enemy, and the
+# bosses' own attack states.
+MARKS = {"Idle": ["StateFindTarget"], "Run": ["StateFollowTarget"], "Casting": ["StateCasting"],
+         "Attack_0": ["StateMeleeAttack"], "Attack_1": ["StateMeleeAttack"]}
+BOSS_STATES = [("WarriorBossAttack", "Humanoid/Attack_0", 1.0, "StateWarriorBossMeleeAttack"),
+               ("WarriorBossCritical", "Humanoid/Attack_1", 0.8, "StateWarriorBossCritical"),
+               ("HunterBossShot", "Humanoid/Attack_1", 1.0, "StateHunterBossRangedAttack"),
+               ("FireGolemAOE", "Humanoid/Attack_1", 0.8, "StateFireGolemAOE")]
+
+
+def enemy_animator():
+    humanoid = json.loads((CONTENT / "Animators" / "Humanoid.json").read_text())
+    for s in humanoid["states"]:
+        if s["name"] in MARKS:
+            s["behaviours"] = MARKS[s["name"]]
+    for name, clip, speed, mark in BOSS_STATES:
+        humanoid["states"].append(OrderedDict([("name", name), ("clip", clip), ("speed", speed), ("behaviours", [mark])]))
+        humanoid["transitions"] += [{"from": name, "to": "Run", "when": ["Path"], "duration": 0.1, "exitTime": 0.8},
+                                    {"from": name, "to": "Idle", "duration": 0.15, "exitTime": 1}]
+    return humanoid
+
+
+def bolt(name, core, glow):
+    """A glowing ball with a short trail: what the casters throw."""
+    return OrderedDict([
+        ("name", name),
+        ("components", [{"type": "RangedObject", "Range": 40, "LifeTime": 6}]),
+        ("children", [
+            {"name": "Core", "components": [{"type": "MeshRenderer", "mesh": {"shape": "sphere", "radius": 0.35,
+                                                                               "segments": 8, "rings": 6},
+                                             "color": core, "material": "Fire"}]},
+            {"name": "Effect", "components": [{
+                "type": "ParticleSystem", "looping": True, "duration": 1, "rate": 40, "lifetime": [0.2, 0.4],
+                "speed": [0.2, 0.6], "size": [0.25, 0.45], "color": glow, "color2": core, "space": "world",
+                "shape": {"type": "sphere", "radius": 0.2}, "sizeOverLife": [[0, 1], [1, 0.1]],
+                "colorOverLife": [[0, 1, 1, 1, 1], [1, 1, 1, 1, 0]], "maxParticles": 32, "blend": "additive"}]}])])
+
+
+def write(path, data):
+    path.write_text(json.dumps(data, indent=1) + "\n")
+
+
+def main():
+    for kind in ENEMY_TYPE:
+        write(CONTENT / "Behaviour" / f"{kind}.json", graph(kind))
+    write(CONTENT / "Animators" / "Enemy.json", enemy_animator())
+    write(CONTENT / "Objects" / "ShamanBolt.json", bolt("ShamanBolt", "#60e070", "#d0ffb0"))
+    write(CONTENT / "Objects" / "MageBolt.json", bolt("MageBolt", "#a050f0", "#f0c8ff"))
+    print(f"{len(ENEMY_TYPE)} graphs, the enemy animator, 2 missiles")
+
+
+if __name__ == "__main__":
+    main()
