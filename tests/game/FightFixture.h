@@ -43,6 +43,8 @@ struct TestFighter : game::Character {
     engine::Routine NormalCasterAttack() override { co_return; }
     void SetTarget(Character* target) override { Target = engine::Handle<Character>(target); }
     const game::Hero* FightHero() const override { return hero; }
+    int stuns = 0;  // stunning hits taken
+    void StunFrom(Character&) override { ++stuns; }
 
     // Full health of `health`.
     void prepare(float health) {
@@ -84,6 +86,15 @@ struct HoldingSkill : game::ISkill {
     }
 };
 
+// The fight's roster, answering the enemies' graphs with the stand-in hero while it lives.
+struct TestRoster : game::FightRoster {
+    engine::Handle<game::Character> hero;
+    game::Character* RandomHero() override {
+        game::Character* c = hero.get();
+        return c && c->IsAlive() ? c : nullptr;
+    }
+};
+
 class BattleTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,7 +120,7 @@ protected:
         engine::GameObject::create("Navigation").addComponent<engine::NavMeshSurface>();
         engine::GameObject::create("Pool");
         engine::GameObject::create("PoolManager").addComponent<game::PoolManager>();
-        roster = &engine::GameObject::create("Fight").addComponent<game::FightRoster>();
+        roster = &engine::GameObject::create("Fight").addComponent<TestRoster>();
         engine::GameObject& spawner = engine::GameObject::create("EnemyGenerator");
         spawner.transform().setPosition({0, 0, 15});
         for (int i = 0; i < places; ++i) {
@@ -164,7 +175,7 @@ protected:
     int places = 3;
     std::unique_ptr<engine::Engine> eng;
     std::vector<std::unique_ptr<game::Hero>> heroes;
-    game::FightRoster* roster = nullptr;
+    TestRoster* roster = nullptr;
     game::EnemyGenerator* generator = nullptr;
 };
 
