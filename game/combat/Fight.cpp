@@ -175,6 +175,8 @@ HeroFight* Fight::GetRandomHero() {
     return living[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(living.size())))];
 }
 
+Character* Fight::RandomHero() { return GetRandomHero(); }
+
 void Fight::RemoveHero(HeroFight& hero) {
     std::erase_if(mHero, [&](const engine::Handle<HeroFight>& h) { return !h.get() || h.get() == &hero; });
     if (SelectedHero.get() == &hero) SelectedHero = mHero.empty() ? engine::Handle<HeroFight>{} : mHero.front();

@@ -63,6 +63,8 @@ public:
     void SelectHero(HeroFight* hero);
     // A hero drawn uniformly from the living heroes, or nullptr.
     static HeroFight* GetRandomHero();
+    // The enemies' graphs go after a hero drawn so.
+    Character* RandomHero() override;
     void RemoveHero(HeroFight& hero);
     // Every surviving hero gets the whole experience sum (over two seconds); the sum is spent.
     void AddExperienceForHeroes();
