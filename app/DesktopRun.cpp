@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/FightStart.h"
 #include "app/StartupScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -60,6 +61,7 @@ int runDesktop(const Options& options, ScriptRun* script) {
         engine::EngineConfig config;
         config.headless = false;
         engine::Engine eng(config);
+        if (!prepareFight(options)) return 2;
         engine::DesktopDrawing drawing(eng, window);
         engine::GlRenderer& renderer = drawing.renderer();
         try {

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "app/FightStart.h"
 #include "app/StartupScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -27,6 +28,7 @@ int runHeadless(const Options& options, ScriptRun* script) {
     engine::EngineConfig config;
     config.headless = true;
     engine::Engine eng(config);
+    if (!prepareFight(options)) return 2;
     if (script) script->start({});
     const StartupScenes startup(eng.scenes());
     eng.scenes().loadNow("Loading");

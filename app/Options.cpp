@@ -34,6 +34,9 @@ std::string usage() {
            "  --screenshot FILE   write a PNG of the last frame before quitting\n"
            "  --script FILE       play a play script (docs/SCRIPTS.md), then quit; exit 1 when it fails\n"
            "  --record FILE       write the run's taps, drags, wheel and keys as a play script\n"
+           "  --mission N         fight mission N (0 is the first) with the saved active hero\n"
+           "  --hunt KIND COUNT   hunt COUNT (1 to 20) enemies of KIND (Plague, Goblin, ...) with the\n"
+           "                      saved active hero; both exit 2 without one, or for an unknown N or KIND\n"
            "  --check-content     check the authored content and report every problem\n"
            "  --version           print the version\n"
            "  --help              print this help\n";
@@ -97,8 +100,31 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 r.error = a + " needs a file name";
                 return r;
             }
+        } else if (a == "--mission") {
+            if (!value(v)) return r;
+            int n = 0;
+            if (!parseNumber(v, n) || n < 0) {
+                r.error = "--mission needs a mission number (0 or more), not '" + v + "'";
+                return r;
+            }
+            o.mission = n;
+        } else if (a == "--hunt") {
+            if (i + 2 >= args.size()) {
+                r.error = "--hunt needs an enemy kind and a count, for example --hunt Plague 3";
+                return r;
+            }
+            o.huntKind = args[++i];
+            v = args[++i];
+            if (!parseNumber(v, o.huntCount) || o.huntCount < 1 || o.huntCount > 20) {
+                r.error = "--hunt needs a count of 1 to 20 enemies, not '" + v + "'";
+                return r;
+            }
         } else {
             r.error = "unknown option: " + a;
+            return r;
+        }
+        if (o.mission && !o.huntKind.empty()) {
+            r.error = "--mission and --hunt cannot be combined";
             return r;
         }
         if (o.windowed && o.fullscreen) {

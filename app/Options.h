@@ -18,6 +18,10 @@ struct Options {
     bool checkContent = false;
     std::string script;  // a play script to run (--script FILE)
     std::string record;  // where to write the run's input as a play script (--record FILE)
+    // A fight instead of the village: --mission N, or --hunt KIND COUNT.
+    std::optional<int> mission;
+    std::string huntKind;
+    int huntCount = 0;
     // Desktop only.
     bool windowed = false;
     bool fullscreen = false;

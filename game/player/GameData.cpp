@@ -263,6 +263,8 @@ void GameData::update() {
     GameEventManager::Dispatch(Event::RequestSaveData);
 }
 
+void GameData::LoadTeamRecord() { LoadTeam(); }
+
 bool GameData::CanSave() const {
     if (mLoadedInScene) return true;
     return mLoadedOnce && Player::CurrentScene() == kWorld;

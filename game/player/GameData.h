@@ -50,6 +50,9 @@ public:
     bool Save();
     // Reads the current scene's records; DataLoaded afterwards (not on the world map).
     void Load();
+    // Reads the saved team alone, for a fight opened straight from the command line (only
+    // the village reads the team, and no village came before).
+    static void LoadTeamRecord();
 
 protected:
     void awake() override;

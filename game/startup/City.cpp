@@ -1,5 +1,7 @@
 #include "game/startup/City.h"
 
+#include "game/startup/DirectFight.h"
+
 #include "game/services/Audio.h"
 
 #include "engine/core/Engine.h"
@@ -46,15 +48,18 @@ void City::InitTables() {
     Audio::Create();
 }
 
+void City::CreateRunObjects() {
+    if (SpecialTemplatesActive) return;
+    CreatePersistent("@GameData");
+    CreatePersistent("@Tutorial");
+    SpecialTemplatesActive = true;
+    engine::Engine& eng = engine::Engine::get();
+    eng.setTargetFrameRate(60);
+    eng.setScreenNeverSleeps(true);
+}
+
 void City::awake() {
-    if (!SpecialTemplatesActive) {
-        CreatePersistent("@GameData");
-        CreatePersistent("@Tutorial");
-        SpecialTemplatesActive = true;
-        engine::Engine& eng = engine::Engine::get();
-        eng.setTargetFrameRate(60);
-        eng.setScreenNeverSleeps(true);
-    }
+    CreateRunObjects();
     InitTables();
 }
 
@@ -67,6 +72,13 @@ void City::start() {
     GameEventManager::Dispatch(GameEventManager::Event::RequestLoadData);
 }
 
-void Loading::start() { engine::Engine::get().scenes().load("City"); }
+void Loading::start() {
+    if (DirectFight::Scene.empty()) {
+        engine::Engine::get().scenes().load("City");
+        return;
+    }
+    City::CreateRunObjects();
+    engine::Engine::get().scenes().load(DirectFight::Scene);
+}
 
 }  // namespace game

@@ -20,13 +20,17 @@ public:
     // The table set-up of every village entry, in its load-bearing order: Content,
     // FriendlyData, SkillData, HeroData, Mission, Skills, Hero, then audio.
     static void InitTables();
+    // The run-long objects, the frame rate and the screen sleep, once per run: by the first
+    // village, or by a fight opened straight from the command line.
+    static void CreateRunObjects();
 
 protected:
     void awake() override;
     void start() override;
 };
 
-// The loading scene's only component: opens the village before its first frame.
+// The loading scene's only component: opens the village before its first frame (or the
+// battle map of a fight asked for on the command line, DirectFight).
 class Loading : public engine::Component {
 protected:
     void start() override;
