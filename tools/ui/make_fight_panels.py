@@ -72,7 +72,7 @@ def side_button(name, pos, icon, key, label, extra=()):
 
 def skill_item():
     """A round medallion: a halo that flashes when the skill is ready ("Glow"), a dark wood
-    ring, the skill's icon and the radial cooldown shade over it. The medallion's own
+    ring, the skill's icon, the radial cooldown shade over it and the seconds left. The medallion's own
     transparent disc takes the touches, so a press on it counts as one on the interface."""
     s = SKILL_SIZE
     return node("SkillItem", rect([s, s], pivot=[0.5, 0.5]), image("UI/Circle", [1, 1, 1, 0], touch=True),
@@ -87,7 +87,10 @@ def skill_item():
         node("Icon", rect([80, 80]), image()),
         node("Cooldown", rect([s - 18, s - 18]),
              image("UI/Circle", [0.02, 0.02, 0.05, 0.68], imageType="filled", fillMethod="radial", fillAmount=0,
-                   fillOrigin=2, fillClockwise=False))])
+                   fillOrigin=2, fillClockwise=False)),
+        # The whole seconds left while the skill cools down.
+        {**text("Time", "", 38, rect([s - 18, s - 18]), CREAM, bold=True, shadowColor=[0, 0, 0, 0.9],
+                shadowOutline=True), "active": False}])
 
 
 def panel_fight():

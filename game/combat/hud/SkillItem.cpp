@@ -1,5 +1,8 @@
 #include "game/combat/hud/SkillItem.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/Fight.h"
@@ -15,6 +18,7 @@ void SkillItem::awake() {
     mButton = engine::Handle(getComponent<engine::ui::Button>());
     mIcon = engine::Handle(FindPart<engine::ui::Image>(gameObject(), "Icon"));
     mCooldown = engine::Handle(FindPart<engine::ui::Image>(gameObject(), "Cooldown"));
+    if (engine::GameObject* time = gameObject().find("Time")) mTime = engine::Handle(time->getComponent<engine::ui::Text>());
     mAnimator = engine::Handle(getComponent<engine::Animator>());
     if (engine::ui::Button* b = mButton.get())
         b->onClick.add([h = engine::Handle<SkillItem>(this)] {
@@ -33,6 +37,7 @@ void SkillItem::Reset() {
     mLockedByCooldown = false;
     if (engine::ui::Image* overlay = mCooldown.get()) overlay->setFillAmount(0);
     if (engine::ui::Image* icon = mIcon.get()) icon->setGreyscale(false);
+    showSecondsLeft(false);
     refreshInteractable();
 }
 
@@ -41,13 +46,25 @@ void SkillItem::UpdateCooldown(float fraction) {
         mLockedByCooldown = true;
         if (engine::ui::Image* overlay = mCooldown.get()) overlay->setFillAmount(fraction);
         if (engine::ui::Image* icon = mIcon.get()) icon->setGreyscale(true);
+        showSecondsLeft(true);
     } else if (mLockedByCooldown && !mLockedByCasting) {
         mLockedByCooldown = false;
         if (engine::Animator* a = mAnimator.get(); a && a->isActiveAndEnabled()) a->play("SkillReadyGlow");
         if (engine::ui::Image* overlay = mCooldown.get()) overlay->setFillAmount(0);
         if (engine::ui::Image* icon = mIcon.get()) icon->setGreyscale(false);
+        showSecondsLeft(false);
     }
     refreshInteractable();
+}
+
+void SkillItem::showSecondsLeft(bool cooling) {
+    engine::ui::Text* time = mTime.get();
+    if (!time) return;
+    const int seconds = cooling && mSkill ? static_cast<int>(std::ceil(mSkill->Cooldown())) : -1;
+    if (seconds == mSecondsShown) return;  // the text changes once a second, not every frame
+    mSecondsShown = seconds;
+    time->gameObject().setActive(seconds > 0);
+    if (seconds > 0) time->setText(std::to_string(seconds));
 }
 
 void SkillItem::SetLockedByCasting(bool state) {

@@ -13,6 +13,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ public:
     engine::Handle<engine::ui::Button> mButton;
     engine::Handle<engine::ui::Image> mIcon;
     engine::Handle<engine::ui::Image> mCooldown;
+    engine::Handle<engine::ui::Text> mTime;  // the whole seconds left, over the shade (optional)
     engine::Handle<engine::Animator> mAnimator;
     bool mLockedByCooldown = false;
 
@@ -49,7 +51,9 @@ protected:
 
 private:
     void refreshInteractable();
+    void showSecondsLeft(bool cooling);
     bool mLockedByCasting = false;
+    int mSecondsShown = -1;
 };
 
 }  // namespace game
