@@ -1,6 +1,7 @@
 #include "tools/screens/ShotWindow.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/GlRenderer.h"
@@ -20,8 +21,8 @@ engine::EngineConfig windowedConfig() {
 
 }  // namespace
 
-ShotWindow::ShotWindow()
-    : window_(engine::WindowSettings{}), engine_(windowedConfig()), drawing_(engine_, window_) {}
+ShotWindow::ShotWindow(engine::WindowSettings settings)
+    : window_(std::move(settings)), engine_(windowedConfig()), drawing_(engine_, window_) {}
 
 void ShotWindow::run(int frames, const std::function<void(int)>& beforeFrame) {
     for (int i = 0; i < frames; ++i) {

@@ -14,7 +14,7 @@ namespace screens {
 
 class ShotWindow {
 public:
-    ShotWindow();
+    explicit ShotWindow(engine::WindowSettings settings = {});
     engine::Engine& engine() { return engine_; }
     // Runs `frames` frames; `beforeFrame(i)` (when given) runs before frame i.
     void run(int frames, const std::function<void(int)>& beforeFrame = {});

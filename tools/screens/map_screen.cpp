@@ -1,11 +1,13 @@
-// Screenshot maker for the battle maps: opens a battle map as the game would, stands the
-// warrior on the hero place and a handful of the map's enemies between him and their spawn
+// Screenshot maker for the battle maps: opens a battle map as the game would with the warrior
+// as the active hero (his three skills learnt, one cooling down, one flashing ready, the second
+// of three waves on the counter), stands a handful of the map's enemies between him and their spawn
 // places with their bars shown, lets the weather run, and writes a PNG of the window.
 //
 //   emberdeep-map-screen desert.png FightMapDesert
 //   emberdeep-map-screen forest.png FightMapForest
 //   emberdeep-map-screen ice.png FightMapIceMap
-//   emberdeep-map-screen empty.png FightMapIceMap empty   # the map alone
+//   emberdeep-map-screen empty.png FightMapIceMap empty      # the map alone
+//   emberdeep-map-screen tall.png FightMapDesert 720x1280    # a window standing upright
 
 #include <cstdio>
 #include <stdexcept>
@@ -18,8 +20,13 @@
 #include "engine/ui/Slider.h"
 #include "game/combat/CharacterBar.h"
 #include "game/combat/Damage.h"
+#include "game/combat/Fight.h"
+#include "game/combat/HeroFight.h"
 #include "game/combat/PoolManager.h"
+#include "game/combat/hud/WaveInfo.h"
 #include "game/core/Content.h"
+#include "game/heroes/Hero.h"
+#include "game/heroes/Team.h"
 #include "tools/screens/ShotWindow.h"
 #include "tools/screens/StandCreature.h"
 
@@ -61,25 +68,54 @@ GameObject* stand(const Figure& f, GameObject* parent) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s OUT.png FightMapDesert|FightMapForest|FightMapIceMap [empty]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png FightMapDesert|FightMapForest|FightMapIceMap [empty] [WxH]\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
     const std::string map = argv[2];
-    const bool empty = argc > 3 && std::string(argv[3]) == "empty";
+    bool empty = false;
+    engine::WindowSettings window;
+    for (int i = 3; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "empty") empty = true;
+        else if (std::sscanf(a.c_str(), "%dx%d", &window.width, &window.height) != 2) {
+            std::fprintf(stderr, "unknown argument '%s'\n", a.c_str());
+            return 2;
+        }
+    }
     return screens::RunShot([&] {
-        screens::ShotWindow shot;
+        screens::ShotWindow shot(window);
         engine::Engine& eng = shot.engine();
+        // The fight makes the warrior itself before its first frame; no waves are asked for,
+        // so only the enemies stood below take part.
+        game::Team::Instance().ActiveHero = empty ? game::HeroType::None : game::HeroType::Falgrim;
+        game::Fight::Set({}, 0);
         eng.scenes().loadNow(map);
         if (!eng.scenes().find("Ground")) throw std::runtime_error("no battle map named " + map);
-        std::vector<GameObject*> enemies;
-        if (!empty) {
-            // The warrior under the first hero place, turned towards the nearest enemies.
-            if (GameObject* place = eng.scenes().find("Team/HeroPlace_1"))
-                stand({"Hero/Falgrim", 0, 0, 20, 70, 5}, place);
-            for (const Figure& f : cast(map)) enemies.push_back(stand(f, nullptr));
+        game::Hero* warrior = game::Hero::Get(game::HeroType::Falgrim);
+        if (warrior && !empty) {
+            warrior->Level = 5;
+            for (int i = 0; i < 3; ++i)
+                if (game::ISkill* skill = warrior->Skill[static_cast<std::size_t>(i)]) skill->SetLevel(i == 0 ? 2 : 0);
         }
+        std::vector<GameObject*> enemies;
+        if (!empty)
+            for (const Figure& f : cast(map)) enemies.push_back(stand(f, nullptr));
         shot.run(89, [&](int i) {
+            game::HeroFight* hero = game::Fight::SelectedHero.get();
+            if (i == 1 && hero) {
+                hero->transform().setRotation(engine::Quat::euler({0, 20, 0}));
+                if (game::WaveInfo* counter = game::WaveInfo::Find()) counter->SetWaveInfo(2, 3);
+            }
+            if (i == 20 && hero && warrior) {
+                // Two skills were used a moment ago: the second one's button shows its cooldown,
+                // the first one (a one-second cooldown) flashes as it becomes ready again.
+                for (game::ISkill* used : {warrior->Skill[0], warrior->Skill[1]}) {
+                    hero->mSkill = used;
+                    hero->StartCooldown();
+                }
+                hero->mSkill = nullptr;
+            }
             if (!empty && i == 70 && !enemies.empty() && enemies[0]) {
                 // A hit on the nearest enemy, rising as the picture is taken.
                 GameObject* victim = enemies[0];
