@@ -1,0 +1,330 @@
+// How a fight ends on a real battle map: the victory banner hands over to the loot beside the
+// inventory, the loot is rolled once and taken (or asked about before it is left), the
+// summary pays the experience and counts a first win, and the defeat panel never shows once
+// the fight was won (nor the banner once it was lost).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/interaction/ScriptedInput.h"
+#include "engine/storage/Analytics.h"
+#include "game/combat/Fight.h"
+#include "game/core/Content.h"
+#include "game/core/DropData.h"
+#include "game/core/EnumNames.h"
+#include "game/heroes/Hero.h"
+#include "game/core/GameEventManager.h"
+#include "game/player/Player.h"
+#include "game/ui/ManagerUI.h"
+#include "game/ui/PanelQuestion.h"
+#include "game/village/goods/PanelInfo.h"
+#include "game/village/goods/PanelInventory.h"
+#include "game/world/results/PanelBeforeEnd.h"
+#include "game/world/results/PanelEndMission.h"
+#include "game/world/results/PanelLoot.h"
+#include "game/world/results/PanelMissionFailed.h"
+#include "tests/engine/LogCapture.h"
+#include "tests/game/FightSceneFixture.h"
+
+namespace {
+
+using game::EnemyType;
+using game::ItemType;
+using game::ManagerUI;
+using game::Wave;
+
+constexpr ItemType kStackable = ItemType::HealPlant;  // stacks in the loot up to 10
+constexpr ItemType kSingle = ItemType::HeavyAxe;      // one per slot
+
+class FightResults : public gametest::FightScene {
+protected:
+    void SetUp() override {
+        FightScene::SetUp();
+        savedDrops = game::Content::DropData;
+        auto sink = std::make_unique<engine::MemoryAnalyticsSink>();
+        analytics = sink.get();
+        engine::Analytics::setSink(std::move(sink));
+        game::Player::Instance() = game::Player{};
+    }
+    void TearDown() override {
+        game::Content::DropData = savedDrops;
+        engine::Analytics::setSink(nullptr);
+        game::Player::Instance() = game::Player{};
+        FightScene::TearDown();
+    }
+
+    // Every enemy of the fights to come drops exactly `drops` (the drop table of the test).
+    void dropTable(std::vector<game::ItemDrop> drops) { drops_.Data = {game::DropData{EnemyType::Plague, std::move(drops)}}; }
+    // The battle map, with the test's drop table in place of the one its start-up read.
+    void begin(const std::vector<Wave>& waves, int missionID) {
+        FightScene::begin(waves, missionID);
+        game::Content::DropData = &drops_;
+    }
+    // A won hunt (or mission) of `enemies` Plagues, up to the banner.
+    void winUpToBanner(int enemies, int missionID = -1) {
+        begin({Wave(EnemyType::Plague, enemies)}, missionID);
+        seconds(static_cast<float>(enemies) + 0.2f);
+        killAll();
+        ASSERT_TRUE(fight->IsFinished());
+        seconds(game::Fight::kVictoryPanelDelay + 0.1f);
+        ASSERT_TRUE(banner()->IsShown());
+    }
+    // ... and on until the loot and the inventory are open.
+    void winUpToLoot(int enemies, int missionID = -1) {
+        winUpToBanner(enemies, missionID);
+        seconds(game::PanelBeforeEnd::LongestWait);
+        ASSERT_TRUE(loot()->IsShown());
+        ASSERT_TRUE(inventory()->IsShown());
+    }
+
+    static game::PanelBeforeEnd* banner() { return ManagerUI::GetPanel<game::PanelBeforeEnd>(); }
+    static game::PanelLoot* loot() { return ManagerUI::GetPanel<game::PanelLoot>(); }
+    static game::PanelInventory* inventory() { return game::PanelInventory::Find(); }
+    static game::PanelEndMission* summary() { return ManagerUI::GetPanel<game::PanelEndMission>(); }
+    static game::PanelMissionFailed* failure() { return ManagerUI::GetPanel<game::PanelMissionFailed>(); }
+    static game::PanelQuestion* question() { return ManagerUI::GetPanel<game::PanelQuestion>(); }
+    static game::PanelInfo* info() { return ManagerUI::GetPanel<game::PanelInfo>(); }
+
+    // The counts of the filled loot slots, in slot order.
+    static std::vector<int> lootCounts() {
+        std::vector<int> counts;
+        for (const auto& h : loot()->mItems)
+            if (const game::Item* slot = h.get(); slot && !slot->IsEmpty()) counts.push_back(slot->Count);
+        return counts;
+    }
+    // Fills every inventory slot but `free` with a single axe.
+    static void fillInventory(int free) {
+        game::PanelInventory& inv = *inventory();
+        const int slots = static_cast<int>(inv.mItems.size());
+        inv.AddItem(kSingle, slots - free);
+    }
+    static std::string text(game::Panel& panel, const char* path) {
+        engine::GameObject* o = panel.gameObject().find(path);
+        auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
+        return t ? t->text() : "<none>";
+    }
+    static int sounds(const std::string& clip) {
+        auto* b = dynamic_cast<engine::SilentAudioBackend*>(&engine::AudioBackend::current());
+        return b ? b->count("Audio/" + clip) : 0;
+    }
+
+    engine::MemoryAnalyticsSink* analytics = nullptr;
+
+private:
+    const game::DropDataList* savedDrops = nullptr;
+    game::DropDataList drops_;
+};
+
+TEST_F(FightResults, LootStacksUpToTenPerSlotTakesOneSlotPerSingleDropAndLosesWhatFindsNoSlot) {
+    struct Case {
+        const char* name;
+        ItemType drop;
+        int enemies;
+        std::vector<int> counts;
+    };
+    const std::vector<int> fifteenSingles(15, 1);
+    for (const Case& c : {Case{"5 stackable", kStackable, 5, {5}}, Case{"12 stackable", kStackable, 12, {10, 2}},
+                          Case{"5 single", kSingle, 5, {1, 1, 1, 1, 1}},
+                          Case{"20 single on 15 slots", kSingle, 20, fifteenSingles}}) {
+        SCOPED_TRACE(c.name);
+        dropTable({{c.drop, 100}, {ItemType::Skull, 0}});
+        begin({}, -1);
+        ASSERT_EQ(loot()->mItems.size(), 15u);
+        game::Fight::EnemyTypes.assign(static_cast<std::size_t>(c.enemies), EnemyType::Plague);
+        loot()->Show();
+        EXPECT_EQ(lootCounts(), c.counts);
+        for (const auto& h : loot()->mItems)
+            if (const game::Item* slot = h.get(); slot && !slot->IsEmpty()) {
+                EXPECT_EQ(slot->Kind(), c.drop);
+            }
+        EXPECT_FALSE(info()->IsShown()) << "a full loot panel drops silently";
+    }
+}
+
+TEST_F(FightResults, TheLootOfAWonFightIsRolledOnceHoweverOftenItIsShown) {
+    dropTable({{kStackable, 100}});
+    winUpToLoot(3);
+    EXPECT_EQ(lootCounts(), std::vector<int>{3});
+    loot()->Hide();
+    loot()->Show();
+    loot()->GetRandomLoot();
+    EXPECT_EQ(lootCounts(), std::vector<int>{3});
+}
+
+TEST_F(FightResults, TakeAllMovesWhatFitsAndSaysTheInventoryIsFullForTheRest) {
+    dropTable({{kSingle, 100}, {kStackable, 100}});
+    winUpToLoot(1);
+    fillInventory(1);
+    ASSERT_EQ(lootCounts(), (std::vector<int>{1, 1}));
+    testing_support::LogCapture log;
+    loot()->GetAll();
+    EXPECT_EQ(lootCounts(), std::vector<int>{1}) << "the axe went in, the herb stays";
+    EXPECT_EQ(loot()->mItems[1].get()->Kind(), kStackable);
+    EXPECT_EQ(inventory()->CountOf(kStackable), 0);
+    ASSERT_TRUE(info()->IsShown());
+    EXPECT_EQ(text(*info(), "Info"), "Inventory is full.");
+    EXPECT_TRUE(log.has(engine::LogLevel::Error, "Inventory full"));
+}
+
+TEST_F(FightResults, ClosingTheInventoryWithLootLeftAsksFirstAndOnlyYesLeavesIt) {
+    dropTable({{kStackable, 100}});
+    winUpToLoot(2);
+    inventory()->Hide();
+    ASSERT_TRUE(question()->IsShown());
+    EXPECT_EQ(text(*question(), "Question"), "Leave the rest of the loot behind?");
+    EXPECT_TRUE(inventory()->IsShown());
+    EXPECT_TRUE(loot()->IsShown());
+    EXPECT_FALSE(summary()->IsShown());
+
+    question()->mNo.get()->onClick.invoke();
+    EXPECT_FALSE(question()->IsShown());
+    EXPECT_TRUE(inventory()->IsShown()) << "No keeps the loot open";
+
+    inventory()->Hide();
+    ASSERT_TRUE(question()->IsShown()) << "asked again";
+    question()->mYes.get()->onClick.invoke();
+    EXPECT_FALSE(question()->IsShown());
+    EXPECT_FALSE(inventory()->IsShown());
+    EXPECT_FALSE(loot()->IsShown());
+    EXPECT_TRUE(summary()->IsShown());
+}
+
+TEST_F(FightResults, AnEmptiedLootClosesWithoutAQuestionAndTheTakenLootIsInTheInventory) {
+    dropTable({{kStackable, 100}});
+    winUpToLoot(4);
+    loot()->GetAll();
+    inventory()->Hide();
+    EXPECT_FALSE(question()->IsShown());
+    EXPECT_TRUE(summary()->IsShown());
+    EXPECT_EQ(inventory()->CountOf(kStackable), 4);
+}
+
+TEST_F(FightResults, TheBannerPlaysTheWinAndATapGoesStraightOnToTheLoot) {
+    dropTable({});
+    winUpToBanner(1);
+    EXPECT_EQ(sounds("win"), 1);
+    EXPECT_EQ(text(*banner(), "TextInfo"), "Victory!");
+    EXPECT_FALSE(loot()->IsShown()) << "the banner's animation is still playing";
+    ASSERT_TRUE(banner()->getComponent<engine::Animator>()->currentStateInfo().isName("EndFightAxes"));
+
+    engine::ScriptedInput input;
+    input.tap(engine::Vec2{640, 600});
+    eng->frames(2);
+    EXPECT_FALSE(banner()->IsShown());
+    EXPECT_TRUE(loot()->IsShown());
+    EXPECT_TRUE(inventory()->IsShown());
+}
+
+TEST_F(FightResults, WithoutATapTheLootFollowsTheBannersAnimation) {
+    dropTable({});
+    winUpToBanner(1);
+    const float length = banner()->getComponent<engine::Animator>()->currentStateInfo().length;
+    ASSERT_GT(length, 0.5f);
+    ASSERT_LT(length, game::PanelBeforeEnd::LongestWait);
+    seconds(length + 0.1f);
+    EXPECT_TRUE(loot()->IsShown());
+}
+
+// The fight's ending is latched; the panels hold to it too, so that a lost fight never shows
+// the banner and the failure panel never covers a won fight's summary and loot.
+TEST_F(FightResults, OnlyTheFirstEndingOfAFightShows) {
+    dropTable({});
+    winUpToLoot(1);
+    failure()->Show();
+    EXPECT_FALSE(failure()->IsShown());
+    EXPECT_EQ(sounds("gameover"), 0);
+
+    begin({Wave(EnemyType::Plague, 1)}, 0);
+    failure()->Show();
+    ASSERT_TRUE(failure()->IsShown());
+    banner()->Show();
+    EXPECT_FALSE(banner()->IsShown());
+    seconds(game::PanelBeforeEnd::LongestWait + 0.1f);
+    EXPECT_FALSE(loot()->IsShown());
+}
+
+TEST_F(FightResults, AFirstWinIsCountedAndAnnouncedOnceAndAHuntNever) {
+    struct Case {
+        const char* name;
+        int mission;
+        int counterBefore;
+        int counterAfter;
+        std::vector<std::string> events;
+    };
+    for (const Case& c : {Case{"first win of mission 2", 2, 2, 3, {"LevelCompleted_2"}},
+                          Case{"first win of mission 0", 0, 0, 1, {"LevelCompleted_0"}},
+                          Case{"mission 1 won again", 1, 3, 3, {}}, Case{"a hunt", -1, 3, 3, {}}}) {
+        SCOPED_TRACE(c.name);
+        analytics->clear();
+        game::Player player;
+        player.Mission = c.counterBefore;
+        EXPECT_EQ(game::PanelEndMission::CountWin(c.mission, player), !c.events.empty());
+        EXPECT_EQ(player.Mission, c.counterAfter);
+        EXPECT_EQ(analytics->events(), c.events);
+    }
+}
+
+TEST_F(FightResults, TheSummaryPaysTheWinOnceAndOkSavesAndLeavesOnlyWhenTheBarsHaveStopped) {
+    dropTable({});
+    game::Player::Instance().Mission = 2;
+    winUpToLoot(1, 2);
+    game::Hero& hero = *fight->mHero.front().get()->mHero;
+    ASSERT_EQ(hero.Level, 1);
+    const std::string name = game::EnumName(hero.mData->mType);
+    fight->mExperience = static_cast<int>(hero.NeedExperience());  // enough for level 2
+    int saves = 0;
+    game::GameEventManager::AddListener(game::GameEventManager::Event::RequestSaveData, [&saves] { ++saves; });
+
+    inventory()->Hide();
+    game::PanelEndMission& end = *summary();
+    ASSERT_TRUE(end.IsShown());
+    EXPECT_FLOAT_EQ(end.Rect()->size().y, game::PanelEndMission::OneHeroHeight);
+    EXPECT_TRUE(end._details[0].get()->activeInHierarchy());
+    EXPECT_FALSE(end._details[1].get()->activeInHierarchy());
+    EXPECT_EQ(text(end, "Heroes/Hero1/Character/Details/Name"), name + " (Level 1)");
+    EXPECT_EQ(text(end, "Heroes/Hero1/Character/Details/Exp"), "Experience: 30");
+    EXPECT_EQ(game::Player::Instance().Mission, 3) << "the win counts as soon as it is paid";
+    EXPECT_EQ(analytics->events(), std::vector<std::string>{"LevelCompleted_2"});
+
+    seconds(0.5f);
+    EXPECT_FALSE(end._btnOk.get()->isInteractable()) << "a bar still rises";
+    end._btnOk.get()->onClick.invoke();
+    seconds(0.1f);
+    EXPECT_EQ(saves, 0);
+    seconds(2.0f);
+    EXPECT_EQ(hero.Level, 2);
+    EXPECT_EQ(text(end, "Heroes/Hero1/Character/Details/Name"), name + " (Level 2)");
+    ASSERT_TRUE(end._btnOk.get()->isInteractable());
+
+    // Shown again (the inventory opened and closed once more), nothing is paid twice.
+    end.Set();
+    EXPECT_EQ(hero.Level, 2);
+    EXPECT_EQ(analytics->events().size(), 1u);
+
+    end._btnOk.get()->onClick.invoke();
+    end._btnOk.get()->onClick.invoke();
+    EXPECT_EQ(saves, 1);
+    seconds(1.3f);
+    EXPECT_EQ(eng->scenes().active().name(), game::PanelEndMission::ReturnScene());
+    EXPECT_EQ(game::Player::Instance().Mission, 3);
+}
+
+TEST_F(FightResults, TheDefeatPanelLeavesWithoutSavingOrCounting) {
+    begin({Wave(EnemyType::Plague, 1)}, 0);
+    int saves = 0;
+    game::GameEventManager::AddListener(game::GameEventManager::Event::RequestSaveData, [&saves] { ++saves; });
+    failure()->Show();
+    EXPECT_EQ(sounds("gameover"), 1);
+    EXPECT_EQ(text(*failure(), "Info"), "You lost!");
+    failure()->onOk();
+    seconds(1.3f);
+    EXPECT_EQ(eng->scenes().active().name(), game::PanelEndMission::ReturnScene());
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(game::Player::Instance().Mission, 0);
+    EXPECT_TRUE(analytics->events().empty());
+}
+
+}  // namespace
