@@ -224,6 +224,7 @@ void Character::UseSkill(ISkill& skill, Character* target) {
     StopUsingSkill(false);
     mSkill = &skill;
     mSkillTarget = engine::Handle<Character>(target);
+    ++mSkillUses;
     mUsingRoutine = startRoutine(skill.GetRoutine(*this));
 }
 

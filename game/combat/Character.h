@@ -10,6 +10,8 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -39,6 +41,9 @@ public:
     ISkill* mSkill = nullptr;                // the skill in use (skills live for the whole run)
     engine::RoutineHandle mUsingRoutine;     // the running skill use; empty: no skill in use
     engine::RoutineHandle mAutoAttack;       // the running auto-attack
+    // Counts the skill uses started on this creature: a skill routine that outlives its use
+    // (one that may not be stopped) closes the use only while no other was started since.
+    std::uint32_t mSkillUses = 0;
     int Kills = 0;                           // creatures killed in the current fight
     float TotalAddedFightDamage = 0;         // damage dealt in the current fight
 

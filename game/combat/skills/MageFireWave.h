@@ -1,4 +1,4 @@
-// The skill MageFireWave: a wave of fire around the mage.
+// The fire mage's wave: a ring of fire hurts every enemy within 3.5.
 #pragma once
 
 #include "game/core/SkillBase.h"
@@ -8,6 +8,9 @@ namespace game {
 class MageFireWave : public SkillBase {
 public:
     MageFireWave() : SkillBase(SkillState::MageFireWave) {}
+
+protected:
+    engine::Routine Use() override;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// The skill MageFrezee: a wave that freezes the enemies in range.
+// The frost mage's frost area (class MageFrezee): hurts and freezes every enemy within 4 for five
+// seconds; frozen enemies cannot walk and their behaviour stops while "IsFrozen" is set.
 #pragma once
 
 #include "game/core/SkillBase.h"
@@ -8,6 +9,9 @@ namespace game {
 class MageFrezee : public SkillBase {
 public:
     MageFrezee() : SkillBase(SkillState::MageFrostArea) {}
+
+protected:
+    engine::Routine Use() override;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The skill MageFrostBolt: a cast frost bolt at the target.
+// The frost mage's bolt: cast standing still, then a bolt of ice at the skill's target.
 #pragma once
 
 #include "game/core/SkillBase.h"
@@ -8,6 +8,9 @@ namespace game {
 class MageFrostBolt : public SkillBase {
 public:
     MageFrostBolt() : SkillBase(SkillState::MageFrostBolt) {}
+
+protected:
+    engine::Routine Use() override;
 };
 
 }  // namespace game

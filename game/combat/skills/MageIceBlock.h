@@ -1,4 +1,4 @@
-// The skill MageIceBlock: the mage turns into an ice block.
+// The frost mage's ice block: encased for three seconds, the mage cannot be hurt or moved.
 #pragma once
 
 #include "game/core/SkillBase.h"
@@ -8,6 +8,9 @@ namespace game {
 class MageIceBlock : public SkillBase {
 public:
     MageIceBlock() : SkillBase(SkillState::MageIceBlock) {}
+
+protected:
+    engine::Routine Use() override;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The skill PaladinGodHeal: heals every hero.
+// The paladin's heal: every hero of the fight is healed by the magic power.
 #pragma once
 
 #include "game/core/SkillBase.h"
@@ -8,6 +8,9 @@ namespace game {
 class PaladinGodHeal : public SkillBase {
 public:
     PaladinGodHeal() : SkillBase(SkillState::PaladinGodHeal) {}
+
+protected:
+    engine::Routine Use() override;
 };
 
 }  // namespace game

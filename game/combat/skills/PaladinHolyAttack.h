@@ -1,4 +1,4 @@
-// The skill PaladinHolyAttack: a strong holy strike.
+// The paladin's holy strike: walks up to the skill's target and smites it.
 #pragma once
 
 #include "game/core/SkillBase.h"
@@ -8,6 +8,9 @@ namespace game {
 class PaladinHolyAttack : public SkillBase {
 public:
     PaladinHolyAttack() : SkillBase(SkillState::PaladinHolyAttack) {}
+
+protected:
+    engine::Routine Use() override;
 };
 
 }  // namespace game

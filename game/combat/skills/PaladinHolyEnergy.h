@@ -1,4 +1,4 @@
-// The skill PaladinHolyEnergy: holy energy thrown at every enemy.
+// The paladin's holy energy: one homing missile of light at every living enemy.
 #pragma once
 
 #include "game/core/SkillBase.h"
@@ -8,6 +8,9 @@ namespace game {
 class PaladinHolyEnergy : public SkillBase {
 public:
     PaladinHolyEnergy() : SkillBase(SkillState::PaladinHolyEnergy) {}
+
+protected:
+    engine::Routine Use() override;
 };
 
 }  // namespace game

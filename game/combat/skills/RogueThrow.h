@@ -1,4 +1,4 @@
-// The skill RogueThrow: throw a blade at the target.
+// The rogue's throw: a blade flies at the skill's target for the attack power.
 #pragma once
 
 #include "game/core/SkillBase.h"
@@ -8,6 +8,9 @@ namespace game {
 class RogueThrow : public SkillBase {
 public:
     RogueThrow() : SkillBase(SkillState::RogueThrow) {}
+
+protected:
+    engine::Routine Use() override;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The skill WarriorFocus: a chance to dodge the next hits.
+// The warrior's focus: with the rank's chance, the next hit on the warrior is absorbed.
 #pragma once
 
 #include "game/core/SkillBase.h"
@@ -8,6 +8,9 @@ namespace game {
 class WarriorFocus : public SkillBase {
 public:
     WarriorFocus() : SkillBase(SkillState::WarriorFocus) {}
+
+protected:
+    engine::Routine Use() override;
 };
 
 }  // namespace game

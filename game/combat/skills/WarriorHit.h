@@ -1,4 +1,4 @@
-// The skill WarriorHit: approach and strike.
+// The warrior's strike: walks up to the skill's target and hits it hard (bonus + attack power).
 #pragma once
 
 #include "game/core/SkillBase.h"
@@ -8,6 +8,9 @@ namespace game {
 class WarriorHit : public SkillBase {
 public:
     WarriorHit() : SkillBase(SkillState::WarriorHit) {}
+
+protected:
+    engine::Routine Use() override;
 };
 
 }  // namespace game

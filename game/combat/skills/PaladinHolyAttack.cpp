@@ -1,0 +1,31 @@
+#include "game/combat/skills/PaladinHolyAttack.h"
+
+#include "game/combat/skills/SkillActions.h"
+
+namespace game {
+
+using namespace skills;
+
+engine::Routine PaladinHolyAttack::Use() {
+    Character& owner = *Owner().get();
+    const std::uint32_t use = CurrentUse(owner);
+    const engine::Handle<Character> target = owner.mSkillTarget;
+    co_await engine::NextFrame();
+    if (engine::NavMeshAgent* agent = owner.NavigationAgent.get()) agent->setStoppingDistance(1);
+    while (Standing(target) && owner.SkillTargetDistance() > 1) {
+        owner.MoveTo(target->transform().position());
+        co_await engine::NextFrame();
+    }
+    if (!Standing(target)) {
+        EndOwnUse(owner, use, true);
+        co_return;
+    }
+    owner.StartCooldown();
+    owner.PlayAnimation("Attack_0", 0.1f);
+    PlaySceneEffect("HolyHit", target->transform().position() + engine::Vec3{0, 0.9f, 0});
+    Strike(owner, *target.get(), static_cast<float>(Trunc(Multiplier() * AttackPower(owner))));
+    ResumeAttack(owner, target);
+    EndOwnUse(owner, use, true);
+}
+
+}  // namespace game
