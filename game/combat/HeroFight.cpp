@@ -239,6 +239,8 @@ engine::Routine HeroFight::GiveExperience(float count) {
 }
 
 void HeroFight::StartStunRoutine(Character& attacker) {
+    // A stun breaks off a skill that may be stopped (the fast attack, a cast); the others run on.
+    StopUsingSkill(false);
     if (mStunRoutine) stopRoutine(mStunRoutine);
     mStunned = false;
     mStunRoutine = startRoutine(Stun(engine::Handle<Character>(&attacker)));
