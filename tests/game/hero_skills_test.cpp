@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/behaviour/Blackboard.h"
@@ -37,6 +40,10 @@ struct DamageCase {
 };
 
 std::string Name(const DamageCase& c) { return game::EnumName(c.skill); }
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << Name(c); }
+
+// The ranks a skill has (single-rank skills have one).
+int Ranks(SkillState s) { return s == SkillState::RogueThrow || s == SkillState::RogueAreaAttack || s == SkillState::MageFireWave ? 1 : 3; }
 
 const DamageCase kDamage[] = {
     {SkillState::WarriorHit, HeroType::Falgrim, 2.5f, 2.5f, 3, false, 1,
@@ -71,6 +78,13 @@ const DamageCase kDamage[] = {
      [](int, int mp, int) { return Scaled(static_cast<float>(mp)); }, 2},
 };
 
+std::vector<std::tuple<DamageCase, int>> EveryRankOf(std::span<const DamageCase> cases) {
+    std::vector<std::tuple<DamageCase, int>> out;
+    for (const DamageCase& c : cases)
+        for (int rank = 0; rank < Ranks(c.skill); ++rank) out.emplace_back(c, rank);
+    return out;
+}
+
 class DamageSkills : public SkillScene, public ::testing::WithParamInterface<std::tuple<DamageCase, int>> {};
 
 TEST_P(DamageSkills, DealTheirRanksAmountToWhomTheyReachCostNoManaAndCoolDown) {
@@ -78,7 +92,7 @@ TEST_P(DamageSkills, DealTheirRanksAmountToWhomTheyReachCostNoManaAndCoolDown) {
     start(c.hero, rank);
     if (HasFatalFailure()) return;
     game::ISkill& s = skill(c.skill);
-    if (rank >= static_cast<int>(s.data().mCooldown.size())) GTEST_SKIP() << "a single-rank skill";
+    ASSERT_EQ(Ranks(c.skill), static_cast<int>(s.data().mCooldown.size()));
     game::Enemy& target = *enemies()[0];
     game::Enemy& other = *enemies()[1];
     place(target, c.targetAt);
@@ -121,7 +135,7 @@ TEST_P(DamageSkills, DealTheirRanksAmountToWhomTheyReachCostNoManaAndCoolDown) {
     EXPECT_EQ(s.Cooldown(), 0) << "and runs out";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRank, DamageSkills, ::testing::Combine(::testing::ValuesIn(kDamage), ::testing::Values(0, 1, 2)),
+INSTANTIATE_TEST_SUITE_P(EveryRank, DamageSkills, ::testing::ValuesIn(EveryRankOf(kDamage)),
                          [](const auto& p) {
                              return Name(std::get<0>(p.param)) + "_Rank" + std::to_string(std::get<1>(p.param) + 1);
                          });
