@@ -37,12 +37,18 @@ bool childIndex(std::string_view segment, std::size_t& out) {
     return ec == std::errc() && ptr == segment.data() + segment.size();
 }
 
-GameObject* findNamed(GameObject& o, std::string_view name) {
-    if (o.name() == name) return &o;
+// With `hittable`, only an object on show whose collider is switched on counts.
+GameObject* findNamed(GameObject& o, std::string_view name, bool hittable) {
+    if (o.name() == name) {
+        const auto* collider = o.getComponent<Collider>();
+        if (!hittable || (collider && collider->enabled() && isShown(o))) return &o;
+    }
     for (std::size_t i = 0; i < o.childCount(); ++i)
-        if (GameObject* found = findNamed(*o.child(i), name)) return found;
+        if (GameObject* found = findNamed(*o.child(i), name, hittable)) return found;
     return nullptr;
 }
+
+constexpr std::string_view kHittable = "[collider]";
 
 std::vector<Scene*> loadedScenes() {
     SceneManager& scenes = Engine::get().scenes();
@@ -64,14 +70,17 @@ Lookup findPath(std::string_view path) {
     std::string walked;  // the part of the path found so far
     if (path.substr(0, 2) == "//") {
         path.remove_prefix(2);
-        const std::string_view name = path.substr(0, path.find('/'));
+        std::string_view name = path.substr(0, path.find('/'));
+        const bool hittable = name.ends_with(kHittable);
+        if (hittable) name.remove_suffix(kHittable.size());
         for (Scene* s : loadedScenes())
-            for (std::size_t i = 0; i < s->rootCount() && !at; ++i) at = findNamed(s->root(i), name);
+            for (std::size_t i = 0; i < s->rootCount() && !at; ++i) at = findNamed(s->root(i), name, hittable);
         if (!at) {
-            r.problem = "no object is named '" + std::string(name) + "' in the loaded scenes";
+            r.problem = hittable ? "no object named '" + std::string(name) + "' is shown with its collider on"
+                                 : "no object is named '" + std::string(name) + "' in the loaded scenes";
             return r;
         }
-        walked = "//" + std::string(name);
+        walked = "//" + std::string(name) + (hittable ? std::string(kHittable) : std::string());
     } else {
         const std::string_view name = path.substr(0, path.find('/'));
         for (Scene* s : loadedScenes())

@@ -3,7 +3,9 @@
 // Paths: "CanvasInterface/PanelMain/World" starts at a root of the active scene (then of
 // the persistent objects); a segment "#N" is the N-th child counted from 0; a path that
 // begins with "//" starts at the first object of that name anywhere in the loaded scenes
-// (depth first, the active scene before the persistent objects), shown or not.
+// (depth first, the active scene before the persistent objects), shown or not;
+// "//Name[collider]" takes the first one on show whose collider is switched on (the one a
+// tap can hit: of several creatures of a kind, one that still stands).
 #pragma once
 
 #include <string>

@@ -94,6 +94,9 @@ void HeroFight::SetSelected(bool state) {
 
 void HeroFight::SetTarget(Character* target) {
     if (mStunned) return;
+    // Tapping the enemy already under attack again goes on with that attack instead of
+    // starting it over (each new start waits its second again, so eager taps never struck).
+    if (target && Target.get() == target && attacking()) return;
     if (engine::NavMeshAgent* agent = NavigationAgent.get()) agent->setStoppingDistance(kMeleeReach);
     if (Character* old = Target.get()) old->SetSelected(false);
     Target = engine::Handle<Character>(target);
@@ -109,6 +112,11 @@ void HeroFight::SetTarget(Character* target) {
 void HeroFight::MoveTo(Vec3 position) {
     if (mStunned) return;
     Character::MoveTo(position);
+}
+
+bool HeroFight::attacking() const {
+    const engine::RoutineScheduler* routines = engine::RoutineScheduler::current();
+    return mAutoAttack && routines && routines->isRunning(mAutoAttack);
 }
 
 float HeroFight::stoppingDistance() const {

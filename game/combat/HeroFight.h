@@ -64,6 +64,7 @@ protected:
 
 private:
     float stoppingDistance() const;
+    bool attacking() const;  // the auto-attack routine runs
     engine::Routine GiveExperience(float count);
     engine::Routine Stun(engine::Handle<Character> attacker);
     bool mStunned = false;

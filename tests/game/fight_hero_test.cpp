@@ -61,6 +61,17 @@ TEST_F(FightHero, AWarriorWalksToHisTargetTurnsToItAndStrikesForFiveASecondAndAH
     EXPECT_EQ(hero().TotalAddedFightDamage, full - health(enemy));
 }
 
+// A player taps the enemy his hero already fights again and again: the attack goes on.
+TEST_F(FightHero, TappingTheTargetAgainDoesNotStartTheAttackOver) {
+    game::Enemy& enemy = against(HeroType::Falgrim, {0, 0, -1.2f});
+    const float full = health(enemy);
+    for (int i = 0; i < 8 && health(enemy) == full; ++i) {
+        hero().SetTarget(&enemy);
+        seconds(0.5f);
+    }
+    EXPECT_LT(health(enemy), full);
+}
+
 TEST_F(FightHero, AFrostMageShootsBoltsFromWhereHeStands) {
     game::Enemy& enemy = against(HeroType::Talven, {4, 0, 6});
     const Vec3 start = hero().transform().position();
