@@ -145,7 +145,7 @@ def hero_block(i):
     details = node("Details", rect([360, 124], [250, 0]), children=[
         text("Name", "", 24, rect([360, 30], [0, 46]), GOLD, "middle-left", bold=True),
         text("Damage", "", 19, rect([360, 24], [0, 18]), align="middle-left"),
-        text("Kills", "", 19, rect([175, 24], [0, -6]), align="middle-left"),
+        text("Kills", "", 19, rect([360, 24], [0, -6]), align="middle-left"),
         text("Exp", "", 19, rect([360, 24], [0, -30]), align="middle-left"),
         node("SliderExp", rect([360, 24], [0, -56]), {"type": "Slider", "interactable": False,
                                                      "fillRect": "Fill Area/Fill"}, children=[
@@ -159,7 +159,9 @@ def hero_block(i):
     portrait = node("Character", rect([112, 112], [-210, 0]),
                     {"type": "Image", "sprite": "RenderTextures/" + HEROES[0], "preserveAspect": True,
                      "raycastTarget": False}, children=[details])
-    return node("Hero%d" % (i + 1), rect([540, 136], [0, -185 - 150 * i], "top"), children=[
+    # Anchored at the panel's top (pivot at its top edge too), so that the panel's height can
+    # drop the second block and the OK button below it without moving the first.
+    return node("Hero%d" % (i + 1), rect([540, 136], [0, -118 - 150 * i], "top"), children=[
         image("Frame", rect(anchor="stretch"), "UI/PanelLight", [0.45, 0.34, 0.25, 1], **SLICED),
         image("PortraitFrame", rect([124, 124], [-210, 0]), "UI/Slot", **SLICED),
         portrait])
@@ -168,7 +170,7 @@ def hero_block(i):
 def end_mission():
     return panel("PanelEndMission", [600, 510], "PanelEndMission", [
         title("Summary", "EndMissionTitle"),
-        text("Info", "Victory", 24, rect([500, 34], [0, -92], "top"), CREAM, bold=True),
+        text("Info", "Victory", 24, rect([500, 34], [0, -72], "top"), CREAM, bold=True),
         node("Heroes", rect(anchor="stretch"), children=[hero_block(0), hero_block(1)]),
         ok_button(22)])
 
@@ -186,11 +188,12 @@ def mission_failed():
 # ---- potion cooldowns --------------------------------------------------------------------------
 
 def cooldown_item(i):
+    # The potion stays recognisable: the seconds left sit on a dark strip along its bottom.
     return node("Cooldown%d" % (i + 1), rect([72, 72]), {"type": "UseCooldownItem"}, active=False, children=[
         image("Background", rect(anchor="stretch"), "UI/Slot", **SLICED),
-        image("Icon", rect([60, 60]), "Icons/SmallHealthPotion"),
-        image("Shade", rect([60, 60]), "UI/Bar", [0, 0, 0, 0.55], imageType="sliced", border=[6, 6, 6, 6]),
-        text("Cooldown", "20s", 26, rect(anchor="stretch"), bold=True, shadowOutline=True)])
+        image("Icon", rect([62, 62]), "Icons/SmallHealthPotion"),
+        image("Shade", rect([62, 26], [0, -18]), "UI/Bar", [0, 0, 0, 0.6], imageType="sliced", border=[6, 6, 6, 6]),
+        text("Cooldown", "20s", 21, rect([62, 26], [0, -18]), bold=True, shadowOutline=True)])
 
 
 def use_cooldown():
