@@ -224,8 +224,13 @@ void Character::UseSkill(ISkill& skill, Character* target) {
     StopUsingSkill(false);
     mSkill = &skill;
     mSkillTarget = engine::Handle<Character>(target);
-    ++mSkillUses;
-    mUsingRoutine = startRoutine(skill.GetRoutine(*this));
+    const std::uint32_t use = ++mSkillUses;
+    const engine::RoutineHandle running = startRoutine(skill.GetRoutine(*this));
+    // A use that ended in its first step (a refused skill) leaves no routine behind, or the
+    // creature would count as using a skill for ever and never attack again.
+    if (mSkillUses != use) return;
+    const engine::RoutineScheduler* routines = engine::RoutineScheduler::current();
+    mUsingRoutine = routines && routines->isRunning(running) ? running : engine::RoutineHandle{};
 }
 
 void Character::StartCooldown() {

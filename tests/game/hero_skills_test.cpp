@@ -141,3 +141,194 @@ INSTANTIATE_TEST_SUITE_P(EveryRank, DamageSkills, ::testing::ValuesIn(EveryRankO
                          });
 
 }  // namespace
+
+namespace {
+
+using Skills = SkillScene;
+
+// The focus absorbs the next hit with the rank's chance; a failed try takes away an absorb
+// granted before.
+TEST_F(Skills, WarriorFocusGrantsTheAbsorbWithTheRanksChance) {
+    for (const auto& [rank, least, most] : {std::tuple{0, 12, 28}, {1, 22, 38}, {2, 40, 40}}) {
+        start(HeroType::Falgrim, rank, 1);
+        if (HasFatalFailure()) return;
+        game::ISkill& focus = skill(SkillState::WarriorFocus);
+        int granted = 0;
+        bool clearedAGrant = false;
+        for (int i = 0; i < 40; ++i) {
+            const bool before = hero().NextHitImmune;
+            use(SkillState::WarriorFocus, nullptr);
+            untilUseEnds(1);
+            granted += hero().NextHitImmune ? 1 : 0;
+            clearedAGrant = clearedAGrant || (before && !hero().NextHitImmune);
+        }
+        EXPECT_GE(granted, least) << "rank " << rank + 1;
+        EXPECT_LE(granted, most) << "rank " << rank + 1;
+        if (rank < 2) {
+            EXPECT_TRUE(clearedAGrant) << "a failed try clears a pending absorb";
+        }
+        EXPECT_GT(focus.Cooldown(), 0);
+
+        // The absorb takes exactly one hit.
+        hero().NextHitImmune = true;
+        game::Enemy& goblin = *enemies()[0];
+        const float full = health(hero());
+        goblin.DeliverHit(hero(), 20, false);
+        EXPECT_EQ(health(hero()), full);
+        goblin.DeliverHit(hero(), 20, false);
+        EXPECT_LT(health(hero()), full);
+        TearDown();
+        SetUp();
+    }
+}
+
+// Three seconds in the ice: no hit hurts, the mage stands frozen in pose and cannot walk;
+// then the block is back in the pool and hits land again.
+TEST_F(Skills, MageIceBlockEncasesTheMageForThreeSecondsAtEveryRank) {
+    for (int rank = 0; rank < 3; ++rank) {
+        start(HeroType::Talven, rank, 1);
+        if (HasFatalFailure()) return;
+        game::Enemy& goblin = *enemies()[0];
+        const float full = health(hero());
+        use(SkillState::MageIceBlock, nullptr);
+        eng->frame();
+        EXPECT_TRUE(hero().Blocked());
+        EXPECT_FALSE(hero().NavigationAgent.get()->enabled());
+        EXPECT_EQ(hero().mAnimator.get()->speed, 0);
+        goblin.DeliverHit(hero(), 30, false);
+        EXPECT_EQ(health(hero()), full) << "rank " << rank + 1;
+        EXPECT_NEAR(skill(SkillState::MageIceBlock).Cooldown(), skill(SkillState::MageIceBlock).data().mCooldown[rank], 0.05f);
+        seconds(2.8f);
+        EXPECT_TRUE(hero().Blocked());
+        seconds(0.3f);
+        EXPECT_FALSE(hero().Blocked());
+        EXPECT_FALSE(hero().mUsingRoutine);
+        EXPECT_TRUE(hero().NavigationAgent.get()->enabled());
+        EXPECT_EQ(hero().mAnimator.get()->speed, 1);
+        goblin.DeliverHit(hero(), 30, false);
+        EXPECT_LT(health(hero()), full);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The heal raises the hero by trunc(m x MP) over a second, never past the maximum.
+TEST_F(Skills, PaladinGodHealHealsByTheMagicPowerUpToTheMaximum) {
+    for (int rank = 0; rank < 3; ++rank) {
+        start(HeroType::Durak, rank, 1);
+        if (HasFatalFailure()) return;
+        engine::ui::Slider& gauge = *hero().mCharacterBar.get()->mHealth.get();
+        const int mp = MP();
+        gauge.setValue(gauge.maxValue() - static_cast<float>(mp) - 50);
+        const float low = gauge.value();
+        use(SkillState::PaladinGodHeal, nullptr);
+        seconds(1.2f);
+        EXPECT_GE(gauge.value() - low, static_cast<int>(0.7f * static_cast<float>(mp))) << "rank " << rank + 1;
+        EXPECT_LE(gauge.value() - low, mp);
+        EXPECT_GT(skill(SkillState::PaladinGodHeal).Cooldown(), 0);
+
+        gauge.setValue(gauge.maxValue() - 10);
+        seconds(skill(SkillState::PaladinGodHeal).Cooldown() + 0.1f);
+        use(SkillState::PaladinGodHeal, nullptr);
+        seconds(1.2f);
+        EXPECT_EQ(gauge.value(), gauge.maxValue()) << "not beyond the maximum";
+        TearDown();
+        SetUp();
+    }
+}
+
+// Enemies within 4 are frozen (flag set, agent off) and hurt; one beyond is not; five seconds
+// later all of them are free again.
+TEST_F(Skills, MageFrostAreaFreezesWhomItReachesForFiveSeconds) {
+    start(HeroType::Talven, 0, 3);
+    if (HasFatalFailure()) return;
+    std::vector<game::Enemy*> e = enemies();
+    place(*e[0], 3.9f);
+    place(*e[1], 3.9f * 0.6f, 3.9f * 0.8f);
+    place(*e[2], 4.1f, 0);
+    e[2]->transform().setPosition(hero().transform().position() + engine::Vec3{-4.1f, 0, 0});
+    eng->frame();
+    use(SkillState::MageFrostArea, nullptr);
+    eng->frame();
+    for (int i = 0; i < 3; ++i) {
+        const bool reached = i < 2;
+        EXPECT_EQ(e[i]->Blackboard()->get<bool>("IsFrozen"), reached) << i;
+        EXPECT_EQ(e[i]->NavigationAgent.get()->enabled(), !reached) << i;
+        EXPECT_EQ(lost(*e[i]) > 0, reached) << i;
+    }
+    seconds(4.8f);
+    EXPECT_TRUE(e[0]->Blackboard()->get<bool>("IsFrozen"));
+    seconds(0.3f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(e[i]->Blackboard()->get<bool>("IsFrozen")) << i;
+        EXPECT_TRUE(e[i]->NavigationAgent.get()->enabled()) << i;
+    }
+    EXPECT_FALSE(hero().mUsingRoutine);
+}
+
+// Refusals: a strike still cooling down and a charge from too close do nothing and cost
+// nothing; the hero keeps fighting.
+TEST_F(Skills, AStrikeStillCoolingDownAndAChargeFromTooCloseDoNothing) {
+    start(HeroType::Falgrim, 0, 1);
+    if (HasFatalFailure()) return;
+    game::Enemy& goblin = *enemies()[0];
+    place(goblin, 0.8f);
+    eng->frame();
+
+    use(SkillState::WarriorHit, &goblin);
+    untilUseEnds(2);
+    const float struck = lost(goblin);
+    const float left = skill(SkillState::WarriorHit).Cooldown();
+    ASSERT_GT(struck, 0);
+    ASSERT_GT(left, 0.5f);
+    use(SkillState::WarriorHit, &goblin);
+    EXPECT_FALSE(hero().mUsingRoutine) << "ended at once";
+    seconds(0.3f);
+    EXPECT_EQ(lost(goblin), struck) << "no second strike";
+    EXPECT_LT(skill(SkillState::WarriorHit).Cooldown(), left) << "the running cooldown is not restarted";
+    hero().SetTarget(nullptr);
+    seconds(2);
+
+    const engine::Vec3 at = hero().transform().position();
+    use(SkillState::WarriorCharge, &goblin);
+    EXPECT_FALSE(hero().mUsingRoutine);
+    seconds(0.5f);
+    EXPECT_EQ(skill(SkillState::WarriorCharge).Cooldown(), 0);
+    EXPECT_EQ(lost(goblin), struck);
+    EXPECT_LT((hero().transform().position() - at).length(), 0.05f);
+}
+
+// A bolt or ball whose target dies during the cast is given up: nothing flies, the cooldown
+// runs on. Another skill during the meteor's cast cancels the meteor, whose cooldown runs on.
+TEST_F(Skills, ACastIsGivenUpWhenItsTargetDiesAndTheMeteorByAnotherSkill) {
+    for (const auto& [type, state, missile] : {std::tuple{HeroType::Talven, SkillState::MageFrostBolt, "FrostBolt"},
+                                               {HeroType::Agammer, SkillState::MageFireBall, "FireBall"}}) {
+        start(type, 0, 2);
+        if (HasFatalFailure()) return;
+        game::Enemy& goblin = *enemies()[0];
+        place(goblin, 5);
+        use(state, &goblin);
+        seconds(0.5f);
+        kill(goblin);
+        eng->frame();
+        EXPECT_FALSE(hero().mUsingRoutine) << missile;
+        EXPECT_GT(skill(state).Cooldown(), 0) << missile;
+        seconds(1);
+        EXPECT_EQ(eng->scenes().find(missile), nullptr) << missile << " was never made";
+        TearDown();
+        SetUp();
+    }
+    start(HeroType::Agammer, 0, 2);
+    if (HasFatalFailure()) return;
+    game::Enemy& goblin = *enemies()[0];
+    place(goblin, 3);
+    use(SkillState::MageMeteorStrike, &goblin);
+    seconds(0.5f);
+    use(SkillState::MageFireWave, nullptr);
+    EXPECT_GT(skill(SkillState::MageMeteorStrike).Cooldown(), 1) << "the meteor's cooldown runs on";
+    seconds(3);
+    EXPECT_EQ(eng->scenes().find("MeteorStrike"), nullptr) << "no meteor falls";
+    EXPECT_GT(lost(goblin), 0) << "the fire wave burnt";
+}
+
+}  // namespace
