@@ -312,14 +312,16 @@ TEST_F(FightResults, TheSummaryPaysTheWinOnceAndOkSavesAndLeavesOnlyWhenTheBarsH
     EXPECT_EQ(game::Player::Instance().Mission, 3);
 }
 
-TEST_F(FightResults, TheDefeatPanelLeavesWithoutSavingOrCounting) {
+TEST_F(FightResults, TheDefeatPanelsOkOrTheBackKeyLeavesWithoutSavingOrCounting) {
     begin({Wave(EnemyType::Plague, 1)}, 0);
     int saves = 0;
     game::GameEventManager::AddListener(game::GameEventManager::Event::RequestSaveData, [&saves] { ++saves; });
     failure()->Show();
     EXPECT_EQ(sounds("gameover"), 1);
     EXPECT_EQ(text(*failure(), "Info"), "You lost!");
-    failure()->onOk();
+    engine::ScriptedInput input;
+    input.pressBack();  // the back key answers OK
+    eng->frames(1);
     seconds(1.3f);
     EXPECT_EQ(eng->scenes().active().name(), game::PanelEndMission::ReturnScene());
     EXPECT_EQ(saves, 0);

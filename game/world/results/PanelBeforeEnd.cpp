@@ -44,6 +44,8 @@ void PanelBeforeEnd::Show() {
     mWaiting = startRoutine(waitForLoot());
 }
 
+engine::ui::Button* PanelBeforeEnd::CloseControl() { return Usable(getComponent<engine::ui::Button>()); }
+
 bool PanelBeforeEnd::animationPlayed() const {
     const engine::Animator* animator = _animator.get();
     if (!animator) return true;

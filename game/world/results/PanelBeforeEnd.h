@@ -29,6 +29,8 @@ public:
     void ShowLootPanel();
 
     bool WasShown() const { return mShown; }
+    // The back key, like a tap, goes on to the loot.
+    engine::ui::Button* CloseControl() override;
 
 protected:
     void Awake() override;

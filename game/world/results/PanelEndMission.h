@@ -39,6 +39,8 @@ public:
     void onOk();
     bool CanClose() const;
     void OnLevelUp();
+    // The back key answers OK (when it can be pressed).
+    engine::ui::Button* CloseControl() override { return Usable(_btnOk.get()); }
 
     // A won mission (-1: a hunt): on a first win (the mission's number at least the
     // player's counter) sends "LevelCompleted_<id>" and raises the counter to id + 1.

@@ -12,7 +12,8 @@ namespace game {
 
 void PanelMissionFailed::Awake() {
     Panel::Awake();
-    if (auto* ok = FindPart<engine::ui::Button>(gameObject(), "Ok"))
+    mOk = engine::Handle(FindPart<engine::ui::Button>(gameObject(), "Ok"));
+    if (auto* ok = mOk.get())
         ok->onClick.add([h = engine::Handle<PanelMissionFailed>(this)] {
             if (PanelMissionFailed* p = h.get()) p->onOk();
         });

@@ -3,6 +3,8 @@
 // is none); nothing is saved and nothing is paid. A fight already won never shows it.
 #pragma once
 
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 #include "game/ui/Panel.h"
 
 namespace game {
@@ -12,11 +14,14 @@ public:
     void Show() override;
     void onOk();
     bool WasShown() const { return mShown; }
+    // The back key answers OK.
+    engine::ui::Button* CloseControl() override { return Usable(mOk.get()); }
 
 protected:
     void Awake() override;
 
 private:
+    engine::Handle<engine::ui::Button> mOk;
     bool mShown = false;
     bool mClosing = false;
 };
