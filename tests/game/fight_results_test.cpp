@@ -12,6 +12,8 @@
 #include "engine/interaction/ScriptedInput.h"
 #include "engine/storage/Analytics.h"
 #include "game/combat/Fight.h"
+#include "game/combat/HeroFight.h"
+#include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
 #include "game/core/DropData.h"
 #include "game/core/EnumNames.h"
@@ -310,6 +312,46 @@ TEST_F(FightResults, TheSummaryPaysTheWinOnceAndOkSavesAndLeavesOnlyWhenTheBarsH
     seconds(1.3f);
     EXPECT_EQ(eng->scenes().active().name(), game::PanelEndMission::ReturnScene());
     EXPECT_EQ(game::Player::Instance().Mission, 3);
+}
+
+// A second hero beside the first (the fight itself brings only the active one).
+game::HeroFight& addSecondHero(game::Fight& fight, game::HeroType type) {
+    engine::GameObject* holder = fight.mHeroHolder.size() > 1 ? fight.mHeroHolder[1].get() : nullptr;
+    engine::GameObject* object =
+        game::PoolManager::Create(game::Content::GetObject("Hero/" + game::EnumName(type)), {0, 0, 0}, holder);
+    game::HeroFight* hero = object->getComponent<game::HeroFight>();
+    if (!hero) hero = &object->addComponent<game::HeroFight>();
+    hero->Set(*game::Hero::Get(type));
+    fight.mHero.emplace_back(hero);
+    return *hero;
+}
+
+TEST_F(FightResults, TheSummaryShowsAndPaysEverySurvivingHeroAndNoFallenOne) {
+    struct Case {
+        const char* name;
+        bool secondFalls;
+        float height;
+    };
+    for (const Case& c : {Case{"both stand", false, game::PanelEndMission::TwoHeroesHeight},
+                          Case{"the second fell", true, game::PanelEndMission::OneHeroHeight}}) {
+        SCOPED_TRACE(c.name);
+        dropTable({});
+        winUpToLoot(1);
+        game::Hero& second = *game::Hero::Get(game::HeroType::Belilo);
+        second.Experience = 0;
+        game::HeroFight& fighter = addSecondHero(*fight, game::HeroType::Belilo);
+        if (c.secondFalls) fight->RemoveHero(fighter);
+        game::Hero& first = *fight->mHero.front().get()->mHero;
+        first.Experience = 0;
+        fight->mExperience = 12;
+        inventory()->Hide();
+        game::PanelEndMission& end = *summary();
+        EXPECT_FLOAT_EQ(end.Rect()->size().y, c.height);
+        EXPECT_EQ(end._details[1].get()->activeInHierarchy(), !c.secondFalls);
+        seconds(2.2f);
+        EXPECT_NEAR(first.Experience, 12, 1e-3);
+        EXPECT_NEAR(second.Experience, c.secondFalls ? 0 : 12, 1e-3);
+    }
 }
 
 TEST_F(FightResults, TheDefeatPanelsOkOrTheBackKeyLeavesWithoutSavingOrCounting) {
