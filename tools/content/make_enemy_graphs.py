@@ -38,30 +38,33 @@ SOUND = {"orc_1": 9, "orc_4": 12, "phy_hit_1": 13, "phy_hit_3": 15, "spell_1": 1
 # kind: (role, Damage, WaitTime, walking speed, stopping distance, special)
 #   role: melee, archer, caster; special: None, "stun" (heavy stunning blow), "aoe" (fire
 #   blast with stun), ("summon", kind)
-# Damage is before the 1.5 per level every enemy hit adds; a strike cycle lasts about
-# WaitTime + 0.35 s (a cast adds its cast time). Stronger kinds (ENEMY_REFERENCE in
-# make_data.py: health, experience, critical chance) hit harder.
+# Damage is before the 1.5 per level every enemy hit adds, which carries most of the rise
+# along the missions (levels 1 to 24); a strike cycle lasts about WaitTime + 0.45 s (a cast
+# adds its cast time). Stronger kinds (ENEMY_REFERENCE in make_data.py: health, experience,
+# critical chance) hit harder. Mission 0 (three level-1 goblins, 324 health in all) takes a
+# new warrior about 100 s of his 5-a-blow strikes; its goblins deal about 1.2 a second each,
+# some 150 of his 205 health in all, so he wins it even before he has skills or potions.
 KINDS = OrderedDict([
-    ("Plague", ("melee", 5, 1.5, 2.6, 0.8, None)),
-    ("Goblin", ("melee", 6, 1.4, 2.8, 0.8, None)),
-    ("Spider", ("melee", 6, 1.1, 3.2, 0.8, None)),
-    ("GoblinMage", ("caster", 9, 1.8, 2.4, 6.0, None)),
-    ("BlackGoblin", ("melee", 8, 1.3, 2.8, 0.8, None)),
-    ("OrcScout", ("melee", 8, 1.0, 3.2, 0.8, None)),
-    ("OrcHunter", ("archer", 10, 1.6, 2.6, 7.0, None)),
-    ("OrcWarrior", ("melee", 12, 1.6, 2.4, 0.9, None)),
-    ("OrcShaman", ("caster", 12, 1.8, 2.4, 6.0, None)),
-    ("Skeleton", ("melee", 12, 1.4, 2.4, 0.9, None)),
-    ("SkeletonMage", ("caster", 14, 1.8, 2.4, 6.0, None)),
-    ("Death", ("melee", 18, 1.5, 2.6, 1.0, None)),
-    ("OrcWarriorBoss", ("melee", 22, 1.6, 2.6, 1.3, "stun")),
-    ("StoneGolemBoss", ("melee", 26, 2.0, 2.0, 1.3, "stun")),
-    ("OrcHunterBoss", ("archer", 22, 1.6, 2.4, 8.0, ("summon", "OrcScout"))),
-    ("FireGolemBoss", ("melee", 30, 1.8, 2.0, 1.3, "aoe")),
-    ("IceGolemBoss", ("melee", 32, 1.8, 2.0, 1.3, "stun")),
-    ("OrcShamanBoss", ("caster", 30, 1.8, 2.2, 7.0, ("summon", "OrcWarrior"))),
-    ("DragonFire", ("melee", 40, 1.8, 2.4, 1.8, "stun")),
-    ("DragonIce", ("melee", 44, 1.8, 2.4, 1.8, "stun")),
+    ("Plague", ("melee", 2, 2.0, 2.6, 0.8, None)),
+    ("Goblin", ("melee", 2, 2.0, 2.8, 0.8, None)),
+    ("Spider", ("melee", 2, 1.6, 3.2, 0.8, None)),
+    ("GoblinMage", ("caster", 4, 2.2, 2.4, 6.0, None)),
+    ("BlackGoblin", ("melee", 4, 1.8, 2.8, 0.8, None)),
+    ("OrcScout", ("melee", 4, 1.5, 3.2, 0.8, None)),
+    ("OrcHunter", ("archer", 5, 2.0, 2.6, 7.0, None)),
+    ("OrcWarrior", ("melee", 6, 1.8, 2.4, 0.9, None)),
+    ("OrcShaman", ("caster", 6, 2.0, 2.4, 6.0, None)),
+    ("Skeleton", ("melee", 6, 1.6, 2.4, 0.9, None)),
+    ("SkeletonMage", ("caster", 7, 2.0, 2.4, 6.0, None)),
+    ("Death", ("melee", 10, 1.8, 2.6, 1.0, None)),
+    ("OrcWarriorBoss", ("melee", 14, 1.8, 2.6, 1.3, "stun")),
+    ("StoneGolemBoss", ("melee", 16, 2.2, 2.0, 1.3, "stun")),
+    ("OrcHunterBoss", ("archer", 14, 1.8, 2.4, 8.0, ("summon", "OrcScout"))),
+    ("FireGolemBoss", ("melee", 18, 2.0, 2.0, 1.3, "aoe")),
+    ("IceGolemBoss", ("melee", 20, 2.0, 2.0, 1.3, "stun")),
+    ("OrcShamanBoss", ("caster", 18, 2.0, 2.2, 7.0, ("summon", "OrcWarrior"))),
+    ("DragonFire", ("melee", 26, 2.0, 2.4, 1.8, "stun")),
+    ("DragonIce", ("melee", 28, 2.0, 2.4, 1.8, "stun")),
 ])
 
 # The casters' missiles and their spell's wind-up (seconds).
