@@ -242,20 +242,23 @@ def enemy_animator():
     return humanoid
 
 
-def bolt(name, core, glow):
-    """A glowing ball with a short trail: what the casters throw."""
+def bolt(name, core, halo, spark):
+    """A glowing ball in a coloured halo, trailing sparks: what the casters throw."""
+    def ball(part, radius, colour):
+        return {"name": part, "components": [{"type": "MeshRenderer", "mesh": {"shape": "sphere", "radius": radius,
+                                                                               "segments": 10, "rings": 7},
+                                              "color": colour, "material": "BoltGlow"}]}
     return OrderedDict([
         ("name", name),
         ("components", [{"type": "RangedObject", "Range": 40, "LifeTime": 6}]),
         ("children", [
-            {"name": "Core", "components": [{"type": "MeshRenderer", "mesh": {"shape": "sphere", "radius": 0.35,
-                                                                               "segments": 8, "rings": 6},
-                                             "color": core, "material": "Fire"}]},
+            ball("Core", 0.55, core), ball("Halo", 0.95, halo),
             {"name": "Effect", "components": [{
-                "type": "ParticleSystem", "looping": True, "duration": 1, "rate": 40, "lifetime": [0.2, 0.4],
-                "speed": [0.2, 0.6], "size": [0.25, 0.45], "color": glow, "color2": core, "space": "world",
-                "shape": {"type": "sphere", "radius": 0.2}, "sizeOverLife": [[0, 1], [1, 0.1]],
-                "colorOverLife": [[0, 1, 1, 1, 1], [1, 1, 1, 1, 0]], "maxParticles": 32, "blend": "additive"}]}])])
+                "type": "ParticleSystem", "looping": True, "duration": 1, "rate": 60, "lifetime": [0.25, 0.45],
+                "speed": [0.0, 0.4], "size": [0.1, 0.2], "color": spark, "color2": core, "gravity": [0, 0.4, 0],
+                "shape": {"type": "sphere", "radius": 0.1}, "sizeOverLife": [[0, 1], [1, 0.1]],
+                "colorOverLife": [[0, 1, 1, 1, 0.9], [1, 1, 1, 1, 0]], "maxParticles": 40, "space": "world",
+                "blend": "additive"}]}])])
 
 
 def write(path, data):
@@ -266,8 +269,8 @@ def main():
     for kind in ENEMY_TYPE:
         write(CONTENT / "Behaviour" / f"{kind}.json", graph(kind))
     write(CONTENT / "Animators" / "Enemy.json", enemy_animator())
-    write(CONTENT / "Objects" / "ShamanBolt.json", bolt("ShamanBolt", "#60e070", "#d0ffb0"))
-    write(CONTENT / "Objects" / "MageBolt.json", bolt("MageBolt", "#a050f0", "#f0c8ff"))
+    write(CONTENT / "Objects" / "ShamanBolt.json", bolt("ShamanBolt", "#eaffe0", "#40d050b0", "#a0ff90"))
+    write(CONTENT / "Objects" / "MageBolt.json", bolt("MageBolt", "#f6e8ff", "#9a40f0b0", "#d8a0ff"))
     print(f"{len(ENEMY_TYPE)} graphs, the enemy animator, 2 missiles")
 
 

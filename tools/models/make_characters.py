@@ -344,7 +344,7 @@ IMMUNE = {"StoneGolemBoss": "EnemyPhysicImmune", "FireGolemBoss": "EnemyMagicImm
           "IceGolemBoss": "EnemyFrostImmune", "DragonIce": "EnemyFrostImmune"}
 
 
-def glow(name, colour, rate=30, radius=0.15, burst=0, looping=True, speed=(0.3, 0.8), size=(0.08, 0.16), pos=None):
+def glow(name, colour, rate=40, radius=0.2, burst=0, looping=True, speed=(0.4, 1.0), size=(0.18, 0.32), pos=None):
     """A particle effect child the graph plays: a caster's hand glow, the fire golem's blast."""
     ps = {"type": "ParticleSystem", "playOnAwake": False, "looping": looping, "duration": 1 if looping else 0.6,
           "rate": rate, "lifetime": [0.3, 0.6], "speed": list(speed), "size": list(size), "color": colour,
