@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/behaviour/Blackboard.h"
 #include "engine/behaviour/GraphOwner.h"
 #include "engine/behaviour/StateMachine.h"
 #include "game/core/EnumNames.h"
@@ -74,6 +75,9 @@ TEST_P(EnemyKinds, ComesForTheHeroHurtsHimAndStopsWhenKilled) {
     game::Enemy& enemy = *enemies().front();
     makeTough(enemy);  // the hero's own blows must not end the test early
     const float start = distanceToHero(enemy);
+    // Missiles carry the same level bonus as strikes, which the graph adds for them.
+    const engine::Blackboard& board = *enemy.Blackboard();
+    EXPECT_FLOAT_EQ(board.get<float>("ShotDamage"), board.get<float>("Damage") + 1.5f);
 
     float hitFrom = -1;  // the enemy's distance when the hero was first hurt
     bool stunned = false;

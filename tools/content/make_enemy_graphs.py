@@ -16,7 +16,8 @@ Every graph:
   attack     melee: turn, swing "Attack_0", the hit lands 0.35 s in (SetDamageToCharacter)
              archer: turn, "Attack_1", the arrow leaves 0.3 s in (CreateRangedHitObject)
              caster: turn, "Casting" with the cast gauge (CastSpell), "CastReady", bolt
-             then waits "WaitTime" and goes back to Chase (which ends at once in range)
+             then waits "WaitTime" and goes back to Chase (which ends at once in range);
+             missiles carry "ShotDamage", Damage + 1.5 per level, worked out in Start
   bosses     every third attack is their special: a heavy stunning blow (StunFlyEffect),
              the fire golem's blast, or a summon (SpawnEnemyAction, at most two per boss,
              of the boss's level)
@@ -71,6 +72,7 @@ KINDS = OrderedDict([
 MISSILE = {"GoblinMage": "MageBolt", "SkeletonMage": "MageBolt", "OrcShaman": "ShamanBolt", "OrcShamanBoss": "ShamanBolt",
            "OrcHunter": "GoblinArrow", "OrcHunterBoss": "GoblinArrow"}
 CAST_TIME = {"GoblinMage": 1.0, "SkeletonMage": 1.2, "OrcShaman": 1.2, "OrcShamanBoss": 1.4}
+LEVEL_BONUS = 1.5    # damage per level of every enemy hit (GlobalVariables.DmgPerLevelMultiplier)
 HEAVY = 1.6          # a boss's special blow, times its Damage
 SPECIAL_EVERY = 3    # attacks between specials
 MAX_SUMMONS = 2
@@ -115,7 +117,7 @@ def shot(kind, state="Attack_1"):
     return [action("SetAnimatorBool", parameter="Path", value=False),
             action("LookAtSceneObject", target=bind("Character")),
             action("PlayAnimatorState", state=state, crossFade=0.1),
-            action("CreateRangedHitObject", Owner="self", Target=bind("Character"), Damage=bind("Damage"),
+            action("CreateRangedHitObject", Owner="self", Target=bind("Character"), Damage=bind("ShotDamage"),
                    CreateDelay=0.3, TemplateName=MISSILE[kind])]
 
 
@@ -127,7 +129,7 @@ def cast(kind):
             action("CastSpell", Owner="self", CharacterBar="Canvas", CastTime=CAST_TIME[kind], ParticleObjects=["CastGlow"]),
             action("SetAnimatorBool", parameter="CastReady", value=True),
             action("PlaySound", Sound=SOUND["spell_1"]),
-            action("CreateRangedHitObject", Owner="self", Target=bind("Character"), Damage=bind("Damage"),
+            action("CreateRangedHitObject", Owner="self", Target=bind("Character"), Damage=bind("ShotDamage"),
                    CreateDelay=0.2, TemplateName=MISSILE[kind]),
             action("SetAnimatorBool", parameter="CastReady", value=False),
             action("SetAnimatorBool", parameter="Casting", value=False)]
@@ -190,7 +192,12 @@ def graph(kind):
     chase_ends.append({"to": "Idle", "on": "failure"})
     states = [
         {"name": "Start", "actions": [action("SetInt", target=bind("Strikes"), value=0),
-                                      action("SetInt", target=bind("Summons"), value=0)],
+                                      action("SetInt", target=bind("Summons"), value=0),
+                                      # Missiles carry no level bonus of their own: the graph
+                                      # adds the one every strike gets.
+                                      action("SetFloat", target=bind("ShotDamage"), value=bind("Level")),
+                                      action("SetFloat", target=bind("ShotDamage"), value=LEVEL_BONUS, operation="multiply"),
+                                      action("SetFloat", target=bind("ShotDamage"), value=bind("Damage"), operation="add")],
          "transitions": [{"to": "FindTarget"}]},
         {"name": "FindTarget", "actions": [action("FindHero", Character=bind("Character"))],
          "transitions": [{"to": "Chase", "on": "success"}, {"to": "Idle", "on": "failure"}]},
@@ -212,7 +219,8 @@ def graph(kind):
                     " Written by tools/content/make_enemy_graphs.py (see content/Behaviour/README.md)."),
         ("variables", OrderedDict([
             ("IsFrozen", False), ("Character", {"type": "GameObject", "value": None}),
-            ("Damage", float(damage)), ("WaitTime", float(wait)), ("Level", 0), ("Strikes", 0), ("Summons", 0)])),
+            ("Damage", float(damage)), ("ShotDamage", float(damage)), ("WaitTime", float(wait)), ("Level", 0),
+            ("Strikes", 0), ("Summons", 0)])),
         ("start", "Start"),
         ("anyState", [{"to": "Dead", "conditions": [cond("CheckTargetIsAlive", Target="self", SuccessValue=False)]},
                       {"to": "Frozen", "conditions": [cond("CheckBool", value=bind("IsFrozen"))]}]),
