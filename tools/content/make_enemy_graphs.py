@@ -58,14 +58,14 @@ KINDS = OrderedDict([
     ("Skeleton", ("melee", 6, 1.6, 2.4, 0.9, None)),
     ("SkeletonMage", ("caster", 7, 2.0, 2.4, 6.0, None)),
     ("Death", ("melee", 10, 1.8, 2.6, 1.0, None)),
-    ("OrcWarriorBoss", ("melee", 14, 1.8, 2.6, 1.3, "stun")),
-    ("StoneGolemBoss", ("melee", 16, 2.2, 2.0, 1.3, "stun")),
+    ("OrcWarriorBoss", ("melee", 14, 1.8, 2.6, 1.5, "stun")),
+    ("StoneGolemBoss", ("melee", 16, 2.2, 2.0, 1.7, "stun")),
     ("OrcHunterBoss", ("archer", 14, 1.8, 2.4, 8.0, ("summon", "OrcScout"))),
-    ("FireGolemBoss", ("melee", 18, 2.0, 2.0, 1.3, "aoe")),
-    ("IceGolemBoss", ("melee", 20, 2.0, 2.0, 1.3, "stun")),
+    ("FireGolemBoss", ("melee", 18, 2.0, 2.0, 1.7, "aoe")),
+    ("IceGolemBoss", ("melee", 20, 2.0, 2.0, 1.7, "stun")),
     ("OrcShamanBoss", ("caster", 18, 2.0, 2.2, 7.0, ("summon", "OrcWarrior"))),
-    ("DragonFire", ("melee", 26, 2.0, 2.4, 1.8, "stun")),
-    ("DragonIce", ("melee", 28, 2.0, 2.4, 1.8, "stun")),
+    ("DragonFire", ("melee", 26, 2.0, 2.4, 3.0, "stun")),
+    ("DragonIce", ("melee", 28, 2.0, 2.4, 3.0, "stun")),
 ])
 
 # The casters' missiles and their spell's wind-up (seconds).
