@@ -297,3 +297,53 @@ TEST_F(EnemyTasks, ASummonJoinsTheLivingEnemies) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kind's own graph on the small ground, going after the stand-in hero.
+class EnemyGraphs : public gametest::BattleTest {
+protected:
+    game::Enemy& goblinAfter(TestFighter& hero) {
+        roster->hero = engine::Handle<game::Character>(&hero);
+        game::Enemy& goblin = enemy(EnemyType::Goblin, 1);
+        goblin.NavigationAgent.get()->warp({6, 0, 0});
+        return goblin;
+    }
+    static std::string state(const game::Enemy& e) { return e.mGraph.get()->graph()->currentStatePath(); }
+};
+
+// Frozen, an enemy stands and strikes no more; thawed, it comes on again.
+TEST_F(EnemyGraphs, AFrozenEnemyStandsStillUntilItThaws) {
+    TestFighter& hero = fighter(HeroType::None, {0, 0, 0}, 1000);
+    game::Enemy& goblin = goblinAfter(hero);
+    seconds(0.5f);
+    goblin.Blackboard()->set("IsFrozen", true);
+    eng->frame();
+    const Vec3 at = goblin.transform().position();
+    seconds(5);
+    EXPECT_EQ(state(goblin), "Frozen");
+    EXPECT_FALSE(goblin.mAnimator.get()->getBool("Path"));
+    EXPECT_LT(engine::distance(goblin.transform().position(), at), 0.6f) << "no more than it takes to brake";
+    EXPECT_FLOAT_EQ(hero.health(), 1000);
+    goblin.Blackboard()->set("IsFrozen", false);
+    seconds(6);
+    EXPECT_LT(hero.health(), 1000);
+}
+
+// With the hero dead the enemy idles where it stands, asking now and then for another.
+TEST_F(EnemyGraphs, WithTheHeroDeadTheEnemyIdles) {
+    TestFighter& hero = fighter(HeroType::None, {0, 0, 0}, 1000);
+    game::Enemy& goblin = goblinAfter(hero);
+    float before = hero.health();
+    for (int i = 0; i < 600 && hero.health() == before; ++i) eng->frame();
+    ASSERT_LT(hero.health(), before) << "struck the hero";
+    hero.SetDamage(5000, goblin, false);
+    seconds(1);
+    const Vec3 at = goblin.transform().position();
+    seconds(4);
+    EXPECT_TRUE(state(goblin) == "Idle" || state(goblin) == "FindTarget") << state(goblin);
+    EXPECT_LT(engine::distance(goblin.transform().position(), at), 0.3f);
+    EXPECT_FALSE(goblin.mAnimator.get()->getBool("Path"));
+}
+
+}  // namespace

@@ -85,12 +85,16 @@ private:
         const GameObject* target = target_.value().get();
         if (!a || !target) return endAction(false);
         const Vec3 p = target->transform().position();
-        if (!requested_ || !(lastRequest_ == p)) {
+        // An agent moved or switched off and on since has forgotten its path: ask again, or
+        // it would read as arrived.
+        const bool lost = requested_ && !a->pathPending() && !a->hasPath();
+        if (!requested_ || lost || !(lastRequest_ == p)) {
             if (a->isOnNavMesh() && !a->setDestination(p)) return endAction(false);
             requested_ = requested_ || a->isOnNavMesh();
         }
         lastRequest_ = p;
-        if (a->isOnNavMesh() && !a->pathPending() && a->remainingDistance() <= a->stoppingDistance() + keepDistance)
+        if (a->isOnNavMesh() && !a->pathPending() && a->hasPath() &&
+            a->remainingDistance() <= a->stoppingDistance() + keepDistance)
             endAction(true);
         engine::Transform& t = a->transform();
         turnToward(t, flat(a->steeringTarget() - t.position()), invert_.value(), engine::Time::deltaTime() * 10.0f);
