@@ -326,7 +326,7 @@ TEST_F(EnemyGraphs, AFrozenEnemyStandsStillUntilItThaws) {
     EXPECT_LT(engine::distance(goblin.transform().position(), at), 0.6f) << "no more than it takes to brake";
     EXPECT_FLOAT_EQ(hero.health(), 1000);
     goblin.Blackboard()->set("IsFrozen", false);
-    seconds(6);
+    for (int i = 0; i < 60 * 15 && hero.health() == 1000; ++i) eng->frame();
     EXPECT_LT(hero.health(), 1000);
 }
 

@@ -37,9 +37,9 @@ ENEMY_TYPE = ["Goblin", "BlackGoblin", "Plague", "Skeleton", "SkeletonMage", "De
 SOUND = {"orc_1": 9, "orc_4": 12, "phy_hit_1": 13, "phy_hit_3": 15, "spell_1": 17, "aoe": 2, "casting": 35}
 
 # kind: (role, Damage, WaitTime, walking speed, stopping distance, special)
-#   the stopping distance of melee kinds keeps clear of the hero's and their own agent
-#   radius (0.4 + 0.35..0.5) with room to spare: crowd avoidance holds agents a little
-#   apart, and a kind that stops nearer never arrives
+#   melee kinds stop within the hero's reach (1 unit) yet clear of both agents' radii
+#   (0.35 + 0.35..0.5): crowd avoidance holds agents a little apart, so a kind that stops
+#   nearer never arrives, and one that stops farther is never reached by the hero
 #   role: melee, archer, caster; special: None, "stun" (heavy stunning blow), "aoe" (fire
 #   blast with stun), ("summon", kind)
 # Damage is before the 1.5 per level every enemy hit adds, which carries most of the rise
@@ -49,18 +49,18 @@ SOUND = {"orc_1": 9, "orc_4": 12, "phy_hit_1": 13, "phy_hit_3": 15, "spell_1": 1
 # new warrior about 100 s of his 5-a-blow strikes; its goblins deal about 1.2 a second each,
 # some 150 of his 205 health in all, so he wins it even before he has skills or potions.
 KINDS = OrderedDict([
-    ("Plague", ("melee", 2, 2.0, 2.6, 1.1, None)),
-    ("Goblin", ("melee", 2, 2.0, 2.8, 1.1, None)),
-    ("Spider", ("melee", 2, 1.6, 3.2, 1.1, None)),
+    ("Plague", ("melee", 2, 2.0, 2.6, 0.9, None)),
+    ("Goblin", ("melee", 2, 2.0, 2.8, 0.9, None)),
+    ("Spider", ("melee", 2, 1.6, 3.2, 0.9, None)),
     ("GoblinMage", ("caster", 4, 2.2, 2.4, 6.0, None)),
-    ("BlackGoblin", ("melee", 4, 1.8, 2.8, 1.1, None)),
-    ("OrcScout", ("melee", 4, 1.5, 3.2, 1.1, None)),
+    ("BlackGoblin", ("melee", 4, 1.8, 2.8, 0.9, None)),
+    ("OrcScout", ("melee", 4, 1.5, 3.2, 0.9, None)),
     ("OrcHunter", ("archer", 5, 2.0, 2.6, 7.0, None)),
-    ("OrcWarrior", ("melee", 6, 1.8, 2.4, 1.2, None)),
+    ("OrcWarrior", ("melee", 6, 1.8, 2.4, 0.95, None)),
     ("OrcShaman", ("caster", 6, 2.0, 2.4, 6.0, None)),
-    ("Skeleton", ("melee", 6, 1.6, 2.4, 1.2, None)),
+    ("Skeleton", ("melee", 6, 1.6, 2.4, 0.95, None)),
     ("SkeletonMage", ("caster", 7, 2.0, 2.4, 6.0, None)),
-    ("Death", ("melee", 10, 1.8, 2.6, 1.3, None)),
+    ("Death", ("melee", 10, 1.8, 2.6, 1.0, None)),
     ("OrcWarriorBoss", ("melee", 14, 1.8, 2.6, 1.5, "stun")),
     ("StoneGolemBoss", ("melee", 16, 2.2, 2.0, 1.7, "stun")),
     ("OrcHunterBoss", ("archer", 14, 1.8, 2.4, 8.0, ("summon", "OrcScout"))),
