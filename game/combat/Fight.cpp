@@ -168,11 +168,14 @@ void Fight::SelectHero(HeroFight* hero) {
 HeroFight* Fight::GetRandomHero() {
     Fight* fight = instance.get();
     if (!fight) return nullptr;
-    std::vector<HeroFight*> living;
+    // Counted, then drawn: the enemies ask often, and nothing is allocated for it.
+    const auto living = [](const engine::Handle<HeroFight>& h) { return h.get() != nullptr; };
+    int count = static_cast<int>(std::count_if(fight->mHero.begin(), fight->mHero.end(), living));
+    if (count == 0) return nullptr;
+    int pick = engine::Random::range(0, count);
     for (const engine::Handle<HeroFight>& h : fight->mHero)
-        if (HeroFight* hero = h.get()) living.push_back(hero);
-    if (living.empty()) return nullptr;
-    return living[static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(living.size())))];
+        if (HeroFight* hero = h.get(); hero && pick-- == 0) return hero;
+    return nullptr;
 }
 
 Character* Fight::RandomHero() { return GetRandomHero(); }

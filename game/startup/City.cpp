@@ -78,6 +78,7 @@ void Loading::start() {
         return;
     }
     City::CreateRunObjects();
+    Audio::ChangeMusicFadeOut(SoundType::fightmusic);
     engine::Engine::get().scenes().load(DirectFight::Scene);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/behaviour/GraphOwner.h"
 #include "engine/input/InputSystem.h"
+#include "engine/interaction/ScenePaths.h"
 #include "engine/scene/Camera.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/RangedObject.h"
@@ -250,6 +251,23 @@ TEST_F(FightHero, ATapOnAnEnemyTargetsItAndATapOnTheGroundWalksThere) {
     EXPECT_EQ(hero().Target.get(), nullptr);
     seconds(3);
     EXPECT_LT(std::hypot(hero().transform().position().x - ground.x, hero().transform().position().z - ground.z), 0.3f);
+
+    // A press on a skill button dragged onto the field and released there: no walk.
+    engine::GameObject* button = eng->scenes().find("CanvasInterface/PanelFight/Right/Skill_1");
+    ASSERT_NE(button, nullptr);
+    engine::Vec2 onButton;
+    std::string problem;
+    ASSERT_TRUE(engine::script::screenPointOf(*button, onButton, problem)) << problem;
+    const Vec3 before = hero().transform().position();
+    const Vec3 field = camera->worldToScreenPoint({4, 0, -3});
+    in.pointerDown(onButton);
+    eng->frame();
+    in.pointerMove({field.x, field.y});
+    eng->frame();
+    in.pointerUp({field.x, field.y});
+    eng->frame();
+    seconds(1);
+    EXPECT_LT((hero().transform().position() - before).length(), 0.05f) << "a press begun on the interface commands nothing";
 
     fight->FightInputActive = false;
     tap(enemy.transform().position() + Vec3{0, 0.6f, 0});

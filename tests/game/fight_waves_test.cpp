@@ -3,6 +3,8 @@
 // latched.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
+#include "game/startup/DirectFight.h"
 #include "tests/game/FightSceneFixture.h"
 
 namespace {
@@ -16,8 +18,11 @@ using FightWaves = FightScene;
 TEST_F(FightWaves, AHuntOfFiveInWavesOfTwoTwoOneCountsItsWavesAndIsWonAfterTheLast) {
     begin({Wave(EnemyType::Plague, 2), Wave(EnemyType::Plague, 2), Wave(EnemyType::Plague, 1)}, -1);
     const int heroLevel = hero().Level;
+    engine::GameObject* counter = eng->scenes().find("CanvasInterface/WaveInfo/Count");
+    ASSERT_NE(counter, nullptr);
     for (const auto& [text, count] : {std::pair{"1/3", 2}, {"2/3", 2}, {"3/3", 1}}) {
         EXPECT_EQ(fight->WaveText(), text);
+        EXPECT_EQ(counter->getComponent<engine::ui::Text>()->text(), text) << "the counter on screen";
         seconds(static_cast<float>(count) + 0.2f);
         ASSERT_EQ(enemies().size(), static_cast<std::size_t>(count)) << text;
         for (game::Enemy* e : enemies()) {
@@ -110,6 +115,31 @@ TEST_F(FightWaves, TheLastHeroFallingLosesAtOnceAndStopsTheSpawning) {
     EXPECT_EQ(enemies().size(), 1u) << "nothing spawns after the defeat";
     EXPECT_EQ(victoryShown(), 0);
     EXPECT_EQ(failureShown(), 1);
+}
+
+// A hunt's waves as the hunting panel splits them: 1 to 3 enemies each (fewer than 3 left
+// make the last wave), adding up to the count, all of the hunted kind at level 0.
+TEST(HuntWaves, SplitTheCountIntoWavesOfOneToThree) {
+    for (const int count : {1, 2, 3, 5, 20}) {
+        for (unsigned long long seed = 1; seed <= 20; ++seed) {
+            engine::Random::seed(seed);
+            const std::vector<Wave> waves = game::DirectFight::HuntWaves(EnemyType::Skeleton, count);
+            int sum = 0;
+            for (const Wave& w : waves) {
+                EXPECT_GE(w.Enemies.size(), 1u);
+                EXPECT_LE(w.Enemies.size(), 3u);
+                for (const game::MissionEnemy& e : w.Enemies) {
+                    EXPECT_EQ(e.Type, EnemyType::Skeleton);
+                    EXPECT_EQ(e.Level, 0);
+                }
+                sum += static_cast<int>(w.Enemies.size());
+            }
+            EXPECT_EQ(sum, count) << "seed " << seed;
+            if (count < 3) {
+                EXPECT_EQ(waves.size(), 1u) << count;
+            }
+        }
+    }
 }
 
 }  // namespace
