@@ -67,14 +67,22 @@ class CreateRangedHitObject : public engine::ActionTask {
             !Character::FightAllowsDamage())
             return;
         const std::string name = templateName_.value();
+        // The template is looked up once per name: a shot in every frame of a big fight
+        // builds no lookup path.
+        if (name != cachedName_) {
+            cachedName_ = name;
+            cached_ = Content::GetObject(name);
+        }
         const GameObject* pivot = shooter->gameObject().find("ArrowPivot");
         const engine::Vec3 from = (pivot ? *pivot : shooter->gameObject()).transform().position();
-        GameObject* missile = PoolManager::Create(Content::GetObject(name), from, {0.3f, 0.3f, 0.3f}, {0, 0, 0}, nullptr, name);
+        GameObject* missile = PoolManager::Create(cached_, from, {0.3f, 0.3f, 0.3f}, {0, 0, 0}, nullptr, name);
         if (RangedObject* r = missile ? missile->getComponent<RangedObject>() : nullptr)
             r->SetTarget(*shooter, *victim, kSpeed, damage_.value(), kHitDistance, false);
     }
     static constexpr float kSpeed = 12;
     static constexpr float kHitDistance = 1;
+    std::string cachedName_;
+    const engine::Json* cached_ = nullptr;
 };
 
 class CastSpell : public engine::ActionTask {
