@@ -84,6 +84,8 @@ void Fight::findSceneObjects() {
 void Fight::start() {
     // The saved game first: the hero record the team is made from comes with it.
     GameEventManager::Dispatch(GameEventManager::Event::RequestLoadData);
+    // A fight entered first (from the command line) learns the player's language only now.
+    if (Language::Current() != Player::Instance().LanguageType) Language::Set(Player::Instance().LanguageType);
     findSceneObjects();
     if (!mGenerator.get()) engine::Log::error("Fight: the scene has no EnemyGenerator");
     CreateTeam();
