@@ -209,27 +209,49 @@ def particles(name, pos, props):
     return part(name, pos=list(pos), components=[dict({"type": "ParticleSystem"}, **props)])
 
 
-def burst(name, colour, colour2, shape, count, speed, size, lifetime=(0.3, 0.6), gravity=(0, 0, 0)):
-    """A skill effect: quiet until a skill plays it, then one burst of particles."""
+def burst(name, colour, colour2, shape, count, speed, size, lifetime=(0.3, 0.6), gravity=(0, 0, 0), blend="alpha"):
+    """A skill effect: quiet until a skill plays it, then one burst of particles. Solid
+    (alpha-blended) strong colours read on the sand and the snow alike; additive sparks on top
+    make them shine."""
     return {"looping": False, "playOnAwake": False, "duration": 0.6, "rate": 0, "bursts": [[0, count]],
             "lifetime": list(lifetime), "speed": list(speed), "size": list(size), "color": colour, "color2": colour2,
             "gravity": list(gravity), "shape": shape, "sizeOverLife": [[0, 1], [1, 0]],
             "colorOverLife": [[0, 1, 1, 1, 1], [0.6, 1, 1, 1, 0.8], [1, 1, 1, 1, 0]], "maxParticles": count,
-            "space": "world", "blend": "additive"}
+            "space": "world", "blend": blend}
+
+
+def effect(name, pos, solid, sparks):
+    """A skill effect of two layers: the solid burst and, as its child, the shining sparks."""
+    o = particles(name, pos, solid)
+    o["children"] = [particles("Sparks", (0, 0, 0), sparks)]
+    return o
 
 
 def effects():
-    """The skill effects the heroes look up by name; they wait at the hero place."""
+    """The skill effects the heroes look up by name; they wait at the hero place and are moved
+    to where the skill lands when it plays them."""
     x, z = HERO_PLACE
     return [
-        particles("Hit", (x, 0.8, z), burst("Hit", "#fff2b0", "#ff9a40", {"type": "sphere", "radius": 0.2}, 24,
-                                            (2.5, 4.5), (0.08, 0.16))),
-        particles("ShieldEffect", (x, 0.1, z), burst("ShieldEffect", "#9ad8ff", "#ffffff", {"type": "circle", "radius": 0.9},
-                                                     40, (0.1, 0.4), (0.12, 0.22), (0.8, 1.2), (0, 1.2, 0))),
-        particles("Charge", (x, 0.2, z), burst("Charge", "#ffd27a", "#c8a070", {"type": "hemisphere", "radius": 0.4}, 30,
-                                               (1.0, 2.5), (0.15, 0.3), (0.4, 0.7), (0, -1.5, 0))),
-        particles("HolyHit", (x, 0.9, z), burst("HolyHit", "#fff8c8", "#ffe27a", {"type": "sphere", "radius": 0.3}, 32,
-                                                (1.5, 3.0), (0.1, 0.2), (0.5, 0.8), (0, 0.8, 0)))]
+        effect("Hit", (x, 0.8, z),
+               burst("Hit", "#ff5a14", "#ffb020", {"type": "sphere", "radius": 0.2}, 26, (2.5, 4.5), (0.12, 0.22),
+                     (0.3, 0.55)),
+               burst("Hit", "#fff2b0", "#ffd060", {"type": "sphere", "radius": 0.15}, 16, (3.5, 6.0), (0.05, 0.1),
+                     blend="additive")),
+        effect("ShieldEffect", (x, 0.1, z),
+               burst("ShieldEffect", "#1e78ff", "#35c8ff", {"type": "circle", "radius": 0.8}, 44, (0.2, 0.5),
+                     (0.14, 0.24), (0.8, 1.2), (0, 1.4, 0)),
+               burst("ShieldEffect", "#d8f4ff", "#8ad8ff", {"type": "circle", "radius": 0.7}, 20, (0.1, 0.3),
+                     (0.06, 0.12), (0.8, 1.2), (0, 1.8, 0), blend="additive")),
+        effect("Charge", (x, 0.2, z),
+               burst("Charge", "#8a5a2a", "#c08040", {"type": "hemisphere", "radius": 0.5}, 34, (1.2, 2.8), (0.22, 0.4),
+                     (0.5, 0.8), (0, -1.0, 0)),
+               burst("Charge", "#ffb030", "#ff6a10", {"type": "hemisphere", "radius": 0.3}, 20, (2.5, 4.5), (0.06, 0.12),
+                     (0.3, 0.5), (0, -3.0, 0), blend="additive")),
+        effect("HolyHit", (x, 0.9, z),
+               burst("HolyHit", "#ffc400", "#fff06a", {"type": "sphere", "radius": 0.3}, 34, (1.5, 3.0), (0.14, 0.24),
+                     (0.5, 0.8), (0, 0.8, 0)),
+               burst("HolyHit", "#ffffff", "#fff6b0", {"type": "sphere", "radius": 0.2}, 18, (2.5, 4.0), (0.05, 0.1),
+                     (0.4, 0.7), (0, 1.2, 0), blend="additive"))]
 
 
 def spawn_places():

@@ -154,7 +154,7 @@ HEROES = {
 
 
 def glow_ps(colour, colour2, **kw):
-    p = {"type": "ParticleSystem", "space": "world", "blend": "additive", "colorOverLife": [[0, 1, 1, 1, 1], [0.6, 1, 1, 1, 0.8],
+    p = {"type": "ParticleSystem", "space": "world", "blend": "alpha", "colorOverLife": [[0, 1, 1, 1, 1], [0.6, 1, 1, 1, 0.8],
                                                                                          [1, 1, 1, 1, 0]], "color": colour,
          "color2": colour2}
     p.update(kw)
@@ -166,14 +166,14 @@ def skill_parts(name):
     rogue's whirl of blades (shown while it lasts) and the glow of a heal (every hero can be
     healed)."""
     parts = [part("GodHealEffect", pos=[0, 0.1, 0], components=[glow_ps(
-        "#7dff6a", "#fff27a", looping=False, playOnAwake=False, duration=1.2, rate=30, bursts=[[0, 26]],
+        "#18c83a", "#b8f030", looping=False, playOnAwake=False, duration=1.2, rate=30, bursts=[[0, 26]],
         lifetime=[0.8, 1.2], speed=[0.6, 1.3], size=[0.12, 0.22], shape={"type": "circle", "radius": 0.55},
         gravity=[0, 1.4, 0], sizeOverLife=[[0, 0.4], [0.5, 1], [1, 0]], maxParticles=60)])]
     if name == "Belilo":
         parts.append(part("MultipleEffect", active=False, pos=[0, 0.5, 0], components=[glow_ps(
-            "#f0f4ff", "#9ab8ff", looping=True, duration=1, rate=120, lifetime=[0.2, 0.35], speed=[3.5, 5.0],
-            size=[0.06, 0.14], shape={"type": "circle", "radius": 0.3}, drag=2, sizeOverLife=[[0, 1], [1, 0.2]],
-            maxParticles=60)], children=[part("Dust", components=[glow_ps(
+            "#1e48c8", "#9ab8ff", looping=True, duration=1, rate=260, lifetime=[0.22, 0.35], speed=[3.5, 5.0],
+            size=[0.14, 0.26], shape={"type": "circle", "radius": 0.3}, drag=2, sizeOverLife=[[0, 1], [1, 0.3]],
+            maxParticles=100)], children=[part("Dust", components=[glow_ps(
                 "#d8c8a8", "#8a7a60", blend="alpha", looping=True, duration=1, rate=25, lifetime=[0.4, 0.7],
                 speed=[1.0, 2.0], size=[0.2, 0.35], shape={"type": "circle", "radius": 0.9},
                 sizeOverLife=[[0, 0.5], [1, 1.4]], maxParticles=24)])]))
