@@ -120,6 +120,20 @@ private:
     game::DropDataList drops_;
 };
 
+// Every part the closing panels and the potion row look up by name is there, on each map.
+TEST_F(FightResults, EveryBattleMapHasTheClosingPanelsWithAllTheirParts) {
+    for (const char* map : {"FightMapDesert", "FightMapForest", "FightMapIceMap"}) {
+        SCOPED_TRACE(map);
+        testing_support::LogCapture log;
+        FightScene::begin({Wave(EnemyType::Plague, 1)}, -1, game::HeroType::Falgrim, map);
+        for (const char* panel : {"PanelBeforeEnd", "PanelLoot", "PanelEndMission", "PanelMissionFailed", "PanelUseCooldown"})
+            EXPECT_NE(ManagerUI::GetPanelByName(panel), nullptr) << panel;
+        EXPECT_EQ(log.count("not founded"), 0);
+        EXPECT_EQ(log.count("has not the expected component"), 0);
+        EXPECT_NE(eng->scenes().find("3DRenderer"), nullptr) << "the summary's portraits";
+    }
+}
+
 TEST_F(FightResults, LootStacksUpToTenPerSlotTakesOneSlotPerSingleDropAndLosesWhatFindsNoSlot) {
     struct Case {
         const char* name;
