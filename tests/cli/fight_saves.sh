@@ -61,6 +61,12 @@ for time in first second; do
   run "$root/tests/scripts/fight/mission_first_won_by_tapping.play" "$work/mission" --mission 0
   "$tool" decode "$work/mission/Player.json" >"$work/player" || fail "Player.json does not decode"
   grep -q '"Mission":1,' "$work/player" || fail "after the $time win: $(cat "$work/player")"
+  "$tool" decode "$work/mission/Inventory.json" >"$work/inventory.$time" || fail "Inventory.json does not decode"
+done
+# The loot taken reached the inventory, and the second win's loot joined the first's.
+grep -q '"ItemType"' "$work/inventory.first" || fail "no loot in the inventory: $(cat "$work/inventory.first")"
+for kind in $(grep -o '"ItemType":[0-9]*' "$work/inventory.first"); do
+  grep -q "$kind," "$work/inventory.second" || fail "the first loot ($kind) is gone after the second win: $(cat "$work/inventory.second")"
 done
 "$tool" decode "$work/mission/Heroes.json" >"$work/heroes" || fail "Heroes.json does not decode"
 grep -q '^{"HeroesList":\[{"HeroType":0,[^}]*"Level":\([2-9]\|1[0-9]\),\|^{"HeroesList":\[{"HeroType":0,[^}]*"Experience":[1-9]' "$work/heroes" ||

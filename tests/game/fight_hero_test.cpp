@@ -185,6 +185,16 @@ TEST_F(FightHero, AStunEndsAfterItsAnimationEvenWhenTheAttackerKeepsClose) {
     EXPECT_TRUE(hero().isSkillReady()) << "free again, he uses skills";
 }
 
+TEST_F(FightHero, AStunPushesTheHeroAwayFromHisAttacker) {
+    game::Enemy& enemy = against(HeroType::Falgrim, {0, 0, -1});
+    enemy.transform().setRotation(engine::Quat::lookRotation({0, 0, -1}, Vec3::up()));  // facing the hero
+    hero().StartStunRoutine(enemy);
+    seconds(0.6f);
+    const Vec3 apart = hero().transform().position() - enemy.transform().position();
+    EXPECT_GT(apart.length(), 1.8f) << "pushed back from 1 unit";
+    EXPECT_LT(apart.z, 0) << "along the attacker's forward, away from him";
+}
+
 TEST_F(FightHero, AStunsPushBackEndsWhenTheAttackerDies) {
     game::Enemy& enemy = against(HeroType::Falgrim, {0, 0, -1.2f});
     hero().StartStunRoutine(enemy);
