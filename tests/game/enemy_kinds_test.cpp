@@ -10,6 +10,7 @@
 #include "engine/behaviour/Blackboard.h"
 #include "engine/behaviour/GraphOwner.h"
 #include "engine/behaviour/StateMachine.h"
+#include "game/combat/tasks/EnemyStateBehaviours.h"
 #include "game/core/EnumNames.h"
 #include "tests/game/FightSceneFixture.h"
 
@@ -101,6 +102,15 @@ TEST_P(EnemyKinds, ComesForTheHeroHurtsHimAndStopsWhenKilled) {
     }
     EXPECT_EQ(stunned, kind.special == Special::Stun);
     EXPECT_EQ(most > 1, kind.special == Special::Summon) << "summoned help";
+
+    // The animator states it went through know the enemy they animate.
+    int marked = 0;
+    for (const char* s : {"Run", "Attack_0", "Attack_1", "Casting", "WarriorBossAttack", "HunterBossShot"})
+        if (const auto* behaviours = enemy.mAnimator.get()->behavioursOf(s))
+            for (const auto& b : *behaviours)
+                if (auto* mark = dynamic_cast<const game::StateMachineTypeBehaviour<game::Enemy>*>(b.get()))
+                    marked += mark->Component.get() == &enemy;
+    EXPECT_GE(marked, 2) << "walking and attacking states";
 
     for (game::Enemy* e : enemies()) e->SetDamage(1e7f, hero(), false);
     ASSERT_FALSE(enemy.IsAlive());
