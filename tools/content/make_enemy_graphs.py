@@ -34,7 +34,7 @@ CONTENT = ROOT / "content"
 ENEMY_TYPE = ["Goblin", "BlackGoblin", "Plague", "Skeleton", "SkeletonMage", "Death", "OrcScout", "OrcWarrior",
               "OrcHunter", "OrcShaman", "Spider", "GoblinMage", "OrcWarriorBoss", "StoneGolemBoss", "FireGolemBoss",
               "IceGolemBoss", "OrcHunterBoss", "OrcShamanBoss", "DragonFire", "DragonIce"]
-SOUND = {"orc_1": 9, "orc_4": 12, "phy_hit_1": 13, "phy_hit_3": 15, "spell_1": 17, "aoe": 2, "casting": 35}
+SOUND = {"throw": 28, "orc_1": 9, "orc_4": 12, "phy_hit_1": 13, "phy_hit_3": 15, "spell_1": 17, "aoe": 2, "casting": 35}
 
 # kind: (role, Damage, WaitTime, walking speed, stopping distance, special)
 #   melee kinds stop within the hero's reach (1 unit) yet clear of both agents' radii
@@ -120,6 +120,7 @@ def shot(kind, state="Attack_1"):
     return [action("SetAnimatorBool", parameter="Path", value=False),
             action("LookAtSceneObject", target=bind("Character")),
             action("PlayAnimatorState", state=state, crossFade=0.1),
+            action("PlaySound", Sound=SOUND["throw"]),
             action("CreateRangedHitObject", Owner="self", Target=bind("Character"), Damage=bind("ShotDamage"),
                    CreateDelay=0.3, TemplateName=MISSILE[kind])]
 
