@@ -2,7 +2,8 @@
 // map with the warrior, as the game would, and plays one of its endings up to the moment
 // asked for, then writes a PNG of the window.
 //
-//   emberdeep-results-screen banner.png banner       # the victory banner
+//   emberdeep-results-screen banner.png banner       # the victory banner, a second in
+//   emberdeep-results-screen early.png banner 15     # ... 15 frames in
 //   emberdeep-results-screen loot.png loot           # the loot beside the inventory
 //   emberdeep-results-screen leave.png leave         # closing it with loot left: the question
 //   emberdeep-results-screen summary.png summary     # the summary, a bar still rising
@@ -10,6 +11,7 @@
 //   emberdeep-results-screen potions.png cooldowns   # two potion kinds cooling down
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
     }
     const std::string out = argv[1];
     const std::string moment = argv[2];
+    const int bannerFrames = argc > 3 ? std::atoi(argv[3]) : 60;
     if (moment != "banner" && moment != "loot" && moment != "summary" && moment != "leave" && moment != "failed" && moment != "cooldowns") {
         std::fprintf(stderr, "unknown moment '%s'\n", moment.c_str());
         return 2;
@@ -90,7 +93,7 @@ int main(int argc, char** argv) {
         game::PanelBeforeEnd* banner = ManagerUI::GetPanel<game::PanelBeforeEnd>();
         banner->Show();
         if (moment == "banner") {
-            shot.run(60);
+            shot.run(bannerFrames);
             return shot.shoot(out);
         }
         shot.run(static_cast<int>(game::PanelBeforeEnd::LongestWait * 60) + 5);
