@@ -127,6 +127,7 @@ void Fight::SetNextWave() {
     // A battle map opened without a request (no waves at all) is never won.
     if (MissionWavesCount == 0 || IsFinished() || !IsWaveDestroyed()) return;
     mEnemies.clear();  // only handles of enemies already gone are left
+    if (!mGenerator.get()) return;  // nothing can spawn here, so nothing is won either (logged at start)
     if (!mWaves.empty()) {
         if (WaveInfo* counter = WaveInfo::Find()) counter->SetWaveInfo(static_cast<int>(mWaves.size()), MissionWavesCount);
         std::shared_ptr<Wave> wave = mWaves.front();
