@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "engine/core/Engine.h"
+#include "game/combat/autopilot/Autopilot.h"
 #include "game/startup/DirectFight.h"
 
 namespace app {
@@ -11,7 +13,10 @@ bool prepareFight(const Options& options) {
     if (options.mission) problem = game::DirectFight::PrepareMission(*options.mission);
     else if (!options.huntKind.empty()) problem = game::DirectFight::PrepareHunt(options.huntKind, options.huntCount);
     else return true;
-    if (problem.empty()) return true;
+    if (problem.empty()) {
+        if (options.autoplay) game::Autopilot::Install(engine::Engine::get().scenes());
+        return true;
+    }
     std::cerr << "emberdeep: cannot start the fight: " << problem << '\n';
     return false;
 }

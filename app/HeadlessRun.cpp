@@ -33,9 +33,9 @@ int runHeadless(const Options& options, ScriptRun* script) {
     const StartupScenes startup(eng.scenes());
     eng.scenes().loadNow("Loading");
 
-    // With a frame count or a play script the run goes as fast as it can (tests,
-    // benchmarks); otherwise it keeps real time, like the game would.
-    const bool paced = !options.frames.has_value() && !(script && script->playsScript());
+    // With a frame count, a play script or the autopilot the run goes as fast as it can
+    // (tests, benchmarks, balance runs); otherwise it keeps real time, like the game would.
+    const bool paced = !options.frames.has_value() && !(script && script->playsScript()) && !options.autoplay;
     const auto step = std::chrono::duration<double>(config.fixedStep);
     auto next = std::chrono::steady_clock::now();
     long frame = 0;

@@ -37,6 +37,8 @@ std::string usage() {
            "  --mission N         fight mission N (0 is the first) with the saved active hero\n"
            "  --hunt KIND COUNT   hunt COUNT (1 to 20) enemies of KIND (Plague, Goblin, ...) with the\n"
            "                      saved active hero; both exit 2 without one, or for an unknown N or KIND\n"
+           "  --autoplay          with --mission or --hunt: the fight plays itself and prints one JSON\n"
+           "                      line (mission, hero, level, won, seconds, health, potions) at its end\n"
            "  --check-content     check the authored content and report every problem\n"
            "  --version           print the version\n"
            "  --help              print this help\n";
@@ -108,6 +110,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.mission = n;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--hunt") {
             if (i + 2 >= args.size()) {
                 r.error = "--hunt needs an enemy kind and a count, for example --hunt Plague 3";
@@ -132,6 +136,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.autoplay && !o.mission && o.huntKind.empty()) r.error = "--autoplay needs a fight: --mission N or --hunt KIND COUNT";
     return r;
 }
 

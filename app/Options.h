@@ -22,6 +22,7 @@ struct Options {
     std::optional<int> mission;
     std::string huntKind;
     int huntCount = 0;
+    bool autoplay = false;  // the fight plays itself (--autoplay)
     // Desktop only.
     bool windowed = false;
     bool fullscreen = false;

@@ -1,0 +1,225 @@
+#include "game/combat/autopilot/Autopilot.h"
+
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Slider.h"
+#include "game/combat/CharacterBar.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/Fight.h"
+#include "game/combat/HeroFight.h"
+#include "game/combat/hud/SkillItem.h"
+#include "game/combat/potions/PanelUseCooldown.h"
+#include "game/combat/skills/SkillActions.h"
+#include "game/core/EnumNames.h"
+#include "game/core/ISkill.h"
+#include "game/heroes/Hero.h"
+#include "game/heroes/Team.h"
+#include "game/village/goods/Item.h"
+#include "game/village/goods/PanelInventory.h"
+
+namespace game {
+
+using engine::Vec3;
+
+namespace {
+
+constexpr const char* kSkillButtons[] = {"CanvasInterface/PanelFight/Right/Skill_1", "CanvasInterface/PanelFight/Right/Skill_2",
+                                         "CanvasInterface/PanelFight/Right/Skill_3"};
+constexpr ItemType kHealthPotions[] = {ItemType::LargeHealthPotion, ItemType::SmallHealthPotion};
+
+float HealthShare(const Character& c) {
+    const CharacterBar* bar = c.mCharacterBar.get();
+    const engine::ui::Slider* gauge = bar ? bar->mHealth.get() : nullptr;
+    return gauge && gauge->maxValue() > 0 ? gauge->value() / gauge->maxValue() : 0;
+}
+
+// Living enemies closer to the hero than `radius`.
+int EnemiesNear(const Character& hero, float radius) {
+    const Fight* fight = Fight::instance.get();
+    int n = 0;
+    if (fight)
+        for (const auto& h : fight->mEnemies)
+            if (const Enemy* e = h.get(); e && e->IsAlive() && (e->transform().position() - hero.transform().position()).length() < radius)
+                ++n;
+    return n;
+}
+
+int HealthPotions() {
+    const PanelInventory* inventory = PanelInventory::Find();
+    if (!inventory) return 0;
+    int n = 0;
+    for (ItemType kind : kHealthPotions) n += inventory->CountOf(kind);
+    return n;
+}
+
+}  // namespace
+
+void Autopilot::Install(engine::SceneManager& scenes) {
+    scenes.addLoadedListener([](engine::Scene& scene) {
+        if (scene.name().rfind("FightMap", 0) != 0) return;
+        engine::GameObject::create("Autopilot").addComponent<Autopilot>();
+    });
+}
+
+bool Autopilot::Helps(const ISkill& skill, const HeroFight& hero) {
+    const Character* target = hero.Target.get();
+    const bool targetStands = target && target->IsAlive();
+    const float reach = targetStands ? (target->transform().position() - hero.transform().position()).length() : 0;
+    switch (skill.State()) {
+        case SkillState::WarriorHit:
+        case SkillState::PaladinHolyAttack:
+        case SkillState::RogueFastAttack:
+        case SkillState::RogueThrow:
+        case SkillState::MageFrostBolt:
+        case SkillState::MageFireBall:
+        case SkillState::MageMeteorStrike: return targetStands;
+        case SkillState::WarriorCharge: return targetStands && reach > 2;
+        case SkillState::WarriorFocus: return !hero.NextHitImmune && EnemiesNear(hero, 3) > 0;
+        case SkillState::RogueAreaAttack: return EnemiesNear(hero, 1.5f) > 0;
+        case SkillState::MageFrostArea: return EnemiesNear(hero, 4) > 0;
+        case SkillState::MageFireWave: return EnemiesNear(hero, 3.5f) > 0;
+        case SkillState::MageIceBlock: return HealthShare(hero) < 0.5f && EnemiesNear(hero, 3) > 0;
+        case SkillState::PaladinHolyEnergy: return EnemiesNear(hero, 1000) > 0;
+        case SkillState::PaladinGodHeal: return HealthShare(hero) < 0.75f;
+        default: return false;
+    }
+}
+
+void Autopilot::start() { mPotionsAtStart = HealthPotions(); }
+
+int Autopilot::PotionsUsed() const {
+    const int used = mPotionsAtStart - HealthPotions();
+    return used > 0 ? used : 0;
+}
+
+std::string Autopilot::ResultLine(bool won) const {
+    const Hero* record = Hero::Get(Team::Instance().ActiveHero);
+    const HeroFight* hero = Fight::SelectedHero.get();
+    const CharacterBar* bar = hero ? hero->mCharacterBar.get() : nullptr;
+    const engine::ui::Slider* gauge = bar ? bar->mHealth.get() : nullptr;
+    const int health = gauge ? static_cast<int>(gauge->value()) : 0;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", static_cast<double>(mElapsed));
+    std::ostringstream line;
+    line << "{\"mission\": " << Fight::MissionID << ", \"hero\": \"" << EnumName(Team::Instance().ActiveHero)
+         << "\", \"level\": " << (record ? record->Level : 0) << ", \"won\": " << (won ? "true" : "false")
+         << ", \"seconds\": " << seconds << ", \"health\": " << health << ", \"potions\": " << PotionsUsed() << "}";
+    return line.str();
+}
+
+void Autopilot::report(bool won) {
+    if (mReported) return;
+    mReported = true;
+    if (mPressed) mInput.release();
+    const std::string line = ResultLine(won);
+    std::cout << line << std::endl;
+    engine::Log::info("Autopilot: " + line);
+    engine::Engine::get().quit();
+}
+
+void Autopilot::queue(std::string path) {
+    if (mQueued >= static_cast<int>(mTaps.size())) return;
+    mTaps[static_cast<std::size_t>(mQueued++)] = Tap{std::move(path), {}};
+}
+
+void Autopilot::queuePoint(engine::Vec2 point) {
+    if (mQueued >= static_cast<int>(mTaps.size())) return;
+    mTaps[static_cast<std::size_t>(mQueued++)] = Tap{{}, point};
+}
+
+void Autopilot::update() {
+    if (mReported) return;
+    const float dt = engine::Time::deltaTime();
+    mElapsed += dt;
+    Fight* fight = Fight::instance.get();
+    if (!fight) return;
+    if (fight->IsFinished()) {
+        report(!fight->mHero.empty());
+        return;
+    }
+    if (mElapsed > kLongestFight) {
+        report(false);
+        return;
+    }
+    // A tap is a press held for one frame, then its release.
+    if (mPressed) {
+        mInput.release();
+        mPressed = false;
+        mSettle = 3;
+        return;
+    }
+    if (mSettle > 0) {
+        --mSettle;
+        return;
+    }
+    if (mNext < mQueued) {
+        const Tap& tap = mTaps[static_cast<std::size_t>(mNext++)];
+        if (tap.path.empty()) mInput.press(tap.point);
+        else if (!mInput.press(tap.path)) {
+            mQueued = mNext = 0;  // the element is gone: think again
+            return;
+        }
+        mPressed = true;
+        if (mNext >= mQueued) mQueued = mNext = 0;
+        return;
+    }
+    mThink -= dt;
+    if (mThink > 0) return;
+    mThink = kThinkTime;
+    if (HeroFight* hero = Fight::SelectedHero.get(); hero && hero->IsAlive()) decide(*hero);
+}
+
+bool Autopilot::drinkPotion(HeroFight& hero) {
+    if (HealthShare(hero) >= 1.0f / 3 || mElapsed < mPotionReadyAt) return false;
+    const PanelInventory* inventory = PanelInventory::Find();
+    if (!inventory) return false;
+    for (ItemType kind : kHealthPotions)
+        for (std::size_t i = 0; i < inventory->mItems.size(); ++i) {
+            const Item* slot = inventory->mItems[i].get();
+            if (!slot || slot->Kind() != kind || inventory->IsUseLocked(kind)) continue;
+            queue("CanvasInterface/PanelFight/Left/Inventory");
+            queue("CanvasInterface/PanelInventory/Items/#" + std::to_string(i));
+            queue("CanvasInterface/PanelPreview/ButtonsHolder/UseButton");
+            queue("CanvasInterface/PanelInventory/Close");
+            mPotionReadyAt = mElapsed + static_cast<float>(PanelUseCooldown::UseCooldownSeconds) + 0.5f;
+            return true;
+        }
+    return false;
+}
+
+void Autopilot::decide(HeroFight& hero) {
+    if (hero.Stunned() || hero.Blocked()) return;
+    if (drinkPotion(hero)) return;
+    const Character* target = hero.Target.get();
+    if (!target || !target->IsAlive()) {
+        const Enemy* nearest = hero.GetNearestTarget();
+        const engine::Camera* camera = engine::Camera::main();
+        if (nearest && camera) {
+            const Vec3 at = camera->worldToScreenPoint(nearest->transform().position() + Vec3{0, 0.5f, 0});
+            queuePoint({at.x, at.y});
+        }
+        return;
+    }
+    if (hero.mUsingRoutine) return;  // a skill is under way: let it finish
+    const Hero* record = hero.mHero;
+    if (!record) return;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const ISkill* skill = record->Skill[i];
+        if (!skill || skill->Level() < 0) continue;
+        engine::GameObject* button = engine::Engine::get().scenes().find(kSkillButtons[i]);
+        const SkillItem* item = button ? button->getComponent<SkillItem>() : nullptr;
+        if (!item || !button->activeInHierarchy() || !item->Usable() || item->mSkill != skill) continue;
+        if (!Helps(*skill, hero)) continue;
+        queue(kSkillButtons[i]);
+        return;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+"""Makes a data folder holding a saved game for one hero, as a player would have it when
+reaching a mission: the hero bought and active at a level, its skills at given ranks, and a
+few health potions in the inventory. The save files are written through the game's own
+emberdeep-save tool (encode), so their cipher is the build's."""
+import json
+import subprocess
+from pathlib import Path
+
+HEROES = ["Falgrim", "Belilo", "Talven", "Agammer", "Durak"]
+NO_ITEM = 1007
+SMALL_HEALTH_POTION = 76
+
+
+def encode(tool, record, out):
+    plain = out.with_suffix(".plain")
+    plain.write_text(json.dumps(record))
+    text = subprocess.run([str(tool), "encode", str(plain)], check=True, capture_output=True).stdout
+    out.write_bytes(text)
+    plain.unlink()
+
+
+def write_save(folder, tool, hero, level, skills, potions=3, mission=0):
+    """`skills`: the three ranks (-1 not learnt, 0 to 2)."""
+    folder = Path(folder)
+    folder.mkdir(parents=True, exist_ok=True)
+    index = HEROES.index(hero)
+    heroes = []
+    for i in range(len(HEROES)):
+        mine = i == index
+        heroes.append({"HeroType": i, "SkillLevels": list(skills) if mine else [0, 0, -1], "Bought": mine,
+                       "Level": level if mine else 1, "Experience": 0.0, "Equipment": [NO_ITEM] * 10})
+    encode(tool, {"HeroesList": heroes}, folder / "Heroes.json")
+    encode(tool, {"ActiveHero": index}, folder / "Team.json")
+    encode(tool, {"Gold": 0, "Diamonds": 0, "FarmingProcess": 0, "Farming": 0, "AlchemyProcess": 0, "Alchemy": 0,
+                  "CraftingProcess": 0, "Crafting": 0, "Mission": mission, "License": [0], "AudioEnabled": False,
+                  "GoogleServicesEnabled": False, "LanguageType": 0, "GoblinKills": 0, "OrcKills": 0, "DeathKills": 0,
+                  "DragonKills": 0}, folder / "Player.json")
+    items = [{"ID": 0, "ItemType": SMALL_HEALTH_POTION, "Count": potions}] if potions > 0 else []
+    encode(tool, {"List": items}, folder / "Inventory.json")
