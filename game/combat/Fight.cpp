@@ -15,11 +15,16 @@
 #include "game/core/Content.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/HeroData.h"
+#include "game/core/ItemType.h"
 #include "game/core/text/Language.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/Player.h"
 #include "game/services/GameInput.h"
+#include "game/tutorial/TutorialFlags.h"
+#include "game/village/goods/PanelInventory.h"
+#include "game/world/Mission.h"
 #include "game/startup/City.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/Panel.h"
@@ -56,6 +61,22 @@ void Fight::Set(const std::vector<Wave>& waves, int missionID) {
         for (const MissionEnemy& record : wave.Enemies) EnemyTypes.push_back(record.Type);
 }
 
+void Fight::load(const engine::Json& props) {
+    engine::readField(props, "TestMode", TestMode);
+    engine::readField(props, "TestModeMissionIndex", TestModeMissionIndex);
+    engine::readField(props, "activeHero", activeHero);
+    engine::readField(props, "HeroLevel", HeroLevel);
+    engine::readField(props, "STR", STR);
+    engine::readField(props, "MAG", MAG);
+    engine::readField(props, "VIT", VIT);
+    engine::readField(props, "CRIT", CRIT);
+    engine::readField(props, "PP", PP);
+    engine::readField(props, "FP", FP);
+    engine::readField(props, "IP", IP);
+    engine::readField(props, "Mpow", Mpow);
+    engine::readField(props, "Apow", Apow);
+}
+
 void Fight::awake() {
     FightRoster::awake();
     instance = engine::Handle<Fight>(this);
@@ -88,10 +109,44 @@ void Fight::start() {
     if (Language::Current() != Player::Instance().LanguageType) Language::Set(Player::Instance().LanguageType);
     findSceneObjects();
     if (!mGenerator.get()) engine::Log::error("Fight: the scene has no EnemyGenerator");
+    if (TestMode) prepareTestMode();
     CreateTeam();
+    if (TestMode) applyTestModeHero();
     if (!mHero.empty())
         if (const HeroFight* first = mHero.front().get()) StartHeroLevel = first->Level;
     SetNextWave();
+}
+
+void Fight::prepareTestMode() {
+    TutorialFlags::Instance().IsActive = false;
+    HeroData::Init();
+    Hero::Init();
+    Mission::Init();
+    Team::Instance() = Team{};
+    Team::Instance().ActiveHero = activeHero;
+    if (Hero* hero = Hero::Get(activeHero))
+        for (ISkill* skill : hero->Skill)
+            if (skill) skill->SetLevel(0);
+    if (const Mission* mission = Mission::GetMission(TestModeMissionIndex - 1)) Set(mission->Waves, TestModeMissionIndex);
+    if (PanelInventory* inventory = PanelInventory::Find()) inventory->AddItem(ItemType::SmallHealthPotion, 10);
+}
+
+void Fight::applyTestModeHero() {
+    HeroFight* fighter = mHero.empty() ? nullptr : mHero.front().get();
+    Hero* hero = fighter ? fighter->mHero : nullptr;
+    if (!hero) return;
+    hero->Level = HeroLevel;
+    hero->STR = STR;
+    hero->MAG = MAG;
+    hero->VIT = VIT;
+    hero->CRIT = CRIT;
+    hero->PP = PP;
+    hero->FP = FP;
+    hero->IP = IP;
+    hero->MPow = Mpow;
+    hero->APow = Apow;
+    fighter->Set(*hero);
+    engine::Log::error("Health: " + std::to_string(hero->Health()) + " Damage: " + std::to_string(hero->AttackPower()));
 }
 
 void Fight::onEnable() {

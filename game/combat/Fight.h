@@ -20,6 +20,7 @@
 #include "game/combat/FightRoster.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/EnemyType.h"
+#include "game/core/HeroType.h"
 #include "game/core/Wave.h"
 
 namespace game {
@@ -46,6 +47,18 @@ public:
     std::vector<engine::Handle<engine::GameObject>> mHeroHolder;  // children of "Team"
     std::vector<engine::Handle<HeroFight>> mHero;               // the living heroes
     bool FightInputActive = true;  // whether taps on the battle field are obeyed (the lesson)
+
+    // Development test mode, set in the scene (off in play): the fight runs mission
+    // TestModeMissionIndex - 1 with `activeHero` at HeroLevel and the extra statistics below,
+    // without a lesson, and with 10 small health potions.
+    // Properties: "TestMode", "TestModeMissionIndex", "activeHero", "HeroLevel", "STR", "MAG",
+    // "VIT", "CRIT", "PP", "FP", "IP", "Mpow", "Apow".
+    bool TestMode = false;
+    int TestModeMissionIndex = 1;
+    HeroType activeHero = HeroType::Falgrim;
+    int HeroLevel = 1;
+    int STR = 0, MAG = 0, VIT = 0, CRIT = 0, PP = 0, FP = 0, IP = 0, Mpow = 0, Apow = 0;
+    void load(const engine::Json& props) override;
 
     static constexpr float kVictoryPanelDelay = 2;  // seconds from the last death to PanelBeforeEnd
 
@@ -83,6 +96,9 @@ protected:
 
 private:
     void findSceneObjects();
+    // The test mode's request before the team is made, and its hero figures after.
+    void prepareTestMode();
+    void applyTestModeHero();
     // Taps on the battle field: an enemy becomes the target, the ground is walked to.
     void HandleInput();
     // The victory panel, kVictoryPanelDelay seconds after the ending.

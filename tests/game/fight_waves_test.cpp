@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "game/village/goods/PanelInventory.h"
 #include "game/startup/DirectFight.h"
 #include "tests/game/FightSceneFixture.h"
+#include "tests/game/GameTestSupport.h"
 
 namespace {
 
@@ -115,6 +117,36 @@ TEST_F(FightWaves, TheLastHeroFallingLosesAtOnceAndStopsTheSpawning) {
     EXPECT_EQ(enemies().size(), 1u) << "nothing spawns after the defeat";
     EXPECT_EQ(victoryShown(), 0);
     EXPECT_EQ(failureShown(), 1);
+}
+
+// The development test mode set on the scene's controller: whatever the request and the
+// saved team, the fight runs mission TestModeMissionIndex - 1 with the chosen hero at the
+// chosen level and bonuses, no lesson, and ten small health potions.
+TEST_F(FightWaves, TheDevelopmentTestModeFightsTheChosenMissionWithTheChosenHero) {
+    gametest::LogCapture log;
+    game::TutorialFlags::Instance().IsActive = true;
+    game::Fight::Set({Wave(EnemyType::Plague, 5)}, -1);
+    eng->scenes().loadNow("FightMapForest");
+    fight = game::Fight::instance.get();
+    ASSERT_NE(fight, nullptr);
+    fight->TestMode = true;
+    fight->TestModeMissionIndex = 3;  // mission 2: three waves
+    fight->activeHero = game::HeroType::Talven;
+    fight->HeroLevel = 6;
+    fight->VIT = 10;
+    eng->frames(2);
+    ASSERT_EQ(fight->mHero.size(), 1u);
+    game::HeroFight& mage = *fight->mHero.front().get();
+    EXPECT_EQ(mage.mHero->mData->mType, game::HeroType::Talven);
+    EXPECT_EQ(mage.Level, 6);
+    EXPECT_EQ(health(mage), static_cast<float>(mage.mHero->Health()));
+    EXPECT_FALSE(game::TutorialFlags::Instance().IsActive);
+    EXPECT_EQ(fight->WaveText(), "1/3");
+    ASSERT_NE(game::PanelInventory::Find(), nullptr);
+    EXPECT_EQ(game::PanelInventory::Find()->CountOf(game::ItemType::SmallHealthPotion), 10);
+    EXPECT_TRUE(log.has(engine::LogLevel::Error, "Health: " + std::to_string(mage.mHero->Health()) + " Damage: " +
+                                                     std::to_string(mage.mHero->AttackPower())));
+    mage.mHero->VIT = 0;  // the record lives on into later tests
 }
 
 // A hunt's waves as the hunting panel splits them: 1 to 3 enemies each (fewer than 3 left
