@@ -13,6 +13,7 @@
 #include "game/village/goods/GoodsComponents.h"
 #include "game/village/stations/StationComponents.h"
 #include "game/world/results/ResultsComponents.h"
+#include "game/world/WorldComponents.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void registerComponents() {
     registerStationComponents();
     registerPotionComponents();
     registerResultsComponents();
+    registerWorldComponents();
 }
 
 }  // namespace game

@@ -352,6 +352,7 @@ constexpr LanguageEntry kEnglish[] = {
     {K::Talven10, "Talven's Gloves"},
     {K::LeaveLootQuestion, "Leave the rest of the loot behind?"},
     {K::TakeAll, "Take all"},
+    {K::NotEnoughGold, "You do not have enough gold."},
 };
 
 }  // namespace

@@ -369,6 +369,7 @@ constexpr LanguageEntry kGerman[] = {
     {K::Talven10, "Talvens Handschuhe"},
     {K::LeaveLootQuestion, "Den Rest der Beute zurücklassen?"},
     {K::TakeAll, "Alles nehmen"},
+    {K::NotEnoughGold, "Du hast nicht genug Gold."},
 };
 
 }  // namespace

@@ -352,6 +352,7 @@ constexpr LanguageEntry kPolish[] = {
     {K::Talven10, "Rękawice Talvena"},
     {K::LeaveLootQuestion, "Zostawić resztę łupów?"},
     {K::TakeAll, "Weź wszystko"},
+    {K::NotEnoughGold, "Nie masz wystarczająco złota."},
 };
 
 }  // namespace

@@ -340,9 +340,11 @@ enum class TranslateState : int {
     // Questions of the game's own.
     LeaveLootQuestion = 329,
     TakeAll = 330,
+    // Messages that have no key of their own above.
+    NotEnoughGold = 331,
 };
 
-inline constexpr std::array<EnumEntry<TranslateState>, 327> kTranslateStateEntries{{
+inline constexpr std::array<EnumEntry<TranslateState>, 328> kTranslateStateEntries{{
     {TranslateState::Level, "Level"},
     {TranslateState::Options, "Options"},
     {TranslateState::Inventory, "Inventory"},
@@ -670,6 +672,7 @@ inline constexpr std::array<EnumEntry<TranslateState>, 327> kTranslateStateEntri
     {TranslateState::Talven10, "Talven10"},
     {TranslateState::LeaveLootQuestion, "LeaveLootQuestion"},
     {TranslateState::TakeAll, "TakeAll"},
+    {TranslateState::NotEnoughGold, "NotEnoughGold"},
 }};
 
 // Every named value in numeric order; found by EnumName / EnumFromName.

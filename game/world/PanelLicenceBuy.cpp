@@ -1,0 +1,99 @@
+#include "game/world/PanelLicenceBuy.h"
+
+#include <string>
+
+#include "game/core/EnumNames.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/text/Language.h"
+#include "game/player/Player.h"
+#include "game/ui/IconSprite.h"
+#include "game/ui/ManagerUI.h"
+#include "game/ui/PanelQuestion.h"
+#include "game/ui/UiFind.h"
+#include "game/village/goods/PanelInfo.h"
+#include "game/world/HuntingItem.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Color kRed{0.95f, 0.25f, 0.2f, 1};
+}
+
+void PanelLicenceBuy::Awake() {
+    Panel::Awake();
+    engine::GameObject& self = gameObject();
+    _buttonBuy = engine::Handle(FindPart<engine::ui::Button>(self, "Buy"));
+    _buttonBuyText = engine::Handle(FindPart<engine::ui::Text>(self, "Buy/Text"));
+    _icon = engine::Handle(FindPart<engine::ui::Image>(self, "Icon"));
+    _info = engine::Handle(FindPart<engine::ui::Text>(self, "Info"));
+    _gold = engine::Handle(FindPart<engine::ui::Text>(self, "Gold/Count"));
+    if (auto* close = FindPart<engine::ui::Button>(self, "ButtonClose"))
+        close->onClick.add([h = engine::Handle<PanelLicenceBuy>(this)] {
+            if (PanelLicenceBuy* p = h.get()) p->Hide();
+        });
+}
+
+void PanelLicenceBuy::Start() {
+    if (engine::ui::Text* label = _buttonBuyText.get()) label->setText(Language::GetString(TranslateState::Buy));
+    if (engine::ui::Button* buy = _buttonBuy.get())
+        buy->onClick.replace([h = engine::Handle<PanelLicenceBuy>(this)] {
+            if (PanelLicenceBuy* p = h.get()) p->onBuy();
+        });
+}
+
+void PanelLicenceBuy::Set(HuntingItem& item) {
+    _huntingItem = engine::Handle(&item);
+    const HuntingData* data = item.Data;
+    if (!data) return;
+    if (engine::ui::Image* icon = _icon.get()) ShowIcon(*icon, data->Icon);
+    if (engine::ui::Text* info = _info.get())
+        info->setText(Language::GetString(TranslateState::InfoHuntingLicense, EnumName(data->LicenseType)));
+    if (engine::ui::Text* gold = _gold.get()) gold->setText(std::to_string(data->LicensePrice));
+    RefreshPrice();
+}
+
+void PanelLicenceBuy::RefreshPrice() {
+    const HuntingItem* item = _huntingItem.get();
+    const bool affordable = item && item->Data && Player::IsEnoughtGold(item->Data->LicensePrice);
+    if (engine::ui::Button* buy = _buttonBuy.get()) buy->setInteractable(affordable);
+    if (engine::ui::Text* label = _buttonBuyText.get())
+        label->setColor(affordable ? ManagerUI::mNormalTextColor : ManagerUI::mDisableTextColor);
+    if (engine::ui::Text* gold = _gold.get()) gold->setColor(affordable ? ManagerUI::mNormalTextColor : kRed);
+}
+
+void PanelLicenceBuy::onBuy() {
+    PanelQuestion* question = ManagerUI::GetPanel<PanelQuestion>();
+    if (!question) return;
+    engine::Handle<PanelLicenceBuy> h(this);
+    question->Set(Language::GetString(TranslateState::QuestionLicenceBuy),
+                  [h] {
+                      if (PanelLicenceBuy* p = h.get()) p->onYes();
+                  },
+                  nullptr, mRect.get());
+    question->Show();
+}
+
+void PanelLicenceBuy::onYes() {
+    PanelQuestion* question = ManagerUI::GetPanel<PanelQuestion>();
+    const HuntingItem* item = _huntingItem.get();
+    if (!item || !item->Data) {
+        if (question) question->Hide();
+        return;
+    }
+    const HuntingData& data = *item->Data;
+    // The gold is tested again as it is paid: without it nothing is paid or bought, and the
+    // player is told why.
+    if (!Player::Pay(data.LicensePrice, 0)) {
+        if (question) question->Hide();
+        RefreshPrice();
+        PanelInfo::ShowMessage(TranslateState::NotEnoughGold);
+        return;
+    }
+    Player::SetLicenseBought(data.LicenseType);
+    HuntingItem::RefreshAll();
+    if (question) question->Hide();
+    Hide();
+    GameEventManager::Dispatch(GameEventManager::Event::RequestSaveData);
+}
+
+}  // namespace game
