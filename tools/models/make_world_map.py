@@ -582,7 +582,12 @@ def scene():
     camera = part("Main Camera", pos=[8, 10, -9], rot=[45, 0, 0], components=[
         {"type": "Camera", "orthographic": True, "orthographicSize": 7, "nearClip": -40, "farClip": 200, "background": "#2e5f8c"},
         {"type": "CameraController", "left": 1, "right": 15, "down": -12, "up": 50, "zoomMin": 4, "zoomMax": 9}])
-    world = part("World", components=[{"type": "WorldViewSettings"}], pos=[CANVAS_ORIGIN[0], 0, CANVAS_ORIGIN[1]], children=[
+    # The canvases face the camera, so sliding them along its line of sight changes nothing on
+    # the screen; they stand far down that line, so that the camera's rays meet their plane in
+    # front of it wherever the camera goes (a plane behind the camera takes no taps).
+    behind = 60 / math.sqrt(2)
+    world = part("World", components=[{"type": "WorldViewSettings"}],
+                 pos=[CANVAS_ORIGIN[0], -behind, CANVAS_ORIGIN[1] + behind], children=[
         world_canvas("CanvasLabels", region_labels()),
         world_canvas("CanvasWorldMissions", [node("Missions", rect(anchor="stretch"), {"type": "WorldMissions"},
                                                    children=mission_markers(points))]),
