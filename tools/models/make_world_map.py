@@ -448,7 +448,7 @@ def mission_info():
 
 
 def hunting_settings():
-    counter = node("CountSelector", rect([300, 70], [-110, 120], "bottom"), {"type": "CountSelector"}, children=[
+    counter = node("CountSelector", rect([300, 70], [-110, 58], "bottom"), {"type": "CountSelector"}, children=[
         button("Minus", rect([64, 64], [-110, 0]), "UI/ButtonRed", "-", label_size=34),
         text("Count", "1", 34, rect([120, 64]), CREAM, bold=True),
         button("Plus", rect([64, 64], [110, 0]), "UI/ButtonGreen", "+", label_size=34)])
@@ -465,10 +465,10 @@ def hunting_settings():
         node("FrameDrop", rect([620, 190], [0, -186], "top", pivot=[0.5, 1]), children=[
             text("Reward", "Reward", 24, rect([400, 30], [0, 0], "top", pivot=[0.5, 1]), GOLD, key="MissionReward", bold=True),
             node("Items", rect([360, 170], [0, -36], "top", pivot=[0.5, 1]), grid, children=slots)])])
-    return node("PanelHuntingSettings", rect([680, 620]), {"type": "Image", "sprite": "UI/Panel", **SLICED},
+    return node("PanelHuntingSettings", rect([680, 660]), {"type": "Image", "sprite": "UI/Panel", **SLICED},
                 {"type": "PanelHuntingSettings"}, children=[
         title("Hunting", "Hunting"), enemy, counter,
-        button("FightButton", rect([220, 70], [170, 120], "bottom"), "UI/ButtonGreen", "Fight!", "Fight", label_size=30),
+        button("FightButton", rect([220, 70], [170, 58], "bottom"), "UI/ButtonGreen", "Fight!", "Fight", label_size=30),
         close_button()])
 
 
