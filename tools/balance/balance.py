@@ -13,7 +13,9 @@ What a player has when reaching mission n (the assumptions of the report):
   fire mage after 20, the paladin after 25; the warrior from the start);
 - skills at rank 1 below level 6, rank 2 from level 6, rank 3 from level 12; the warrior's and
   the paladin's third skill from level 3 (they start without it);
-- three small health potions, no equipment.
+- three small health potions;
+- with --equipment (the default), the best piece per slot that the shops sell or the anvil
+  forges for the hero's class up to the hero's level; --no-equipment fights bare.
 """
 import argparse
 import json
@@ -47,16 +49,32 @@ def expected_levels():
     return levels
 
 
+CLASS_GROUPS = {"Falgrim": {"Warrior", "WarriorAndRogue", "None"}, "Belilo": {"Rogue", "WarriorAndRogue", "None"},
+                "Talven": {"FrostMage", "FrostAndFireMage", "None"}, "Agammer": {"FireMage", "FrostAndFireMage", "None"},
+                "Durak": {"Paladin", "None"}}
+
+
+def equipment(hero, level):
+    """The item type numbers of the best shop or forge piece per slot for `hero` at `level`."""
+    best = {}
+    for kind, slot, group, needs, source, _style in make_data.EQUIPMENT:
+        if source in ("shop", "craft") and group in CLASS_GROUPS[hero] and needs <= level:
+            if slot not in best or best[slot][0] <= needs:
+                best[slot] = (needs, kind)
+    return [make_data.ITEM_TYPE[kind] for _needs, kind in best.values()]
+
+
 def skill_ranks(hero, level):
     rank = 0 if level < 6 else 1 if level < 12 else 2
     third = rank if hero not in ("Falgrim", "Durak") or level >= 3 else -1
     return [rank, rank, third]
 
 
-def fight(game, tool, hero, level, mission, seed):
+def fight(game, tool, hero, level, mission, seed, equipped):
     with tempfile.TemporaryDirectory(prefix="emberdeep-balance-") as work:
         data = Path(work) / "data"
-        write_save(data, tool, hero, level, skill_ranks(hero, level), potions=3, mission=mission)
+        write_save(data, tool, hero, level, skill_ranks(hero, level), potions=3, mission=mission,
+                   equipment=equipment(hero, level) if equipped else ())
         run = subprocess.run([str(game), "--headless", "--seed", str(seed), "--data-dir", str(data), "--config-dir",
                               str(Path(work) / "config"), "--mission", str(mission), "--autoplay"],
                              capture_output=True, text=True, timeout=600)
@@ -174,6 +192,7 @@ def main():
     parser.add_argument("--missions", default="0-29")
     parser.add_argument("--heroes", default=",".join(HEROES))
     parser.add_argument("--chart", default="balance.png")
+    parser.add_argument("--no-equipment", dest="equipment", action="store_false")
     args = parser.parse_args()
     build = Path(args.build)
     game, tool = build / "app" / "emberdeep", build / "tools" / "emberdeep-save"
@@ -186,7 +205,7 @@ def main():
     jobs = [(hero, m, seed) for m in missions for hero in heroes if m >= RECRUITED_AFTER[hero]
             for seed in range(1, args.runs + 1)]
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        records = list(pool.map(lambda j: (j, fight(game, tool, j[0], levels[j[1]], j[1], j[2])), jobs))
+        records = list(pool.map(lambda j: (j, fight(game, tool, j[0], levels[j[1]], j[1], j[2], args.equipment)), jobs))
     results = {}
     for (hero, m, _seed), r in records:
         e = results.setdefault((hero, m), {"wins": 0, "runs": 0, "seconds": [], "health": []})
@@ -197,7 +216,8 @@ def main():
             e["health"].append(r["health"])
     for e in results.values():
         e["rate"] = 100 * e["wins"] / e["runs"]
-    print(f"{args.runs} fights per cell; win rate % / mean fight seconds; '-' not recruited yet")
+    print(f"{args.runs} fights per cell, {'with' if args.equipment else 'without'} equipment; "
+          "win rate % / mean fight seconds; '-' not recruited yet")
     print(f"{'#':>3} {'lvl':>4}  " + "".join(f"{h:>14}" for h in heroes) + "  bosses")
     for m in missions:
         cells = []

@@ -19,8 +19,9 @@ def encode(tool, record, out):
     plain.unlink()
 
 
-def write_save(folder, tool, hero, level, skills, potions=3, mission=0):
-    """`skills`: the three ranks (-1 not learnt, 0 to 2)."""
+def write_save(folder, tool, hero, level, skills, potions=3, mission=0, equipment=()):
+    """`skills`: the three ranks (-1 not learnt, 0 to 2); `equipment`: up to ten item type
+    numbers the hero wears."""
     folder = Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
     index = HEROES.index(hero)
@@ -28,7 +29,8 @@ def write_save(folder, tool, hero, level, skills, potions=3, mission=0):
     for i in range(len(HEROES)):
         mine = i == index
         heroes.append({"HeroType": i, "SkillLevels": list(skills) if mine else [0, 0, -1], "Bought": mine,
-                       "Level": level if mine else 1, "Experience": 0.0, "Equipment": [NO_ITEM] * 10})
+                       "Level": level if mine else 1, "Experience": 0.0,
+                       "Equipment": (list(equipment) + [NO_ITEM] * 10)[:10] if mine else [NO_ITEM] * 10})
     encode(tool, {"HeroesList": heroes}, folder / "Heroes.json")
     encode(tool, {"ActiveHero": index}, folder / "Team.json")
     encode(tool, {"Gold": 0, "Diamonds": 0, "FarmingProcess": 0, "Farming": 0, "AlchemyProcess": 0, "Alchemy": 0,

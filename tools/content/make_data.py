@@ -514,7 +514,8 @@ def mission_base_level(number):
 
 
 MISSIONS = [
-    # The forest: goblins, plague-bearers and spiders; orc scouts near its end.
+    # The forest: goblins, plague-bearers and spiders; orc scouts near its end. Its bosses are
+    # ones a warrior or a rogue can hurt: nobody else can have joined yet.
     ("Forest", "Easy", ["Goblin", "Goblin Goblin"]),
     ("Forest", "Easy", ["Goblin Plague", "Goblin+ Goblin+"]),
     ("Forest", "Easy", ["Goblin Goblin", "Plague Goblin+", "OrcWarriorBoss+"]),
@@ -522,12 +523,13 @@ MISSIONS = [
     ("Forest", "Easy", ["Spider Spider+", "GoblinMage Goblin", "BlackGoblin BlackGoblin"]),
     ("Forest", "Easy", ["BlackGoblin GoblinMage", "Spider Spider Plague", "BlackGoblin+ GoblinMage+"]),
     ("Forest", "Easy", ["Goblin Goblin GoblinMage", "Spider BlackGoblin", "OrcScout OrcScout+"]),
-    ("Forest", "Easy", ["BlackGoblin BlackGoblin+", "GoblinMage Spider Spider", "StoneGolemBoss+"]),
+    ("Forest", "Easy", ["BlackGoblin BlackGoblin+", "GoblinMage Spider Spider", "OrcWarriorBoss++"]),
     ("Forest", "Easy", ["OrcScout OrcScout Goblin", "BlackGoblin GoblinMage", "Spider Spider Spider",
                         "OrcWarrior OrcScout+"]),
     ("Forest", "Easy", ["OrcScout OrcWarrior", "GoblinMage GoblinMage BlackGoblin", "OrcWarrior OrcScout OrcScout",
                         "BlackGoblin+ Spider+ Spider+"]),
-    # The desert: the orc war bands.
+    # The desert: the orc war bands, and the stone golem of the ruins once a mage can come
+    # (it shrugs off the warrior's and the rogue's blows).
     ("Desert", "Medium", ["OrcScout OrcScout", "OrcWarrior OrcWarrior", "OrcHunter OrcScout OrcScout"]),
     ("Desert", "Medium", ["OrcWarrior OrcHunter", "OrcScout OrcScout OrcHunter", "OrcWarrior OrcWarrior OrcShaman"]),
     ("Desert", "Medium", ["OrcHunter OrcHunter", "OrcWarrior OrcShaman OrcScout", "OrcWarrior+ OrcWarrior+",
@@ -539,7 +541,7 @@ MISSIONS = [
     ("Desert", "Medium", ["OrcWarrior OrcWarrior OrcScout", "OrcHunter OrcHunter OrcShaman",
                           "GoblinMage GoblinMage BlackGoblin", "OrcWarrior+ OrcHunter+ OrcShaman+"]),
     ("Desert", "Medium", ["OrcShaman OrcShaman OrcWarrior", "OrcHunter OrcHunter OrcHunter",
-                          "OrcWarrior OrcWarrior OrcScout OrcScout", "OrcWarrior+ OrcShaman+ OrcHunter+"]),
+                          "OrcWarrior OrcWarrior OrcScout OrcScout", "StoneGolemBoss+"]),
     ("Desert", "Medium", ["OrcScout OrcScout OrcHunter", "OrcWarrior OrcWarrior OrcShaman",
                           "OrcHunter OrcHunter OrcShaman", "BlackGoblin+ BlackGoblin+ GoblinMage+",
                           "OrcWarrior+ OrcWarrior+ OrcWarrior+"]),
