@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/behaviour/GraphOwner.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/combat/skills/SkillActions.h"
@@ -69,6 +71,11 @@ protected:
         return static_cast<float>(frames) / 60.0f;
     }
     static float lost(const game::Character& c) { return 100000 - health(c); }
+    // How often the clip "Audio/<clip>" has played so far.
+    static int sounds(const std::string& clip) {
+        auto* b = dynamic_cast<engine::SilentAudioBackend*>(&engine::AudioBackend::current());
+        return b ? b->count("Audio/" + clip) : 0;
+    }
     int AP() { return game::skills::AttackPower(hero()); }
     int MP() { return game::skills::MagicPower(hero()); }
 };

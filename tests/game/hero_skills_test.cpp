@@ -37,6 +37,7 @@ struct DamageCase {
     int hits;            // hits the first enemy takes
     Range (*amount)(int ap, int mp, int b);
     float settle;        // seconds the missiles may still fly after the use ended
+    const char* sound;   // the clip the skill plays (none: nullptr)
 };
 
 std::string Name(const DamageCase& c) { return game::EnumName(c.skill); }
@@ -47,35 +48,35 @@ int Ranks(SkillState s) { return s == SkillState::RogueThrow || s == SkillState:
 
 const DamageCase kDamage[] = {
     {SkillState::WarriorHit, HeroType::Falgrim, 2.5f, 2.5f, 3, false, 1,
-     [](int ap, int, int b) { return Plus(b, Scaled(static_cast<float>(ap))); }, 0},
+     [](int ap, int, int b) { return Plus(b, Scaled(static_cast<float>(ap))); }, 0, "rogue_attack"},
     {SkillState::WarriorCharge, HeroType::Falgrim, 4, 4, 3.5f, false, 1,
      [](int ap, int, int b) {
          const float a = static_cast<float>(ap);
          return Scaled(static_cast<float>(b - 100) * 0.01f * a + a);
-     }, 0},
+     }, 0, "warrior_charge"},
     {SkillState::RogueFastAttack, HeroType::Belilo, 2.5f, 2.5f, 3, false, 4,
-     [](int ap, int, int b) { return Scaled(static_cast<float>(b) * 0.01f * static_cast<float>(ap)); }, 0},
+     [](int ap, int, int b) { return Scaled(static_cast<float>(b) * 0.01f * static_cast<float>(ap)); }, 0, "rogue_attack"},
     {SkillState::RogueThrow, HeroType::Belilo, 5, 5, 3, false, 1,
-     [](int ap, int, int) { return Scaled(static_cast<float>(ap)); }, 0},
+     [](int ap, int, int) { return Scaled(static_cast<float>(ap)); }, 0, "throw_rogue"},
     {SkillState::RogueAreaAttack, HeroType::Belilo, 1, 2.5f, 0, false, 10,
-     [](int ap, int, int) { return Scaled(static_cast<float>(ap) * 0.3f); }, 0},
+     [](int ap, int, int) { return Scaled(static_cast<float>(ap) * 0.3f); }, 0, "rogue_attack"},
     {SkillState::MageFrostBolt, HeroType::Talven, 5, 5, 3, false, 1,
-     [](int, int mp, int b) { return Plus(b, Scaled(static_cast<float>(mp))); }, 0},
+     [](int, int mp, int b) { return Plus(b, Scaled(static_cast<float>(mp))); }, 0, "frostmage_attack"},
     {SkillState::MageFrostArea, HeroType::Talven, 3.5f, 4.5f, 0, false, 1,
-     [](int, int mp, int) { return Scaled(static_cast<float>(mp)); }, 0},
+     [](int, int mp, int) { return Scaled(static_cast<float>(mp)); }, 0, "frostmage_aoe"},
     {SkillState::MageFireBall, HeroType::Agammer, 5, 5, 3, false, 1,
      [](int, int mp, int b) {
          const int d = static_cast<int>(static_cast<float>(mp) + static_cast<float>((b - 100) * mp) * 0.01f);
          return Range{d, d};
-     }, 0},
+     }, 0, "frostmage_attack"},
     {SkillState::MageFireWave, HeroType::Agammer, 3, 4.2f, 0, false, 1,
-     [](int, int mp, int) { return Scaled(static_cast<float>(mp)); }, 0},
+     [](int, int mp, int) { return Scaled(static_cast<float>(mp)); }, 0, "frostmage_aoe"},
     {SkillState::MageMeteorStrike, HeroType::Agammer, 5, 5, 3, false, 1,
-     [](int, int mp, int b) { return Plus(b, Scaled(static_cast<float>(mp))); }, 0},
+     [](int, int mp, int b) { return Plus(b, Scaled(static_cast<float>(mp))); }, 0, "meteor"},
     {SkillState::PaladinHolyAttack, HeroType::Durak, 2.5f, 2.5f, 3, false, 1,
-     [](int ap, int, int) { return Scaled(static_cast<float>(ap)); }, 0},
+     [](int ap, int, int) { return Scaled(static_cast<float>(ap)); }, 0, nullptr},
     {SkillState::PaladinHolyEnergy, HeroType::Durak, 3, 6, 6, true, 1,
-     [](int, int mp, int) { return Scaled(static_cast<float>(mp)); }, 2},
+     [](int, int mp, int) { return Scaled(static_cast<float>(mp)); }, 2, "pal_holy"},
 };
 
 std::vector<std::tuple<DamageCase, int>> EveryRankOf(std::span<const DamageCase> cases) {
@@ -104,6 +105,7 @@ TEST_P(DamageSkills, DealTheirRanksAmountToWhomTheyReachCostNoManaAndCoolDown) {
     const engine::ui::Slider* mana = hero().mCharacterBar.get()->mMana.get();
     const float manaBefore = mana ? mana->value() : 0;
 
+    const int played = c.sound ? sounds(c.sound) : 0;
     use(c.skill, &target);
     EXPECT_TRUE(hero().mUsingRoutine) << "the use has begun";
     float longest = 0, took = 0;
@@ -126,6 +128,9 @@ TEST_P(DamageSkills, DealTheirRanksAmountToWhomTheyReachCostNoManaAndCoolDown) {
     }
     if (mana) {
         EXPECT_EQ(mana->value(), manaBefore) << "skills spend no mana";
+    }
+    if (c.sound) {
+        EXPECT_EQ(sounds(c.sound), played + 1) << c.sound;
     }
 
     const float full = s.data().GetCooldown(s.Level());
@@ -153,6 +158,7 @@ TEST_F(Skills, WarriorFocusGrantsTheAbsorbWithTheRanksChance) {
         start(HeroType::Falgrim, rank, 1);
         if (HasFatalFailure()) return;
         game::ISkill& focus = skill(SkillState::WarriorFocus);
+        const int aura = sounds("warrior_aura");
         int granted = 0;
         bool clearedAGrant = false;
         for (int i = 0; i < 40; ++i) {
@@ -168,6 +174,7 @@ TEST_F(Skills, WarriorFocusGrantsTheAbsorbWithTheRanksChance) {
             EXPECT_TRUE(clearedAGrant) << "a failed try clears a pending absorb";
         }
         EXPECT_GT(focus.Cooldown(), 0);
+        EXPECT_EQ(sounds("warrior_aura"), aura + 40);
 
         // The absorb takes exactly one hit.
         hero().NextHitImmune = true;
@@ -190,7 +197,9 @@ TEST_F(Skills, MageIceBlockEncasesTheMageForThreeSecondsAtEveryRank) {
         if (HasFatalFailure()) return;
         game::Enemy& goblin = *enemies()[0];
         const float full = health(hero());
+        const int cracks = sounds("iceblock");
         use(SkillState::MageIceBlock, nullptr);
+        EXPECT_EQ(sounds("iceblock"), cracks + 1);
         eng->frame();
         EXPECT_TRUE(hero().Blocked());
         EXPECT_FALSE(hero().NavigationAgent.get()->enabled());
@@ -221,8 +230,10 @@ TEST_F(Skills, PaladinGodHealHealsByTheMagicPowerUpToTheMaximum) {
         const int mp = MP();
         gauge.setValue(gauge.maxValue() - static_cast<float>(mp) - 50);
         const float low = gauge.value();
+        const int chimes = sounds("pal_heal");
         use(SkillState::PaladinGodHeal, nullptr);
         seconds(1.2f);
+        EXPECT_EQ(sounds("pal_heal"), chimes + 1);
         EXPECT_GE(gauge.value() - low, static_cast<int>(0.7f * static_cast<float>(mp))) << "rank " << rank + 1;
         EXPECT_LE(gauge.value() - low, mp);
         EXPECT_GT(skill(SkillState::PaladinGodHeal).Cooldown(), 0);
