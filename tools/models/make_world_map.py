@@ -258,7 +258,7 @@ def village():
     for i, (x, z, c) in enumerate(((2.6, -4.0, "#c8b04c"), (3.9, -3.4, "#8aa848"), (2.9, -2.2, "#b89a40"))):
         kids.append(part(f"Field{i}", box([1.2, 0.04, 0.9]), "#7a5434", pos=[x, 0.02, z], rot=[0, 12, 0], children=[
             part(f"Rows{k}", box([1.1, 0.06, 0.12]), c, pos=[0, 0.03, -0.3 + k * 0.3]) for k in range(3)]))
-    for i, (x, z, r) in enumerate(((5.6, -3.0, 0), (11.2, -2.6, 0), (3.0, -6.0, 90), (13.6, -6.4, 90))):
+    for i, (x, z, r) in enumerate(((5.6, -3.0, 0), (11.2, -2.6, 0), (4.6, -9.4, 0), (11.8, -9.6, 0))):
         kids.append(t("Village/Fence", f"Fence{i}", (x, 0, z), r, 0.4))
     kids.append(part("Smoke", pos=[3.8, 1.0, -7.5], components=[{
         "type": "ParticleSystem", "looping": True, "duration": 1, "rate": 4, "lifetime": [2.0, 3.0], "speed": [0.2, 0.35],
@@ -491,11 +491,11 @@ def world_type_panel():
     """The mode tabs at the top and the way back to the village at the bottom left."""
     def tab(name, key, x, on, icon):
         return node(name, rect([230, 64], [x, 0]), {"type": "Image", "sprite": "UI/Button", **SLICED},
-                    {"type": "Toggle", "isOn": on, "group": "MapType"}, {"type": "AudioButton"}, children=[
+                    {"type": "Toggle", "isOn": on, "group": "MapType"}, children=[
             node("Checkmark", rect(anchor="stretch"), {"type": "Image", "sprite": "UI/ButtonGreen", **SLICED, "raycastTarget": False}),
             image("Icon", rect([40, 40], [-74, 0]), icon),
-            text("Text", key, 27, rect(anchor="stretch", size=[-80, 0], position=[20, 0]), CREAM, key=key, bold=True,
-                 bestFit=True, bestFitMinSize=14, shadowColor=[0, 0, 0, 0.7])])
+            text("Text", key, 25, rect(anchor="stretch", size=[-76, 0], position=[22, 0]), CREAM, key=key, bold=True,
+                 wrap=False, bestFit=True, bestFitMinSize=14, shadowColor=[0, 0, 0, 0.7])])
     map_type = node("MapType", rect([500, 80], [-12, -8], "top-right", pivot=[1, 1]), {"type": "Image", "sprite": "UI/Panel", **SLICED},
                     {"type": "ToggleGroup"}, children=[
         tab("Missions", "Mission", -118, True, "UI/Icons/World"), tab("Hunting", "Hunting", 118, False, "UI/Icons/Star")])
