@@ -35,8 +35,9 @@ void PanelLicenceBuy::Awake() {
 
 void PanelLicenceBuy::Start() {
     if (engine::ui::Text* label = _buttonBuyText.get()) label->setText(Language::GetString(TranslateState::Buy));
+    // Added beside the button's click sound.
     if (engine::ui::Button* buy = _buttonBuy.get())
-        buy->onClick.replace([h = engine::Handle<PanelLicenceBuy>(this)] {
+        buy->onClick.add([h = engine::Handle<PanelLicenceBuy>(this)] {
             if (PanelLicenceBuy* p = h.get()) p->onBuy();
         });
 }
