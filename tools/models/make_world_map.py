@@ -536,17 +536,30 @@ def canvas_point(x, z):
     return (x - CANVAS_ORIGIN[0]) / UPP, (z - CANVAS_ORIGIN[1]) / (UPP * math.sqrt(2))
 
 
+def boss_missions():
+    """Numbers of the missions with a boss among their enemies (kinds 12 to 17)."""
+    bosses = set()
+    for f in sorted((ROOT / "content" / "Data" / "Missions").glob("*.json")):
+        data = json.loads(f.read_text())
+        if any(12 <= e.get("Type", 20) <= 17 for w in data.get("Waves", []) for e in w.get("Enemies", [])):
+            bosses.add(data.get("ID", 0))
+    return bosses
+
+
 def mission_markers(points):
     markers = []
+    bosses = boss_missions()
     for i, (x, z) in enumerate(points):
         u, v = canvas_point(x, z)
+        # A boss waits at this mission: a gold star on the marker's rim.
+        boss = [image("Boss", rect([30, 30], [24, 24]), "UI/Icons/Star")] if i in bosses else []
         markers.append(node(f"Mission{i}", rect([60, 60], [u, v]), {"type": "Animator", "controller": "WorldMarker"}, children=[
             image("Shadow", rect([58, 20], [0, -26]), "UI/Circle", [0, 0, 0, 0.3]),
             node("Button", rect([60, 60]), {"type": "Image", "sprite": "Icons/CircleRed", "raycastTarget": True},
                  {"type": "Button", "pressedColor": [0.85, 0.85, 0.85, 1]}),
             text("Level", str(i + 1), 28, rect([60, 60], [0, 1]), [1, 1, 1, 1], bold=True, shadowColor=[0, 0, 0, 0.9],
                  shadowOutline=True),
-            image("Lock", rect([30, 30]), "UI/Icons/Lock")]))
+            image("Lock", rect([30, 30]), "UI/Icons/Lock"), *boss]))
     return markers
 
 
