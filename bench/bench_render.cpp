@@ -1,4 +1,4 @@
-// Frame time of the village at 1280x720 drawn with OpenGL (on this machine: Mesa's
+// Frame time of the village and of the world map at 1280x720 drawn with OpenGL (on this machine: Mesa's
 // software renderer under Xvfb or SDL's offscreen driver): the whole frame, game logic,
 // scene and interface, waiting for the drawing to finish. Skips with a message when there
 // is no display or no OpenGL 3.3.
@@ -18,10 +18,12 @@
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/GlRenderer.h"
 #include "game/GameSetup.h"
+#include "game/startup/City.h"
 
 namespace {
 
-void BM_VillageFrame1280x720(benchmark::State& state) {
+// One scene's frame; the world map is entered with the tables the village fills.
+void sceneFrame(benchmark::State& state, const char* scene) {
     engine::Log::setEchoToStderr(false);
     std::unique_ptr<engine::DesktopSession> session;
     std::unique_ptr<engine::DesktopWindow> window;
@@ -39,7 +41,8 @@ void BM_VillageFrame1280x720(benchmark::State& state) {
         engine::Engine eng(config);
         engine::DesktopDrawing drawing(eng, *window);
         const engine::GlRenderer& renderer = drawing.renderer();
-        eng.scenes().loadNow("City");
+        if (std::string(scene) != "City") game::City::InitTables();
+        eng.scenes().loadNow(scene);
         for (int i = 0; i < 30; ++i) eng.frame();  // start-up, first uploads of meshes, pictures and text
         glFinish();
         const std::uint64_t before = benchalloc::allocations();
@@ -56,7 +59,10 @@ void BM_VillageFrame1280x720(benchmark::State& state) {
         state.SetLabel(window->glRenderer());
     }
 }
+void BM_VillageFrame1280x720(benchmark::State& state) { sceneFrame(state, "City"); }
+void BM_WorldMapFrame1280x720(benchmark::State& state) { sceneFrame(state, "World"); }
 BENCHMARK(BM_VillageFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WorldMapFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 #endif

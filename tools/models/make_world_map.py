@@ -99,25 +99,27 @@ def land(rng):
         while x <= cx + w - 1.5:
             zz = z + rng.uniform(-0.7, 0.7)
             reg = region_of(zz + rng.uniform(-1.5, 1.5))
-            r = rng.uniform(2.4, 3.4)
+            r = rng.uniform(3.0, 4.0)
             discs.append(part(f"Land{k}", cyl(r, 0.4, rng.choice([7, 8, 9]), offset=[0, -0.2, 0]),
                               rng.choice(GROUND[reg]), pos=[x + rng.uniform(-0.6, 0.6), rng.uniform(-0.015, 0.0), zz],
                               rot=[0, rng.uniform(0, 90), 0]))
             k += 1
-            x += rng.uniform(2.6, 3.3)
+            x += rng.uniform(3.5, 4.1)
         for side in (-1, 1):
             reg = region_of(z)
             coast.append(part(f"Coast{len(coast)}", cyl(rng.uniform(3.2, 4.0), 0.4, 8, offset=[0, -0.2, 0]), COAST[reg],
                               pos=[cx + side * (w - 0.6), -0.07, z + rng.uniform(-0.5, 0.5)], rot=[0, rng.uniform(0, 90), 0]))
-        z += rng.uniform(2.4, 2.9)
+        z += rng.uniform(3.1, 3.6)
     # The southern tip and the northern end get a beach too.
     for i, (x, z) in enumerate(((centre_x(-17), -18.5), (centre_x(-17) - 3, -17.5), (centre_x(-17) + 3, -17.5),
                                 (centre_x(65), 67.0), (centre_x(65) - 3, 66.0), (centre_x(65) + 3, 66.0))):
         coast.append(part(f"Tip{i}", cyl(3.6, 0.4, 8, offset=[0, -0.2, 0]), COAST[region_of(z)], pos=[x, -0.07, z]))
-    sea = part("Sea", plane([260, 260]), "#3b78ad", pos=[8, -0.3, 24], material="Water")
+    # The sea is opaque: it fills much of the screen, and a see-through plane that large costs
+    # a software renderer dearly.
+    sea = part("Sea", plane([260, 260]), "#3b78ad", pos=[8, -0.3, 24])
     shallows = [part(f"Shallow{i}", cyl(rng.uniform(5, 7), 0.05, 9), "#4f91c0", pos=[centre_x(z) + side * (half_width(z) + 1.2),
                                                                                      -0.24, z])
-                for i, (z, side) in enumerate((zz, s) for zz in range(-16, 68, 5) for s in (-1, 1))]
+                for i, (z, side) in enumerate((zz, s) for zz in range(-16, 68, 8) for s in (-1, 1))]
     glints = part("Glints", pos=[8, -0.2, 24], components=[{
         "type": "ParticleSystem", "looping": True, "duration": 1, "rate": 26, "lifetime": [0.8, 1.6], "speed": [0.0, 0.05],
         "size": [0.1, 0.22], "color": "#ffffff", "color2": "#cfe8ff", "shape": {"type": "box", "size": [70, 0.1, 100]},
