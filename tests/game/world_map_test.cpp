@@ -106,6 +106,23 @@ protected:
 
 // ---- mission markers ----------------------------------------------------------------------
 
+// One marker per mission, marker i for mission i; one hunting marker per hunting record.
+TEST_F(WorldMapTest, EveryMissionAndHuntHasItsMarker) {
+    open();
+    const engine::GameObject* missions = find("World/CanvasWorldMissions/Missions");
+    ASSERT_NE(missions, nullptr);
+    ASSERT_EQ(missions->childCount(), game::Mission::Missions.size());
+    for (std::size_t i = 0; i < missions->childCount(); ++i) {
+        EXPECT_NE(game::Mission::GetMission(static_cast<int>(i)), nullptr) << "marker " << i;
+        EXPECT_NE(missions->child(i)->find("Button"), nullptr) << "marker " << i;
+    }
+    showHunting();
+    std::vector<game::HuntingItem*> markers;
+    find("World/CanvasHunting")->getComponentsInChildren(markers, true);
+    ASSERT_EQ(markers.size(), game::Content::HuntingData->Data.size());
+    for (const game::HuntingItem* m : markers) EXPECT_NE(m->Data, nullptr) << m->gameObject().name();
+}
+
 TEST_F(WorldMapTest, MarkersFollowTheMissionCounter) {
     struct Case {
         int counter;
@@ -117,6 +134,7 @@ TEST_F(WorldMapTest, MarkersFollowTheMissionCounter) {
         for (int i = 0; i < 30; ++i) {
             SCOPED_TRACE("marker " + std::to_string(i));
             const std::string m = marker(i);
+            ASSERT_NE(find(m + "/Button"), nullptr);
             const bool usable = i <= c.counter;
             EXPECT_EQ(spriteOf(m + "/Button"), i == c.counter ? "CircleGreen" : i < c.counter ? "CircleBrown" : "CircleRed");
             EXPECT_EQ(find(m + "/Button")->getComponent<engine::ui::Button>()->isInteractable(), usable);
