@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/combat/autopilot/Autopilot.h"
+#include "game/player/GameData.h"
 #include "game/startup/DirectFight.h"
 
 namespace app {
@@ -14,7 +15,12 @@ bool prepareFight(const Options& options) {
     else if (!options.huntKind.empty()) problem = game::DirectFight::PrepareHunt(options.huntKind, options.huntCount);
     else return true;
     if (problem.empty()) {
-        if (options.autoplay) game::Autopilot::Install(engine::Engine::get().scenes());
+        if (options.autoplay) {
+            // The autopilot's fight is not the player's: it reads the saved game and writes
+            // nothing back (no experience, loot or potions spent).
+            game::GameData::KeepSavedGame = true;
+            game::Autopilot::Install(engine::Engine::get().scenes());
+        }
         return true;
     }
     std::cerr << "emberdeep: cannot start the fight: " << problem << '\n';

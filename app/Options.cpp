@@ -38,7 +38,8 @@ std::string usage() {
            "  --hunt KIND COUNT   hunt COUNT (1 to 20) enemies of KIND (Plague, Goblin, ...) with the\n"
            "                      saved active hero; both exit 2 without one, or for an unknown N or KIND\n"
            "  --autoplay          with --mission or --hunt: the fight plays itself and prints one JSON\n"
-           "                      line (mission, hero, level, won, seconds, health, potions) at its end\n"
+           "                      line (mission, hero, level, won, seconds, health, potions) at its end;\n"
+           "                      it reads the saves of the data folder and never writes them\n"
            "  --check-content     check the authored content and report every problem\n"
            "  --version           print the version\n"
            "  --help              print this help\n";

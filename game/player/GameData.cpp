@@ -271,6 +271,10 @@ bool GameData::CanSave() const {
 }
 
 bool GameData::Save() {
+    if (KeepSavedGame) {
+        engine::Log::info("Save skipped: this run leaves the saved game as it found it");
+        return false;
+    }
     if (!CanSave()) {
         engine::Log::info("Save skipped: the saved game of this scene has not been loaded yet");
         return false;

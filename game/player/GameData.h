@@ -42,6 +42,10 @@ public:
     static constexpr double AutosaveDelay = 60.0;          // seconds after the first unsaved change
     static constexpr double AutosaveCheckInterval = 5.0;  // seconds between two looks at the state
 
+    // Set for a run that must leave the saved game as it found it (the autopilot's fights):
+    // every save is skipped.
+    static inline bool KeepSavedGame = false;
+
     GameData() = default;
     GameData(const GameData& other) : engine::Component(other) {}
 

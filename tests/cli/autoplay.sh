@@ -2,6 +2,7 @@
 # The autopilot (--autoplay): refused without a fight; a new warrior wins the first mission by
 # himself and one JSON line says so; a weak warrior in a mission too hard for him drinks a
 # potion through the inventory before he falls; a frost mage wins a hunt with his skills.
+# None of these fights changes the saved game it was played from.
 # Usage: autoplay.sh EMBERDEEP EMBERDEEP_SAVE ...
 set -u
 game="$1"
@@ -38,8 +39,13 @@ sys.exit(0 if eval(sys.argv[2]) else 1)
 PY
 }
 
+# The save files of a data folder, as fingerprints (the ones the folder holds).
+saved() { (cd "$1" && md5sum ./*.json); }
+
 cp -r "$root/tests/scripts/fight/data/level1_warrior" "$work/first"
+saved "$work/first" >"$work/first.before"
 play first "$work/first" --mission 0
+saved "$work/first" | cmp -s - "$work/first.before" || fail "first: the won fight changed the saved game"
 check first 'r["mission"] == 0 and r["hero"] == "Falgrim" and r["level"] == 1 and r["won"] is True and 5 < r["seconds"] < 120 and r["health"] > 0 and r["potions"] == 0'
 
 python3 - "$root" "$tool" "$work" <<'PY' || fail "could not write the saved games"
@@ -49,7 +55,9 @@ from savedata import write_save
 write_save(sys.argv[3] + "/weak", sys.argv[2], "Falgrim", 1, [0, 0, -1], potions=3)
 write_save(sys.argv[3] + "/mage", sys.argv[2], "Talven", 3, [0, 0, 0], potions=0)
 PY
+saved "$work/weak" >"$work/weak.before"
 play weak "$work/weak" --mission 9
+saved "$work/weak" | cmp -s - "$work/weak.before" || fail "weak: the autopilot's fight changed the saved game"
 check weak 'r["won"] is False and r["health"] == 0 and r["potions"] >= 1'
 play mage "$work/mage" --hunt Plague 4
 check mage 'r["mission"] == -1 and r["hero"] == "Talven" and r["won"] is True'

@@ -13,10 +13,9 @@
 #include "game/combat/CharacterBar.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/Fight.h"
+#include "game/combat/autopilot/AutopilotRules.h"
 #include "game/combat/HeroFight.h"
 #include "game/combat/hud/SkillItem.h"
-#include "game/combat/potions/PanelUseCooldown.h"
-#include "game/combat/skills/SkillActions.h"
 #include "game/core/EnumNames.h"
 #include "game/core/ISkill.h"
 #include "game/heroes/Hero.h"
@@ -34,21 +33,18 @@ constexpr const char* kSkillButtons[] = {"CanvasInterface/PanelFight/Right/Skill
                                          "CanvasInterface/PanelFight/Right/Skill_3"};
 constexpr ItemType kHealthPotions[] = {ItemType::LargeHealthPotion, ItemType::SmallHealthPotion};
 
+// The share of its health a character's bar shows; 1 when it shows none.
 float HealthShare(const Character& c) {
     const CharacterBar* bar = c.mCharacterBar.get();
     const engine::ui::Slider* gauge = bar ? bar->mHealth.get() : nullptr;
-    return gauge && gauge->maxValue() > 0 ? gauge->value() / gauge->maxValue() : 0;
+    return gauge && gauge->maxValue() > 0 ? gauge->value() / gauge->maxValue() : 1;
 }
 
-// Living enemies closer to the hero than `radius`.
-int EnemiesNear(const Character& hero, float radius) {
-    const Fight* fight = Fight::instance.get();
-    int n = 0;
-    if (fight)
-        for (const auto& h : fight->mEnemies)
-            if (const Enemy* e = h.get(); e && e->IsAlive() && (e->transform().position() - hero.transform().position()).length() < radius)
-                ++n;
-    return n;
+// The health a character's bar shows.
+float HealthShown(const Character& c) {
+    const CharacterBar* bar = c.mCharacterBar.get();
+    const engine::ui::Slider* gauge = bar ? bar->mHealth.get() : nullptr;
+    return gauge ? gauge->value() : 0;
 }
 
 int HealthPotions() {
@@ -66,30 +62,6 @@ void Autopilot::Install(engine::SceneManager& scenes) {
         if (scene.name().rfind("FightMap", 0) != 0) return;
         engine::GameObject::create("Autopilot").addComponent<Autopilot>();
     });
-}
-
-bool Autopilot::Helps(const ISkill& skill, const HeroFight& hero) {
-    const Character* target = hero.Target.get();
-    const bool targetStands = target && target->IsAlive();
-    const float reach = targetStands ? (target->transform().position() - hero.transform().position()).length() : 0;
-    switch (skill.State()) {
-        case SkillState::WarriorHit:
-        case SkillState::PaladinHolyAttack:
-        case SkillState::RogueFastAttack:
-        case SkillState::RogueThrow:
-        case SkillState::MageFrostBolt:
-        case SkillState::MageFireBall:
-        case SkillState::MageMeteorStrike: return targetStands;
-        case SkillState::WarriorCharge: return targetStands && reach > 2;
-        case SkillState::WarriorFocus: return !hero.NextHitImmune && EnemiesNear(hero, 3) > 0;
-        case SkillState::RogueAreaAttack: return EnemiesNear(hero, 1.5f) > 0;
-        case SkillState::MageFrostArea: return EnemiesNear(hero, 4) > 0;
-        case SkillState::MageFireWave: return EnemiesNear(hero, 3.5f) > 0;
-        case SkillState::MageIceBlock: return HealthShare(hero) < 0.5f && EnemiesNear(hero, 3) > 0;
-        case SkillState::PaladinHolyEnergy: return EnemiesNear(hero, 1000) > 0;
-        case SkillState::PaladinGodHeal: return HealthShare(hero) < 0.75f;
-        default: return false;
-    }
 }
 
 void Autopilot::start() { mPotionsAtStart = HealthPotions(); }
@@ -176,33 +148,57 @@ void Autopilot::update() {
     if (HeroFight* hero = Fight::SelectedHero.get(); hero && hero->IsAlive()) decide(*hero);
 }
 
+void Autopilot::look(const HeroFight& hero) {
+    mFoes.clear();
+    mDistances.clear();
+    mFoeHandles.clear();
+    const Fight* fight = Fight::instance.get();
+    if (!fight) return;
+    const Vec3 at = hero.transform().position();
+    for (const auto& h : fight->mEnemies) {
+        const Enemy* e = h.get();
+        if (!e || !e->IsAlive()) continue;
+        const float distance = (e->transform().position() - at).length();
+        mFoes.push_back({distance, HealthShown(*e), true});
+        mDistances.push_back(distance);
+        mFoeHandles.push_back(h);
+    }
+}
+
 bool Autopilot::drinkPotion(HeroFight& hero) {
-    if (HealthShare(hero) >= 1.0f / 3 || mElapsed < mPotionReadyAt) return false;
+    if (mElapsed < mPotionReadyAt) return false;
     const PanelInventory* inventory = PanelInventory::Find();
     if (!inventory) return false;
-    for (ItemType kind : kHealthPotions)
-        for (std::size_t i = 0; i < inventory->mItems.size(); ++i) {
-            const Item* slot = inventory->mItems[i].get();
-            if (!slot || slot->Kind() != kind || inventory->IsUseLocked(kind)) continue;
-            queue("CanvasInterface/PanelFight/Left/Inventory");
-            queue("CanvasInterface/PanelInventory/Items/#" + std::to_string(i));
-            queue("CanvasInterface/PanelPreview/ButtonsHolder/UseButton");
-            queue("CanvasInterface/PanelInventory/Close");
-            mPotionReadyAt = mElapsed + static_cast<float>(PanelUseCooldown::UseCooldownSeconds) + 0.5f;
-            return true;
-        }
+    std::array<autopilot::PotionCard, 2> cards{};
+    for (std::size_t k = 0; k < cards.size(); ++k)
+        cards[k] = {kHealthPotions[k], inventory->CountOf(kHealthPotions[k]), inventory->IsUseLocked(kHealthPotions[k])};
+    const ItemType kind = autopilot::PotionToDrink(HealthShare(hero), cards);
+    if (kind == ItemType::None) return false;
+    for (std::size_t i = 0; i < inventory->mItems.size(); ++i) {
+        const Item* slot = inventory->mItems[i].get();
+        if (!slot || slot->Kind() != kind) continue;
+        queue("CanvasInterface/PanelFight/Left/Inventory");
+        queue("CanvasInterface/PanelInventory/Items/#" + std::to_string(i));
+        queue("CanvasInterface/PanelPreview/ButtonsHolder/UseButton");
+        queue("CanvasInterface/PanelInventory/Close");
+        // Taps take a few frames; do not ask again before the drink has shown on the bar.
+        mPotionReadyAt = mElapsed + 1;
+        return true;
+    }
     return false;
 }
 
 void Autopilot::decide(HeroFight& hero) {
     if (hero.Stunned() || hero.Blocked()) return;
+    look(hero);
     if (drinkPotion(hero)) return;
     const Character* target = hero.Target.get();
     if (!target || !target->IsAlive()) {
-        const Enemy* nearest = hero.GetNearestTarget();
+        const int choice = autopilot::ChooseTarget(mFoes);
+        const Enemy* enemy = choice >= 0 ? mFoeHandles[static_cast<std::size_t>(choice)].get() : nullptr;
         const engine::Camera* camera = engine::Camera::main();
-        if (nearest && camera) {
-            const Vec3 at = camera->worldToScreenPoint(nearest->transform().position() + Vec3{0, 0.5f, 0});
+        if (enemy && camera) {
+            const Vec3 at = camera->worldToScreenPoint(enemy->transform().position() + Vec3{0, 0.5f, 0});
             queuePoint({at.x, at.y});
         }
         return;
@@ -210,13 +206,18 @@ void Autopilot::decide(HeroFight& hero) {
     if (hero.mUsingRoutine) return;  // a skill is under way: let it finish
     const Hero* record = hero.mHero;
     if (!record) return;
+    autopilot::Situation situation;
+    situation.healthShare = HealthShare(hero);
+    situation.targetDistance = (target->transform().position() - hero.transform().position()).length();
+    situation.nextHitImmune = hero.NextHitImmune;
+    situation.enemies = mDistances;
     for (std::size_t i = 0; i < 3; ++i) {
         const ISkill* skill = record->Skill[i];
         if (!skill || skill->Level() < 0) continue;
         engine::GameObject* button = engine::Engine::get().scenes().find(kSkillButtons[i]);
         const SkillItem* item = button ? button->getComponent<SkillItem>() : nullptr;
         if (!item || !button->activeInHierarchy() || !item->Usable() || item->mSkill != skill) continue;
-        if (!Helps(*skill, hero)) continue;
+        if (!autopilot::Helps(skill->State(), situation)) continue;
         queue(kSkillButtons[i]);
         return;
     }

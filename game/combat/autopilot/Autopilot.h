@@ -1,7 +1,8 @@
 // Plays a fight by itself the way a sensible player would, through the same taps a player
-// makes: it taps the nearest enemy it sees when its hero has no living target, touches a
-// skill button when that skill is ready and would help, and below a third of health opens
-// the inventory, touches a health potion and its Use button. Once the fight has ended it
+// makes: when its hero has no living target it taps the weakest enemy upon him, else the
+// nearest one; it touches a skill button when that skill is ready and would help, and below
+// a third of health opens the inventory, touches a health potion and its Use button (the
+// choices themselves are in AutopilotRules.h). Once the fight has ended it
 // writes one line of JSON on standard output and ends the run:
 //
 //   {"mission": 3, "hero": "Falgrim", "level": 4, "won": true, "seconds": 41.2, "health": 57, "potions": 1}
@@ -11,10 +12,13 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/interaction/ScriptedInput.h"
+#include "game/combat/autopilot/AutopilotRules.h"
 
 namespace engine {
 class SceneManager;
@@ -22,8 +26,8 @@ class SceneManager;
 
 namespace game {
 
+class Enemy;
 class HeroFight;
-class ISkill;
 
 class Autopilot : public engine::Component {
 public:
@@ -40,9 +44,6 @@ public:
     int PotionsUsed() const;
     bool Reported() const { return mReported; }
 
-    // Whether using `skill` now would help the hero (exposed for tests).
-    static bool Helps(const ISkill& skill, const HeroFight& hero);
-
 protected:
     void start() override;
     void update() override;
@@ -53,6 +54,8 @@ private:
         std::string path;
         engine::Vec2 point;
     };
+    // Notes where the standing enemies are and what their bars show.
+    void look(const HeroFight& hero);
     void decide(HeroFight& hero);
     void queue(std::string path);
     void queuePoint(engine::Vec2 point);
@@ -60,6 +63,9 @@ private:
     void report(bool won);
 
     engine::ScriptedInput mInput;
+    std::vector<autopilot::Foe> mFoes;  // the standing enemies, as look() saw them
+    std::vector<float> mDistances;
+    std::vector<engine::Handle<Enemy>> mFoeHandles;
     std::array<Tap, 6> mTaps;
     int mQueued = 0;
     int mNext = 0;
@@ -67,7 +73,7 @@ private:
     int mSettle = 0;          // frames to wait before the next tap or decision
     float mThink = 0;
     float mElapsed = 0;
-    float mPotionReadyAt = 0;  // fight seconds at which a potion may be drunk again
+    float mPotionReadyAt = 0;  // fight seconds before which no new drink is started
     int mPotionsAtStart = 0;
     bool mReported = false;
 };
