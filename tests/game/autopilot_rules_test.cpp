@@ -42,6 +42,7 @@ struct SkillCase {
 TEST(AutopilotRules, UsesASkillOnlyWhereItReaches) {
     const SkillCase cases[] = {
         {"strike, target at hand", SkillState::WarriorHit, 1, 1, {1}, true},
+        {"strike, target a few steps off", SkillState::PaladinHolyAttack, 1, 2.5f, {2.5f}, false},
         {"strike, target across the map", SkillState::WarriorHit, 1, 10, {10}, false},
         {"strike without a target", SkillState::RogueFastAttack, 1, -1, {1}, false},
         {"bolt at a target in sight", SkillState::MageFrostBolt, 1, 10, {10}, true},

@@ -24,7 +24,7 @@ int Situation::EnemiesWithin(float radius) const {
 
 bool Helps(SkillState skill, const Situation& s) {
     const bool target = s.targetDistance >= 0;
-    const bool close = target && s.targetDistance <= kCloseRange + 1;  // the hero steps in first
+    const bool close = target && s.targetDistance <= kStrikeReach;
     const bool seen = target && s.targetDistance <= kSightRange;
     switch (skill) {
         case SkillState::WarriorHit:

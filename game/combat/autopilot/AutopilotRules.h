@@ -13,6 +13,9 @@ namespace game::autopilot {
 // Enemies this close to the hero are already upon him (or nearly): the weakest of them is
 // the one to strike first, one attacker fewer soonest.
 inline constexpr float kCloseRange = 3;
+// A strike lands from here without a step: the hero's own blows stop this close. (A strike
+// started from farther walks the hero in first, and a crowd can keep him from ever arriving.)
+inline constexpr float kStrikeReach = 1.2f;
 // How far a player aims a missile or a charge: about what the fight camera shows.
 inline constexpr float kSightRange = 14;
 // A hero below this share of his health drinks a health potion.
