@@ -188,11 +188,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=str(ROOT / "build"), help="the build folder (app/emberdeep, tools/emberdeep-save)")
     parser.add_argument("--runs", type=int, default=5, help="fights per hero and mission, each with its own seed")
-    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1), help="fights at once (at most the cores)")
     parser.add_argument("--missions", default="0-29")
     parser.add_argument("--heroes", default=",".join(HEROES))
     parser.add_argument("--chart", default="balance.png")
     parser.add_argument("--no-equipment", dest="equipment", action="store_false")
+    parser.add_argument("--markdown", action="store_true", help="print the table as markdown (docs/BALANCE.md)")
     args = parser.parse_args()
     build = Path(args.build)
     game, tool = build / "app" / "emberdeep", build / "tools" / "emberdeep-save"
@@ -218,17 +219,56 @@ def main():
         e["rate"] = 100 * e["wins"] / e["runs"]
     print(f"{args.runs} fights per cell, {'with' if args.equipment else 'without'} equipment; "
           "win rate % / mean fight seconds; '-' not recruited yet")
-    print(f"{'#':>3} {'lvl':>4}  " + "".join(f"{h:>14}" for h in heroes) + "  bosses")
+    bosses = {m: sorted({k for wave in make_data.missions()[m][3] for k, _ in wave if k in make_data.BOSSES})
+              for m in missions}
+    if args.markdown:
+        print("\n| # | level | " + " | ".join(heroes) + " | bosses |")
+        print("|---:|---:|" + "---:|" * len(heroes) + "---|")
+    else:
+        print(f"{'#':>3} {'lvl':>4}  " + "".join(f"{h:>14}" for h in heroes) + "  bosses")
     for m in missions:
         cells = []
         for h in heroes:
             e = results.get((h, m))
-            cells.append(f"{'-':>14}" if not e else f"{e['rate']:>5.0f}% {sum(e['seconds']) / len(e['seconds']):>6.1f}s")
-        waves = make_data.missions()[m][3]
-        bosses = sorted({k for wave in waves for k, _ in wave if k in make_data.BOSSES})
-        print(f"{m:>3} {levels[m]:>4}  " + "".join(cells) + "  " + ", ".join(bosses))
+            cells.append("-" if not e else f"{e['rate']:.0f}% {sum(e['seconds']) / len(e['seconds']):.0f}s")
+        if args.markdown:
+            print(f"| {m} | {levels[m]} | " + " | ".join(cells) + " | " + ", ".join(bosses[m]) + " |")
+        else:
+            print(f"{m:>3} {levels[m]:>4}  " + "".join(f"{c:>14}" for c in cells) + "  " + ", ".join(bosses[m]))
+    print()
+    for line in checks(results, missions, bosses):
+        print(line)
     chart(args.chart, results, missions)
     print(f"chart: {args.chart}")
+
+
+def checks(results, missions, bosses):
+    """The aims of the tuning, each said as kept or broken: a new warrior wins the first
+    mission, no mission is lost by every hero at the expected level, and each boss mission
+    is the hardest of its band (the missions after the previous boss mission up to it),
+    hardness being the mean win rate of the heroes a player has, the longer fight on a tie."""
+    out = []
+    first = results.get(("Falgrim", 0))
+    if first:
+        out.append(f"{'ok ' if first['rate'] == 100 else 'NO '} a new warrior wins mission 0 ({first['rate']:.0f}%)")
+    walls = [m for m in missions if all(r["wins"] == 0 for (h, n), r in results.items() if n == m)]
+    out.append(f"{'NO ' if walls else 'ok '} missions every hero loses: {', '.join(map(str, walls)) or 'none'}")
+
+    def hardness(m):
+        cells = [r for (h, n), r in results.items() if n == m]
+        rate = sum(r["rate"] for r in cells) / len(cells)
+        seconds = sum(sum(r["seconds"]) / len(r["seconds"]) for r in cells) / len(cells)
+        return (-rate, seconds)
+    start = min(missions)
+    for m in missions:
+        if not bosses[m]:
+            continue
+        band = [n for n in missions if start <= n <= m]
+        hardest = max(band, key=hardness)
+        out.append(f"{'ok ' if hardest == m else 'NO '} boss mission {m} is the hardest of {band[0]}-{m}"
+                   + ("" if hardest == m else f" (mission {hardest} is harder)"))
+        start = m + 1
+    return out
 
 
 if __name__ == "__main__":

@@ -518,7 +518,7 @@ MISSIONS = [
     # ones a warrior or a rogue can hurt: nobody else can have joined yet.
     ("Forest", "Easy", ["Goblin", "Goblin Goblin"]),
     ("Forest", "Easy", ["Goblin Plague", "Goblin+ Goblin+"]),
-    ("Forest", "Easy", ["Goblin Goblin", "Plague Goblin+", "OrcWarriorBoss+"]),
+    ("Forest", "Easy", ["Goblin", "Plague Goblin", "OrcWarriorBoss"]),
     ("Forest", "Easy", ["Goblin Spider", "Spider Goblin", "BlackGoblin+"]),
     ("Forest", "Easy", ["Spider Spider+", "GoblinMage Goblin", "BlackGoblin BlackGoblin"]),
     ("Forest", "Easy", ["BlackGoblin GoblinMage", "Spider Spider Plague", "BlackGoblin+ GoblinMage+"]),
@@ -531,7 +531,7 @@ MISSIONS = [
     # The desert: the orc war bands, and the stone golem of the ruins once a mage can come
     # (it shrugs off the warrior's and the rogue's blows).
     ("Desert", "Medium", ["OrcScout OrcScout", "OrcWarrior OrcWarrior", "OrcHunter OrcScout OrcScout"]),
-    ("Desert", "Medium", ["OrcWarrior OrcHunter", "OrcScout OrcScout OrcHunter", "OrcWarrior OrcWarrior OrcShaman"]),
+    ("Desert", "Medium", ["OrcWarrior OrcHunter", "OrcScout OrcScout OrcHunter", "OrcWarrior OrcShaman"]),
     ("Desert", "Medium", ["OrcHunter OrcHunter", "OrcWarrior OrcShaman OrcScout", "OrcWarrior+ OrcWarrior+",
                           "OrcHunterBoss++"]),
     ("Desert", "Medium", ["OrcShaman OrcWarrior OrcWarrior", "OrcHunter OrcHunter OrcScout", "OrcShaman OrcShaman",
@@ -563,19 +563,19 @@ MISSIONS = [
     ("IceMap", "Hard", ["Skeleton Skeleton Skeleton", "SkeletonMage SkeletonMage Death", "Death Death Skeleton",
                         "Skeleton+ SkeletonMage+ Death+", "IceGolemBoss++"]),
     ("IceMap", "Hard", ["OrcWarrior OrcWarrior OrcHunter", "Skeleton Skeleton SkeletonMage SkeletonMage",
-                        "Death Death", "OrcShaman+ OrcShaman+ OrcWarrior+", "Skeleton+ Skeleton+ Death+ Death+"]),
+                        "Death Death", "OrcShaman+ OrcShaman+ OrcWarrior+", "Skeleton+ Skeleton+ Death+"]),
     ("IceMap", "Hard", ["SkeletonMage SkeletonMage Skeleton", "Death Death SkeletonMage",
                         "OrcWarrior OrcHunter OrcShaman OrcShaman", "Skeleton+ Skeleton+ Skeleton+ Death+",
-                        "Death+ Death+ SkeletonMage+"]),
+                        "Death+ SkeletonMage+"]),
     ("IceMap", "Hard", ["Skeleton Skeleton Death", "OrcWarrior OrcWarrior OrcShaman OrcHunter",
                         "SkeletonMage SkeletonMage Death", "Death+ Death+ Skeleton+ Skeleton+",
                         "OrcWarrior+ OrcWarrior+ OrcShaman+ OrcShaman+", "SkeletonMage+ Death+ Death+"]),
     ("IceMap", "Hard", ["Death Death Skeleton", "SkeletonMage SkeletonMage SkeletonMage Skeleton",
-                        "OrcWarrior OrcWarrior OrcHunter OrcHunter", "Death+ Death+ SkeletonMage+ Skeleton+",
-                        "OrcShaman+ OrcShaman+ OrcWarrior+ OrcWarrior+", "Death+ Death+ Death+"]),
+                        "OrcWarrior OrcWarrior OrcHunter OrcHunter", "Death Death SkeletonMage+ Skeleton+",
+                        "OrcShaman+ OrcShaman+ OrcWarrior+ OrcWarrior+", "Death+ Death+"]),
     ("IceMap", "Hard", ["OrcWarrior OrcWarrior OrcShaman", "Death Death SkeletonMage SkeletonMage",
                         "Skeleton+ Skeleton+ Death+ Death+", "OrcWarrior+ OrcShaman+ OrcHunter+ OrcHunter+",
-                        "OrcWarriorBoss+", "OrcShamanBoss++"]),
+                        "OrcWarriorBoss++ Death+", "OrcShamanBoss+++ OrcShaman+ OrcShaman+"]),
 ]
 
 # Reference figures of the enemy kinds (base health before the level bonus of 8 per level,
