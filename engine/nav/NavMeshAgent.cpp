@@ -18,6 +18,11 @@ namespace {
 constexpr float kTeleportDistance = 1e-3f;
 constexpr float kAdjustDistance = 1.0f;   // destination moves shorter than this bend the path
 constexpr float kDeferDistance = 1.5f;    // ... or wait for the path being computed
+// The last stretch to an agent standing at the goal, beyond the stopping distance and both
+// radii, that is walked straight: avoiding or keeping apart from the very agent being walked
+// up to would brake the walker to a crawl on its last metre.
+constexpr float kClosingStretch = 1.5f;
+constexpr float kAtGoalSlack = 0.25f;     // an agent this far outside its radius still stands at the goal
 
 bool isPending(unsigned char state) {
     return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
@@ -76,8 +81,9 @@ void NavMeshAgent::applyParameters() {
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 2.0f;
+    // Overlaps are still resolved while closing in, so nobody walks into another.
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    (avoidance_ ? DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION : 0);
+                    (avoidance_ && !run_.closing ? DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION : 0);
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = 0;
     crowd.updateAgentParameters(run_.index, &p);
@@ -108,6 +114,7 @@ bool NavMeshAgent::place(NavWorld& world, Vec3 position) {
     run_.world = &world;
     run_.index = index;
     run_.arrived = false;
+    run_.closing = false;
     applyParameters();
     transform().setPosition(toVec(nearest));
     run_.written = transform().position();
@@ -130,6 +137,7 @@ void NavMeshAgent::detach(NavWorld* world) {
     run_.hasDestination = false;
     run_.deferred = false;
     run_.arrived = false;
+    run_.closing = false;
     run_.triedOnce = false;
 }
 
@@ -165,6 +173,33 @@ void NavMeshAgent::beforeStep(NavWorld& world) {
         run_.deferred = false;
         submit();
     }
+    const bool closing = avoidance_ && closingOnAgentAtGoal(world);
+    if (closing != run_.closing) {
+        run_.closing = closing;
+        applyParameters();
+    }
+}
+
+bool NavMeshAgent::closingOnAgentAtGoal(const NavWorld& world) const {
+    if (!run_.hasDestination || run_.arrived) return false;
+    dtCrowd& crowd = world.crowd();
+    const dtCrowdAgent* self = crowd.getAgent(run_.index);
+    const float ownRadius = self->params.radius;
+    const float gx = run_.destination.x - self->npos[0], gz = run_.destination.z - self->npos[2];
+    const float toGoal = std::sqrt(gx * gx + gz * gz);
+    // Only a straight last stretch: round a corner the others are still walked around.
+    if (self->ncorners != 1 || !(self->cornerFlags[0] & DT_STRAIGHTPATH_END)) return false;
+    const float reach = stoppingDistance_ + ownRadius + world.settings().maxAgentRadius + kClosingStretch;
+    if (toGoal > reach) return false;
+    for (int i = 0; i < crowd.getAgentCount(); ++i) {
+        const dtCrowdAgent* other = crowd.getAgent(i);
+        if (i == run_.index || !other->active) continue;
+        const float ox = other->npos[0] - run_.destination.x, oz = other->npos[2] - run_.destination.z;
+        const float atGoal = other->params.radius + kAtGoalSlack;
+        if (ox * ox + oz * oz > atGoal * atGoal) continue;
+        return toGoal <= stoppingDistance_ + ownRadius + other->params.radius + kClosingStretch;
+    }
+    return false;
 }
 
 void NavMeshAgent::afterStep(NavWorld& world, float dt) {

@@ -85,9 +85,11 @@ private:
         Vec3 destination;
         bool deferred = false;   // a new destination waits for the pending path
         bool arrived = false;    // held still within the stopping distance
+        bool closing = false;    // walking up to the agent standing at its goal
     };
 
     void applyParameters();
+    bool closingOnAgentAtGoal(const NavWorld& world) const;
     bool place(NavWorld& world, Vec3 position);
     void submit();
     float pathLength() const;

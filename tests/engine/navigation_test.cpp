@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/core/Log.h"
@@ -210,6 +211,64 @@ TEST_F(NavTest, ACrowdHasRoomForItsNumberOfAgentsOnly) {
     c.setEnabled(false);
     c.setEnabled(true);
     EXPECT_TRUE(c.isOnNavMesh());
+}
+
+// The standing agent at the goal is what the walker means to reach, not something in its
+// way: it walks up at full speed to its stopping distance. Agents beside the way are still
+// walked around, and several closing on one agent spread round it without overlapping.
+TEST_F(NavTest, AnAgentWalksUpToTheAgentItChasesAtFullSpeed) {
+    ground(30, 30);
+    auto& target = agent("Target", {0, 0, 0}, R"({"radius": 0.35})");
+    auto& walker = agent("Walker", {-8, 0, 0}, R"({"radius": 0.45, "speed": 3.5, "acceleration": 12, "stoppingDistance": 1})");
+    eng().frame();
+    float slowest = 100;
+    int frames = 0;
+    for (; frames < 60 * 6; ++frames) {
+        walker.setDestination(target.transform().position());
+        eng().frame();
+        const float d = flatDistance(walker.transform().position(), target.transform().position());
+        if (walker.remainingDistance() <= walker.stoppingDistance() + 0.05f) break;
+        if (d < 3.0f && d > 1.2f) slowest = std::min(slowest, walker.velocity().length());
+    }
+    EXPECT_GT(slowest, 2.5f) << "the walker slows down on its last metres";
+    EXPECT_LT(frames, static_cast<int>(60 * (7.0f / 3.5f + 0.6f))) << "reached in time";
+    EXPECT_LT(flatDistance(target.transform().position(), {0, 0, 0}), 0.2f) << "the target is not shoved aside";
+}
+
+TEST_F(NavTest, ChasersSpreadRoundTheirTargetWithoutOverlapping) {
+    ground(30, 30);
+    auto& target = agent("Target", {0, 0, 0}, R"({"radius": 0.45})");
+    std::vector<NavMeshAgent*> chasers;
+    for (int i = 0; i < 5; ++i)
+        chasers.push_back(&agent("Chaser", {-8.0f - static_cast<float>(i % 2), 0, static_cast<float>(i) - 2.0f},
+                                 R"({"radius": 0.35, "speed": 2.8, "stoppingDistance": 0.9})"));
+    eng().frame();
+    for (int f = 0; f < 60 * 8; ++f) {
+        for (NavMeshAgent* c : chasers) c->setDestination(target.transform().position());
+        eng().frame();
+    }
+    for (std::size_t i = 0; i < chasers.size(); ++i) {
+        const Vec3 p = chasers[i]->transform().position();
+        EXPECT_LT(flatDistance(p, target.transform().position()), 2.2f) << "chaser " << i << " came close";
+        EXPECT_GT(flatDistance(p, target.transform().position()), 0.7f) << "chaser " << i << " not inside the target";
+        for (std::size_t j = i + 1; j < chasers.size(); ++j)
+            EXPECT_GT(flatDistance(p, chasers[j]->transform().position()), 0.55f) << "chasers " << i << " and " << j;
+    }
+}
+
+TEST_F(NavTest, AnAgentStillWalksAroundAnotherStandingInItsWay) {
+    ground(30, 30);
+    auto& blocker = agent("Blocker", {0, 0, 0}, R"({"radius": 0.5})");
+    auto& walker = agent("Walker", {-6, 0, 0.05f}, R"({"radius": 0.45})");
+    eng().frame();
+    walker.setDestination({6, 0, 0});
+    float closest = 100;
+    for (int f = 0; f < 60 * 6; ++f) {
+        eng().frame();
+        closest = std::min(closest, flatDistance(walker.transform().position(), blocker.transform().position()));
+    }
+    EXPECT_LT(flatDistance(walker.transform().position(), {6, 0, 0}), 0.5f);
+    EXPECT_GT(closest, 0.8f) << "walked round, not through";
 }
 
 }  // namespace
