@@ -6,6 +6,8 @@
 
 namespace game {
 
+bool FarmRecord::IsSeed(ItemType kind) { return kind >= ItemType::PumpkinSeeds && kind <= ItemType::DragonHerbSeeds; }
+
 void FarmRecord::Sanitize(RecordCheck& check) {
     auto& grounds = SerializableFarmGround;
     if (check.PlotCount && grounds.size() > *check.PlotCount) {
@@ -15,12 +17,16 @@ void FarmRecord::Sanitize(RecordCheck& check) {
     }
     for (std::size_t i = 0; i < grounds.size(); ++i) {
         game::SerializableFarmGround& ground = grounds[i];
-        if (ground.Type != ItemType::None && !check.IsKnownItem(ground.Type)) {
+        if (ground.Type != ItemType::None && (!IsSeed(ground.Type) || !check.IsKnownItem(ground.Type))) {
             check.Repair(FieldAt("SerializableFarmGround", i, "Type"), EnumName(ground.Type) + " is not a known seed; plot left empty");
             ground = {};
         } else if (ground.Size < 0.0f) {
-            check.Repair(FieldAt("SerializableFarmGround", i, "Size"), std::to_string(ground.Size) + " is below 0; plot left empty");
+            check.Repair(FieldAt("SerializableFarmGround", i, "Size"), FloatText(ground.Size) + " is below 0; plot left empty");
             ground = {};
+        } else if (ground.Size > FullGrownSize) {
+            check.Repair(FieldAt("SerializableFarmGround", i, "Size"),
+                         FloatText(ground.Size) + " is above " + FloatText(FullGrownSize) + "; set to " + FloatText(FullGrownSize));
+            ground.Size = FullGrownSize;
         }
     }
 }

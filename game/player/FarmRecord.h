@@ -26,8 +26,14 @@ struct SerializableFarmGround {
 struct FarmRecord {
     std::vector<game::SerializableFarmGround> SerializableFarmGround;
 
-    // Drops entries past the last plot; an unknown seed kind or a negative size makes the plot
-    // empty.
+    // The scale of the tallest plant when full grown (corn); smaller plants stop earlier.
+    static constexpr float FullGrownSize = 1.0f;
+
+    // Whether the kind is one of the thirteen seeds a plot can grow.
+    static bool IsSeed(ItemType kind);
+
+    // Drops entries past the last plot; a kind that is not a known seed or a negative size
+    // makes the plot empty; a size above FullGrownSize is brought down to it.
     void Sanitize(RecordCheck& check);
 
     template <class V>

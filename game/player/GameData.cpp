@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <type_traits>
 #include <utility>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "game/player/LiveRecordChecks.h"
 #include "game/player/Player.h"
 #include "game/player/SaveFile.h"
+#include "game/player/SaveFiles.h"
 #include "game/player/SaveOwners.h"
 #include "game/player/SlotRecords.h"
 #include "game/tutorial/TutorialFlags.h"
@@ -110,18 +112,23 @@ void LoadTutorial() {
         TutorialFlags::Instance() = *loaded;
 }
 
-void LoadHeroes() {
+// False when the heroes file is there but could not be read: then who has been recruited is
+// not known, and the team record is taken as it stands.
+bool LoadHeroes() {
     const std::string_view name = GameData::HeroesOutputPath;
     RecordCheck check = ContentCheck(name);
     HeroesSave& record = HeroesSave::Instance();
     auto loaded = Read(name, record, check, [](HeroesSave& r, RecordCheck& c) { r.Sanitize(c); });
-    if (!loaded) return;
+    if (!loaded) return !engine::fileExists(SaveFilePath(name));
     record = std::move(*loaded);
     Apply(name, [&] { HeroesSave::SetLoadedHeroes(record.HeroesList); });
+    return true;
 }
 
-void LoadTeam() {
+// The team record; `recruited` says which heroes may stand in the team.
+void LoadTeam(std::function<bool(HeroType)> recruited) {
     RecordCheck check = ContentCheck(GameData::TeamOutputPath);
+    check.HeroRecruited = std::move(recruited);
     auto loaded = Read(GameData::TeamOutputPath, Team::Instance(), check, SanitizeTeam);
     if (!loaded) return;
     Team::Instance().ActiveHero = loaded->ActiveHero;
@@ -263,7 +270,10 @@ void GameData::update() {
     GameEventManager::Dispatch(Event::RequestSaveData);
 }
 
-void GameData::LoadTeamRecord() { LoadTeam(); }
+void GameData::LoadTeamRecord() {
+    // Before a fight started from the command line the heroes are not loaded yet: ask their file.
+    LoadTeam(RecruitedInHeroesFile(SaveFilePath(HeroesOutputPath)));
+}
 
 bool GameData::CanSave() const {
     if (mLoadedInScene) return true;
@@ -325,10 +335,17 @@ void GameData::Load() {
         return;
     }
     LoadTutorial();
-    LoadHeroes();
+    const bool recruitedKnown = LoadHeroes();
     LoadSlots(InventoryOutputPath, InventorySave::Instance(), SaveOwners::Current().Inventory());
     if (scene == kCity) {
-        LoadTeam();
+        // After the heroes: only a recruited hero takes his place in the team.
+        std::function<bool(HeroType)> recruited;
+        if (recruitedKnown)
+            recruited = [](HeroType hero) {
+                const Hero* live = Hero::Get(hero);
+                return live != nullptr && live->Bought;
+            };
+        LoadTeam(std::move(recruited));
         LoadFarm();
         LoadSlots(WarehouseOutputPath, WarehouseSave::Instance(), SaveOwners::Current().Warehouse());
         LoadStation(AlchemyPanelOutputPath, AlchemyPanelSave::Instance(), SaveOwners::Current().AlchemySlots(),

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/core/EnumNames.h"
+#include "game/core/ItemData.h"
+#include "game/core/SlotType.h"
 #include "game/heroes/Hero.h"
 
 namespace game {
@@ -13,6 +15,15 @@ namespace {
 constexpr int kSkillSlots = 3;
 constexpr int kLowestSkillLevel = -1;
 constexpr int kHighestSkillLevel = 2;
+
+// Far above any level a hero reaches; keeps the statistics derived from the level in range.
+constexpr int kHighestHeroLevel = 1000;
+
+// The kind of each of the ten equipment entries: the order of the equipment panel's slots.
+constexpr SlotType kEquipmentSlotKinds[] = {SlotType::Head,      SlotType::Chest, SlotType::Hands, SlotType::Legs,
+                                            SlotType::Neck,      SlotType::Shoulders, SlotType::Ring, SlotType::Boots,
+                                            SlotType::Weapon,    SlotType::Belt};
+static_assert(std::size(kEquipmentSlotKinds) == Hero::EquipmentSlots);
 
 bool IsHero(HeroType type) { return type >= HeroType::Falgrim && type < HeroType::Count; }
 
@@ -79,8 +90,14 @@ void HeroesSave::Sanitize(RecordCheck& check) {
         } else {
             for (std::size_t e = 0; e < entry.Equipment.size(); ++e) {
                 ItemType& kind = entry.Equipment[e];
-                if (kind != ItemType::None && !check.IsKnownItem(kind)) {
-                    check.Repair(FieldAt(FieldAt("HeroesList", i, "Equipment"), e), EnumName(kind) + " is not a known item; slot left empty");
+                if (kind == ItemType::None) continue;
+                const std::string at = FieldAt(FieldAt("HeroesList", i, "Equipment"), e);
+                if (!check.IsKnownItem(kind)) {
+                    check.Repair(at, EnumName(kind) + " is not a known item; slot left empty");
+                    kind = ItemType::None;
+                } else if (const ItemData* data = check.FindItem(kind); data != nullptr && data->Slot != kEquipmentSlotKinds[e]) {
+                    check.Repair(at, EnumName(kind) + " is worn " + (data->Slot == SlotType::None ? std::string("nowhere") : "in the " + EnumName(data->Slot) + " slot") +
+                                         ", not in the " + EnumName(kEquipmentSlotKinds[e]) + " slot; slot left empty");
                     kind = ItemType::None;
                 }
             }
@@ -89,9 +106,20 @@ void HeroesSave::Sanitize(RecordCheck& check) {
             check.Repair(FieldAt("HeroesList", i, "Level"), std::to_string(entry.Level) + " is below 1; set to 1");
             entry.Level = 1;
         }
+        if (entry.Level > kHighestHeroLevel) {
+            check.Repair(FieldAt("HeroesList", i, "Level"), std::to_string(entry.Level) + " is above " + std::to_string(kHighestHeroLevel) +
+                                                                "; set to " + std::to_string(kHighestHeroLevel));
+            entry.Level = kHighestHeroLevel;
+        }
+        // A full bar (the level's need) is the most a hero holds: the next gain levels him up.
+        const float need = static_cast<float>(entry.Level * Hero::ExpMultiplier);
         if (entry.Experience < 0.0f) {
             check.Repair(FieldAt("HeroesList", i, "Experience"), std::to_string(entry.Experience) + " is below 0; set to 0");
             entry.Experience = 0.0f;
+        } else if (entry.Experience > need) {
+            check.Repair(FieldAt("HeroesList", i, "Experience"), FloatText(entry.Experience) + " is more than level " +
+                                                                     std::to_string(entry.Level) + " needs; set to " + FloatText(need));
+            entry.Experience = need;
         }
         kept.push_back(std::move(entry));
     }

@@ -18,9 +18,13 @@ void KeepInRange(int& value, int low, int high, const char* field, RecordCheck& 
 }
 
 void NotNegative(int& value, const char* field, RecordCheck& check) {
-    if (value >= 0) return;
-    check.Repair(field, std::to_string(value) + " is below 0; set to 0");
-    value = 0;
+    if (value < 0) {
+        check.Repair(field, std::to_string(value) + " is below 0; set to 0");
+        value = 0;
+    } else if (value > MostCount) {
+        check.Repair(field, std::to_string(value) + " is above " + std::to_string(MostCount) + "; set to " + std::to_string(MostCount));
+        value = MostCount;
+    }
 }
 
 }  // namespace
@@ -57,9 +61,14 @@ void SanitizePlayer(Player& player, RecordCheck& check) {
 
 void SanitizeTeam(Team& team, RecordCheck& check) {
     const HeroType hero = team.ActiveHero;
-    if (hero == HeroType::None || (hero >= HeroType::Falgrim && hero < HeroType::Count)) return;
-    check.Repair("ActiveHero", EnumName(hero) + " is no hero; set to 6 (None)");
-    team.ActiveHero = HeroType::None;
+    if (hero == HeroType::None) return;
+    if (hero < HeroType::Falgrim || hero >= HeroType::Count) {
+        check.Repair("ActiveHero", EnumName(hero) + " is no hero; set to 6 (None)");
+        team.ActiveHero = HeroType::None;
+    } else if (check.HeroRecruited && !check.HeroRecruited(hero)) {
+        check.Repair("ActiveHero", EnumName(hero) + " has not been recruited; set to 6 (None)");
+        team.ActiveHero = HeroType::None;
+    }
 }
 
 }  // namespace game

@@ -9,10 +9,15 @@
 namespace game {
 
 // An unknown language becomes English; licences that name no licence, or repeat one, are
-// dropped; craft levels are brought into 0..100 and negative counters to 0.
+// dropped; craft levels are brought into 0..100 and counters into 0..MostCount.
 void SanitizePlayer(Player& player, RecordCheck& check);
 
-// An active hero that names no hero becomes None.
+// Gold, diamonds and counters above this are brought down to it: far more than a player ever
+// gathers, and small enough that adding to them cannot overflow.
+inline constexpr int MostCount = 1'000'000'000;
+
+// An active hero that names no hero, or one never recruited (when the check knows), becomes
+// None.
 void SanitizeTeam(Team& team, RecordCheck& check);
 
 }  // namespace game

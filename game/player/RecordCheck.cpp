@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/storage/JsonRecord.h"
 #include "game/core/EnumNames.h"
 #include "game/core/ItemData.h"
 
@@ -24,6 +25,12 @@ bool RecordCheck::IsKnownRecipe(ItemType kind) const {
 
 void RecordCheck::Repair(const std::string& field, const std::string& what) {
     mRepairs.push_back(mFile + ": " + field + " " + what);
+}
+
+std::string FloatText(float value) {
+    std::string text;
+    engine::json_detail::appendFloat(text, value);
+    return text;
 }
 
 std::string FieldAt(const std::string& list, std::size_t index, const char* field) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/HeroType.h"
 #include "game/core/ItemType.h"
 
 namespace game {
@@ -26,6 +27,8 @@ public:
     std::function<const ItemData*(ItemType)> ItemRecord;
     // Whether a recipe kind has a combination at its station. Unset: every known kind.
     std::function<bool(ItemType)> RecipeKnown;
+    // Whether a hero has been recruited, for the team record; unset: not checked.
+    std::function<bool(HeroType)> HeroRecruited;
     // The number of slots of the panel a slot record is loaded into, or of the farm's plots;
     // unset when the live owner is not at hand (then positions are checked only for sign).
     std::optional<std::size_t> SlotCount;
@@ -45,6 +48,9 @@ private:
     std::string mFile;
     std::vector<std::string> mRepairs;
 };
+
+// A float as the save file writes it (0.35, 1e+30), for the repair notes.
+std::string FloatText(float value);
 
 // "List[3].ItemType" style names for the repair notes.
 std::string FieldAt(const std::string& list, std::size_t index, const char* field = nullptr);

@@ -1,11 +1,16 @@
 #include "game/player/SaveFiles.h"
 
+#include <algorithm>
+#include <exception>
+#include <vector>
+
 #include "engine/storage/JsonRecord.h"
 #include "game/heroes/Team.h"
 #include "game/player/FarmRecord.h"
 #include "game/player/HeroesSave.h"
 #include "game/player/LiveRecordChecks.h"
 #include "game/player/Player.h"
+#include "game/player/SaveFile.h"
 #include "game/player/SlotRecords.h"
 #include "game/tutorial/TutorialFlags.h"
 
@@ -36,6 +41,23 @@ void CheckSaveRecord(SaveFileId id, std::string_view json, RecordCheck& check) {
         case SaveFileId::CraftPanel:
             return Check<SlotRecord>(json, check, [](SlotRecord& r, RecordCheck& c) { r.Sanitize(c, true); });
     }
+}
+
+std::function<bool(HeroType)> RecruitedInHeroesFile(const std::filesystem::path& file) {
+    std::vector<HeroType> recruited;
+    try {
+        if (engine::fileExists(file)) {
+            HeroesSave record;
+            DeserializeFromJsonOverwrite(record, file);
+            RecordCheck quiet(file.filename().string());
+            record.Sanitize(quiet);
+            for (const HeroValues& hero : record.HeroesList)
+                if (hero.Bought) recruited.push_back(hero.HeroType);
+        }
+    } catch (const std::exception&) {
+        return {};  // not known
+    }
+    return [recruited](HeroType hero) { return std::find(recruited.begin(), recruited.end(), hero) != recruited.end(); };
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "game/player/GameData.h"
@@ -33,5 +35,10 @@ inline constexpr std::array<SaveFileInfo, 9> kSaveFiles{{
 // the repairs the game would make are noted in `check`. Throws engine::JsonError when the text
 // cannot be read as that record at all.
 void CheckSaveRecord(SaveFileId id, std::string_view json, RecordCheck& check);
+
+// Whether a hero is recruited according to the heroes file (nobody, when the file is missing),
+// for checking the team record without the live heroes; empty (not known) when the file is
+// there but would not load, as the game then takes the team record as it stands.
+std::function<bool(HeroType)> RecruitedInHeroesFile(const std::filesystem::path& file);
 
 }  // namespace game

@@ -76,6 +76,29 @@ printf '%s' '{"ActiveHero":9}' >"$work/team.json"
 "$tool" check "$work/data" >"$work/check" 2>&1 && fail "check passed ActiveHero 9"
 grep -q "ActiveHero 9 is no hero" "$work/check" || fail "check does not name the bad field: $(cat "$work/check")"
 
+# Values that fit their field but not the game: the tool names each repair the game would make.
+# (The heroes file is a new game's: nobody recruited.)
+cp "$work/heroes.before" "$work/data/Heroes.json"
+bad_value() {  # FILE JSON REPAIR
+  cp "$work/data/$1" "$work/$1.good"
+  printf '%s' "$2" >"$work/bad.json"
+  "$tool" encode "$work/bad.json" >"$work/data/$1"
+  "$tool" check "$work/data" >"$work/check" 2>&1 && fail "check passed $1 holding $2"
+  grep -qF "  $1: $3" "$work/check" || fail "check does not say '$1: $3': $(cat "$work/check")"
+  cp "$work/$1.good" "$work/data/$1"
+}
+printf '%s' '{"ActiveHero":6}' >"$work/team.json"
+"$tool" encode "$work/team.json" >"$work/data/Team.json"
+bad_value Team.json '{"ActiveHero":1}' "ActiveHero Belilo has not been recruited; set to 6 (None)"
+heroes_neck=$(printf '%s' "$heroes" | sed 's/"Equipment":\[1007,/"Equipment":[300,/')
+bad_value Heroes.json "$heroes_neck" "HeroesList[0].Equipment[0] LightNeck is worn in the Neck slot, not in the Head slot; slot left empty"
+bad_value Farming.json '{"SerializableFarmGround":[{"Type":76,"Size":0.2}]}' "SerializableFarmGround[0].Type SmallHealthPotion is not a known seed; plot left empty"
+bad_value Farming.json '{"SerializableFarmGround":[{"Type":16,"Size":1e30}]}' "SerializableFarmGround[0].Size 1e+30 is above 1.0; set to 1.0"
+printf '%s' '{"List":[{"ID":0,"ItemType":16,"Count":1e30}]}' >"$work/bad.json"
+"$tool" encode "$work/bad.json" >"$work/data/Inventory.json"
+"$tool" check "$work/data" >"$work/check" 2>&1 && fail "check passed a count of 1e30"
+grep -q "^Inventory.json: would NOT load" "$work/check" || fail "check does not refuse a count of 1e30: $(cat "$work/check")"
+
 # Stopped by SIGTERM, SIGINT or SIGHUP, the game saves as on a quit: the village's files appear
 # beside the saved player record, whose gold comes back unchanged.
 for sig in TERM INT HUP; do

@@ -83,12 +83,12 @@ private:
     Village& v_;
 };
 
-// Items: PumpkinSeeds 16 and SmallHealthPotion 76 stack, HeavyAxe 451 does not; recipe 500
-// brews at the cauldron, 530 is forged at the anvil.
+// Items: PumpkinSeeds 16 and SmallHealthPotion 76 stack, HeavyAxe 451 (a weapon) does not;
+// LightNeck 300 is worn at the neck; recipe 500 brews at the cauldron, 530 is forged at the anvil.
 inline void WriteSaveContent(const gametest::TempContent& dir) {
     dir.write("Data/Items/A.json",
-              R"({"Data":[{"Type":16,"Stackable":true},{"Type":76,"Stackable":true},{"Type":451,"Stackable":false},)"
-              R"({"Type":500,"Stackable":false},{"Type":530,"Stackable":false}]})");
+              R"({"Data":[{"Type":16,"Stackable":true},{"Type":76,"Stackable":true},{"Type":451,"Stackable":false,"Slot":8},)"
+              R"({"Type":300,"Stackable":false,"Slot":4},{"Type":500,"Stackable":false},{"Type":530,"Stackable":false}]})");
     dir.write("Data/CombinationAlchemy.json", R"({"List":[{"Recipe":500,"ResultItem":501}]})");
     dir.write("Data/CombinationCrafting.json", R"({"List":[{"Recipe":530,"ResultItem":531}]})");
 }

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     if (seeds == nullptr || potion == nullptr) return 1;
     for (int n = game::Player::Instance().Gold + 1;; ++n) {
         game::Player::Instance().Gold = n;
-        game::Hero::HeroesList[0]->Experience = static_cast<float>(n);
+        game::Hero::HeroesList[0]->Experience = static_cast<float>(n % 30);  // below a level-1 hero's need
         const int count = 1 + n % 20;
         village.inventory.SetSlot(static_cast<std::size_t>(n % 20), *seeds, count);
         village.warehouse.SetSlot(0, *potion, count);

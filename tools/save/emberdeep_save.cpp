@@ -25,9 +25,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Aes.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/TextFile.h"
+#include "game/core/Content.h"
 #include "game/player/RecordCheck.h"
 #include "game/player/SaveFiles.h"
 
@@ -108,14 +111,22 @@ int run(std::string_view command, const std::string& file) {
 }
 
 // One line per save file; the repairs the game would make follow on lines of their own.
-// Positions in the panels and item kinds are checked against the enumerations only: the game
-// itself also checks them against the scene's slots and the item table.
+// Item kinds, worn items and station recipes are checked against the installed game's item
+// table when its content is found (against the enumerations otherwise); positions in the
+// panels only for sign, as the scene's slots are not at hand. The team's hero must be one the
+// heroes file has recruited.
 int check(const std::filesystem::path& folder) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
         std::cerr << "emberdeep-save: " << folder.string() << ": not a folder\n";
         return kBadInput;
     }
+    engine::Log::setEchoToStderr(false);  // the content's own log lines are not the answer
+    engine::Engine content;
+    game::Content::Init();
+    const bool haveItems = !game::Content::ItemData.empty();
+    if (!haveItems) std::cout << "(the game's content was not found: item kinds are checked by number only)\n";
+    const auto recruited = game::RecruitedInHeroesFile(folder / (game::GameData::HeroesOutputPath + 1));
     bool sound = true;
     for (const game::SaveFileInfo& info : game::kSaveFiles) {
         const std::string name(info.Name.substr(1));
@@ -126,6 +137,11 @@ int check(const std::filesystem::path& folder) {
         }
         std::string reason;
         game::RecordCheck record(name);
+        if (haveItems) {
+            record.ItemRecord = [](game::ItemType kind) { return game::Content::GetItemData(kind); };
+            record.RecipeKnown = [](game::ItemType kind) { return game::Content::GetCombinationItem(kind) != nullptr; };
+        }
+        record.HeroRecruited = recruited;
         try {
             game::CheckSaveRecord(info.Id, engine::AES::Decrypt(engine::readTextFile(file)), record);
         } catch (const engine::StorageError& e) {

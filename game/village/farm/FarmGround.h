@@ -31,6 +31,8 @@ public:
 
     ItemType Type() const { return mData ? mData->Type : ItemType::None; }
     float Size() const;
+    // The scale at which the growing seeds are ripe.
+    float FullSize() const { return mMaxSize; }
     bool IsReady() const;
 
     // The seeds' material and, per kind, the full-grown size and the meshes shown.
