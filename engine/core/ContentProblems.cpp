@@ -15,6 +15,11 @@ ContentProblems::Context*& innermost() {
     return context;
 }
 
+ContentProblems::ComponentScope*& loadingComponent() {
+    static ContentProblems::ComponentScope* scope = nullptr;
+    return scope;
+}
+
 }  // namespace
 
 void ContentProblems::report(std::string_view message, LogLevel level) {
@@ -33,6 +38,17 @@ ContentProblems::Context::Context(std::string where) : where_(std::move(where)),
 }
 
 ContentProblems::Context::~Context() { innermost() = outer_; }
+
+ContentProblems::ComponentScope::ComponentScope(std::string type) : type_(std::move(type)), outer_(loadingComponent()) {
+    loadingComponent() = this;
+}
+
+ContentProblems::ComponentScope::~ComponentScope() { loadingComponent() = outer_; }
+
+std::string_view ContentProblems::currentComponent() {
+    const ComponentScope* scope = loadingComponent();
+    return scope != nullptr ? std::string_view(scope->type_) : std::string_view();
+}
 
 ContentProblems::Collector::Collector() : previous_(current()) { current() = this; }
 

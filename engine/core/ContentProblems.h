@@ -33,6 +33,24 @@ public:
         Context* outer_ = nullptr;
     };
 
+    // While it lives, a field of a component that cannot be read (readField) is reported as
+    // a problem of the component `type` ("Component Enemy: \"Health\" must be ..."). Templates
+    // hold one around each component's load.
+    class ComponentScope {
+    public:
+        explicit ComponentScope(std::string type);
+        ~ComponentScope();
+        ComponentScope(const ComponentScope&) = delete;
+        ComponentScope& operator=(const ComponentScope&) = delete;
+
+    private:
+        friend class ContentProblems;
+        std::string type_;
+        ComponentScope* outer_ = nullptr;
+    };
+    // The component being loaded, or empty.
+    static std::string_view currentComponent();
+
     // Gathers every problem reported while it lives (an inner collector takes over until it ends).
     class Collector {
     public:

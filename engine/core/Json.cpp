@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/ContentProblems.h"
+
 namespace engine {
 
 bool readVec2(const Json& j, Vec2& out) {
@@ -35,6 +37,24 @@ bool readColor(const Json& j, Color& out) {
         if (!v.is_number()) return false;
     out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
     return true;
+}
+
+void reportFieldType(const char* name, const char* expected, const Json& found) {
+    // Other readers (materials, graphs, clips) check their files themselves.
+    const std::string_view component = ContentProblems::currentComponent();
+    if (component.empty()) return;
+    std::string text = "Component ";
+    text += component;
+    text += ": \"";
+    text += name;
+    text += "\" must be ";
+    text += expected;
+    std::string shown = found.dump();
+    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    text += ", not ";
+    text += shown;
+    text += "; the default is kept";
+    ContentProblems::report(text);
 }
 
 }  // namespace engine

@@ -84,6 +84,7 @@ void addComponents(GameObject& object, const Json& list) {
             if (en->is_boolean()) target->setEnabled(en->get<bool>());
             else problem("Component " + type + ": \"enabled\" must be true or false");
         }
+        ContentProblems::ComponentScope scope(type);
         target->load(entry);
     }
 }

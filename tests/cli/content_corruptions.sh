@@ -107,6 +107,11 @@ check truncated-animator "Content: Broken content file .*/Animators/Villager.jso
 corrupt children-not-an-array "
 g = J('Objects/Puff.json'); g['children'] = {'name': 'Smoke'}; W('Objects/Puff.json', g)"
 check children-not-an-array 'Content: "children" must be an array \(in Objects/Puff, object .*\)'
+corrupt wrong-type-component-fields "
+g = J('Objects/Enemy/Goblin.json'); e = [c for c in g['components'] if c['type'] == 'Enemy'][0]
+e['Health'] = 'lots'; e['CritChance'] = 1e30; W('Objects/Enemy/Goblin.json', g)"
+check wrong-type-component-fields 'Content: Component Enemy: "Health" must be a whole number, not "lots"; the default is kept \(in Objects/Enemy/Goblin, object .*\)'
+check wrong-type-component-fields 'Content: Component Enemy: "CritChance" must be a whole number, not 1e\+30; the default is kept \(in Objects/Enemy/Goblin, object .*\)'
 
 # A windowed run (SDL's offscreen driver stands in for a display) refuses to start the same
 # way; skipped where even the shipped content cannot open a window.

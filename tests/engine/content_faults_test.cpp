@@ -1,12 +1,14 @@
 // Hostile content is refused where it is read and built, named as a content problem, and
 // never takes the stack down: over-deep files, template trees that only grow deep or wide
-// through their templates, and templates that include themselves.
+// through their templates, and templates that include themselves; component fields of the
+// wrong type are named and leave the component's defaults.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include <string>
 
+#include "engine/core/ComponentTypes.h"
 #include "engine/core/ContentProblems.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -100,6 +102,77 @@ TEST_F(ContentFaults, ATemplateCycleIsNamedOnceAndNotExpanded) {
     EXPECT_EQ(collector.problems()[0], "Template cycle: Self -> Self (in Objects/Self, object Self/GameObject)");
     EXPECT_EQ(collector.problems()[1].rfind("Template cycle: Ping -> Pong -> Ping (in Objects/Ping, object Ping/Pong/", 0), 0u)
         << collector.problems()[1];
+}
+
+// A component with one field of each kind content gives.
+enum class Mood { Calm = 0, Angry = 1 };
+struct Tuned : engine::Component {
+    int health = 100;
+    float speed = 1.5f;
+    bool loud = false;
+    std::string label = "plain";
+    Mood mood = Mood::Calm;
+    engine::Vec3 offset{1, 2, 3};
+    void load(const engine::Json& props) override {
+        engine::readField(props, "health", health);
+        engine::readField(props, "speed", speed);
+        engine::readField(props, "loud", loud);
+        engine::readField(props, "label", label);
+        engine::readField(props, "mood", mood);
+        engine::readField(props, "offset", offset);
+    }
+};
+
+TEST_F(ContentFaults, AComponentFieldOfTheWrongTypeIsNamedAndKeepsItsDefault) {
+    engine::ComponentTypes::add<Tuned>("Tuned");
+    struct Case {
+        const char* fields;
+        const char* problem;  // "" when the fields are read
+    };
+    const Case cases[] = {
+        {R"("health":"lots")", R"(Component Tuned: "health" must be a whole number, not "lots"; the default is kept (in Objects/T, object T))"},
+        {R"("health":2.5)", R"("health" must be a whole number, not 2.5)"},
+        {R"("health":1e30)", R"("health" must be a whole number, not 1e+30)"},
+        {R"("health":-3000000000)", R"("health" must be a whole number, not -3000000000)"},
+        {R"("speed":"fast")", R"("speed" must be a number, not "fast")"},
+        {R"("speed":1e300)", R"("speed" must be a number, not 1e+300)"},
+        {R"("loud":1)", R"("loud" must be true or false, not 1)"},
+        {R"("label":7)", R"("label" must be a text, not 7)"},
+        {R"("mood":"Angry")", R"("mood" must be a whole number, not "Angry")"},
+        {R"("offset":[1,2])", R"("offset" must be [x, y, z], not [1,2])"},
+        {R"("health":100.0,"speed":3,"loud":true,"label":"x","mood":1,"offset":[0,0,0])", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        write("Objects/T", std::string(R"({"name":"T","components":[{"type":"Tuned",)") + c.fields + "}]}");
+        engine::Engine::get().resources().clearCache();
+        ContentProblems::Collector collector;
+        GameObject* object = engine::Templates::instantiate("T");
+        ASSERT_NE(object, nullptr);
+        const Tuned* tuned = object->getComponent<Tuned>();
+        ASSERT_NE(tuned, nullptr);
+        if (*c.problem == '\0') {
+            EXPECT_TRUE(collector.problems().empty()) << collector.problems().front();
+            EXPECT_EQ(tuned->health, 100);
+            EXPECT_EQ(tuned->speed, 3.0f);
+            EXPECT_EQ(tuned->mood, Mood::Angry);
+            continue;
+        }
+        ASSERT_EQ(collector.problems().size(), 1u);
+        EXPECT_NE(collector.problems()[0].find(c.problem), std::string::npos) << collector.problems()[0];
+        EXPECT_EQ(tuned->health, 100);
+        EXPECT_EQ(tuned->speed, 1.5f);
+        EXPECT_FALSE(tuned->loud);
+        EXPECT_EQ(tuned->label, "plain");
+        EXPECT_EQ(tuned->mood, Mood::Calm);
+        EXPECT_EQ(tuned->offset.y, 2.0f);
+    }
+    // Read outside a component's load (a data list), a wrong type is left to that reader.
+    ContentProblems::Collector collector;
+    int n = 4;
+    EXPECT_FALSE(engine::readField(engine::Json::parse(R"({"n":"x"})"), "n", n));
+    EXPECT_EQ(n, 4);
+    EXPECT_TRUE(collector.problems().empty());
 }
 
 }  // namespace
