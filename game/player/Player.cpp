@@ -31,6 +31,15 @@ Player& Player::Instance() {
     return player;
 }
 
+namespace {
+// The language chosen in the options (or taken from the save) is kept in the player record,
+// from the program's start on.
+[[maybe_unused]] const bool kKeepsLanguage = [] {
+    Language::SetChoiceKeeper([](Language::Type type) { Player::Instance().LanguageType = type; });
+    return true;
+}();
+}  // namespace
+
 int Player::mNextFarmingStep() const {
     if (Farming < 10) return 4;
     return std::clamp(Farming / 10, 4, 7);

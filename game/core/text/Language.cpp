@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/player/Player.h"
 
 namespace game {
 
@@ -42,6 +41,11 @@ Listeners& listeners() {
     return instance;
 }
 
+Language::ChoiceKeeper& choiceKeeper() {
+    static Language::ChoiceKeeper keeper;
+    return keeper;
+}
+
 std::size_t place(TranslateState key) { return static_cast<std::size_t>(static_cast<int>(key)); }
 
 const std::optional<std::string_view>* find(TranslateState key) {
@@ -71,9 +75,11 @@ void Language::Set(Type type) {
     for (const auto& [id, listener] : snapshot) {
         if (listener) listener(type);
     }
-    Player::Instance().LanguageType = type;
+    if (const ChoiceKeeper& keep = choiceKeeper()) keep(type);
     engine::Log::info("Language changed.");
 }
+
+void Language::SetChoiceKeeper(ChoiceKeeper keeper) { choiceKeeper() = std::move(keeper); }
 
 Language::Type Language::Current() { return dictionary().current; }
 

@@ -27,9 +27,14 @@ public:
 
     // Clears the dictionary and fills it with the table of `type` (a value other than the
     // three languages leaves it empty); then tells every change listener (the translated
-    // labels refresh themselves); then keeps the choice in the player record
-    // (`Player::LanguageType`, written with its next save); then logs "Language changed.".
+    // labels refresh themselves); then hands the choice to the choice keeper (the player
+    // record keeps it and writes it with its next save); then logs "Language changed.".
     static void Set(Type type);
+
+    // Who keeps the chosen language. The player record sets itself here when the program
+    // starts, so the texts need not know where the choice is saved.
+    using ChoiceKeeper = std::function<void(Type)>;
+    static void SetChoiceKeeper(ChoiceKeeper keeper);
 
     // The language of the last Set (Count before the first one).
     static Type Current();
