@@ -16,6 +16,7 @@ void SystemInput::update() {
         open->CloseControl()->click();
         return;
     }
+    if (LeaveMode && LeaveMode()) return;
     PanelQuestion* q = ManagerUI::GetPanel<PanelQuestion>();
     if (!q) return;
     Panel* under = ManagerUI::DimmedPanel();

@@ -1,6 +1,7 @@
 // The device's back key (escape on the desktop). Outside the tutorial it first closes the
 // open panel on top that has a close control, pressing that control as the player would;
-// with none open it asks whether the player wants to leave (Yes quits the game, No closes
+// with none open it leaves the mode the village is in (planting on the farm); with neither it
+// asks whether the player wants to leave (Yes quits the game, No closes
 // the question, and a panel open under the question stays modal). While the screen is
 // blocked by a long action, and during the tutorial, the key does nothing.
 #pragma once
@@ -16,6 +17,9 @@ public:
     // Whether the tutorial is running (the back key does nothing then). Set by the
     // tutorial; no tutorial means false.
     static inline std::function<bool()> TutorialIsActive;
+    // Leaves the mode the scene is in, if any, and says whether it did (the farm's planting).
+    // Set by the one who owns the mode; unset means no mode.
+    static inline std::function<bool()> LeaveMode;
 
 protected:
     void update() override;

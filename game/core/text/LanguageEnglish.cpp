@@ -353,6 +353,7 @@ constexpr LanguageEntry kEnglish[] = {
     {K::LeaveLootQuestion, "Leave the rest of the loot behind?"},
     {K::TakeAll, "Take all"},
     {K::NotEnoughGold, "You do not have enough gold."},
+    {K::NotEnoughDiamonds, "You do not have enough diamonds."},
 };
 
 }  // namespace

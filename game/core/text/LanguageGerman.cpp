@@ -370,6 +370,7 @@ constexpr LanguageEntry kGerman[] = {
     {K::LeaveLootQuestion, "Den Rest der Beute zurücklassen?"},
     {K::TakeAll, "Alles nehmen"},
     {K::NotEnoughGold, "Du hast nicht genug Gold."},
+    {K::NotEnoughDiamonds, "Du hast nicht genug Diamanten."},
 };
 
 }  // namespace

@@ -353,6 +353,7 @@ constexpr LanguageEntry kPolish[] = {
     {K::LeaveLootQuestion, "Zostawić resztę łupów?"},
     {K::TakeAll, "Weź wszystko"},
     {K::NotEnoughGold, "Nie masz wystarczająco złota."},
+    {K::NotEnoughDiamonds, "Nie masz wystarczająco diamentów."},
 };
 
 }  // namespace

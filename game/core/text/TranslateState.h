@@ -342,9 +342,10 @@ enum class TranslateState : int {
     TakeAll = 330,
     // Messages that have no key of their own above.
     NotEnoughGold = 331,
+    NotEnoughDiamonds = 332,
 };
 
-inline constexpr std::array<EnumEntry<TranslateState>, 328> kTranslateStateEntries{{
+inline constexpr std::array<EnumEntry<TranslateState>, 329> kTranslateStateEntries{{
     {TranslateState::Level, "Level"},
     {TranslateState::Options, "Options"},
     {TranslateState::Inventory, "Inventory"},
@@ -673,6 +674,7 @@ inline constexpr std::array<EnumEntry<TranslateState>, 328> kTranslateStateEntri
     {TranslateState::LeaveLootQuestion, "LeaveLootQuestion"},
     {TranslateState::TakeAll, "TakeAll"},
     {TranslateState::NotEnoughGold, "NotEnoughGold"},
+    {TranslateState::NotEnoughDiamonds, "NotEnoughDiamonds"},
 }};
 
 // Every named value in numeric order; found by EnumName / EnumFromName.

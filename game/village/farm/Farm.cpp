@@ -1,11 +1,14 @@
 #include "game/village/farm/Farm.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "game/core/Content.h"
 #include "game/core/ItemAction.h"
 #include "game/services/CameraController.h"
 #include "game/services/GameInput.h"
+#include "game/services/SystemInput.h"
 #include "game/tutorial/TutorialFlags.h"
 #include "game/village/goods/PanelInventory.h"
 
@@ -18,6 +21,13 @@ void Farm::awake() {
     std::vector<FarmGround*> plots;
     gameObject().getComponentsInChildren(plots, true);
     for (FarmGround* p : plots) mFarmGround.emplace_back(p);
+    // The back key while planting ends the planting, not the game.
+    SystemInput::LeaveMode = [] {
+        Farm* farm = Instance.get();
+        if (farm == nullptr || mSelectedSeeds == nullptr) return false;
+        farm->HideFree();
+        return true;
+    };
     // Using seeds from the inventory: the camera turns to the farm, planting begins.
     ItemAction::PlantSeeds = [](const ItemData& seeds) {
         if (Farm* farm = Instance.get()) {
@@ -28,7 +38,10 @@ void Farm::awake() {
 }
 
 void Farm::onDestroy() {
-    if (Instance.get() == this) ItemAction::PlantSeeds = nullptr;
+    if (Instance.get() == this) {
+        ItemAction::PlantSeeds = nullptr;
+        SystemInput::LeaveMode = nullptr;
+    }
     mSelectedSeeds = nullptr;
 }
 
@@ -136,7 +149,7 @@ void Farm::SetLoadedFarmGrounds(const std::vector<game::SerializableFarmGround>&
         FarmGround* p = mFarmGround[i].get();
         if (!p || grounds[i].Type == ItemType::None) continue;
         p->Set(Content::GetItemData(grounds[i].Type));
-        p->SetPlantScale(grounds[i].Size);
+        p->SetPlantScale(std::min(grounds[i].Size, p->FullSize()));
         p->GrowUp();
     }
 }

@@ -341,12 +341,15 @@ void Item::onClick() {
     }
     if (preview) preview->SetDropChanceTextActive(false);
     const bool buy = Data->Use == TranslateState::FarmingUse;
+    // One card at a time: the card of this slot takes the place of the other kind's card.
     if (IsRecipe(Data->Type)) {
+        if (preview) preview->HideSilent();
         if (PanelRecipePreview* recipe = ManagerUI::GetPanel<PanelRecipePreview>()) {
             recipe->Show();
             recipe->Set(*rect, *Data, false);
         }
     } else if (preview) {
+        if (PanelRecipePreview* recipe = ManagerUI::GetPanel<PanelRecipePreview>()) recipe->HideSilent();
         // A use lock belongs to the kind: goods moved to another slot while it lasts stay
         // locked, and a slot refilled with other goods is not.
         const PanelInventory* inventory = PanelInventory::Find();

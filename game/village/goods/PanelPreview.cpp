@@ -19,6 +19,7 @@
 #include "game/village/goods/CardActions.h"
 #include "game/village/goods/CardPlacement.h"
 #include "game/village/goods/Item.h"
+#include "game/village/goods/PanelInfo.h"
 #include "game/village/goods/PanelInventory.h"
 #include "game/village/goods/Purchase.h"
 #include "game/village/recruitment/SkillUpgrade.h"
@@ -312,6 +313,13 @@ void PanelPreview::onYesUpgrade() {
     if (PanelQuestion* q = ManagerUI::GetPanel<PanelQuestion>()) q->Hide();
 }
 
+TranslateState PanelPreview::UpgradeRefusal() const {
+    const Player& player = Player::Instance();
+    if (mUpgradePrice == -1) return TranslateState::InfoMaxUpgrade;
+    if (player.Gold < mUpgradePrice) return TranslateState::NotEnoughGold;
+    return TranslateState::NotEnoughDiamonds;
+}
+
 void PanelPreview::update() {
     if (engine::ui::RectTransform* rect = mRect.get()) CardPlacement::KeepInside(*rect);
     if (!TutorialFlags::Instance().CanDeselectItemPreview || !GameInput::InputUp()) return;
@@ -319,8 +327,15 @@ void PanelPreview::update() {
     engine::GameObject* selected = ui ? ui->currentSelected() : nullptr;
     const Item* selectedSlot = selected ? selected->getComponent<Item>() : nullptr;
     const bool selectedHoldsGoods = selectedSlot && !selectedSlot->IsEmpty();
+    const engine::ui::Button* upgrade = mUpgrade.get();
+    const bool upgradeRefused = upgrade && upgrade->gameObject().activeInHierarchy() && !upgrade->interactable();
     for (const auto& hit : GameInput::GetUIRaycastResult()) {
         for (engine::GameObject* o = hit.object.get(); o; o = o->parent()) {
+            // A tap on Upgrade when it cannot be used says why; the card stays.
+            if (upgradeRefused && o == &upgrade->gameObject()) {
+                PanelInfo::ShowMessage(UpgradeRefusal());
+                return;
+            }
             if (o->getComponent<Item>() && selectedHoldsGoods) return;
             for (std::size_t i = 0; i < o->componentCount(); ++i) {
                 const std::string name = engine::ComponentTypes::nameOf(o->componentAt(i));

@@ -72,6 +72,8 @@ protected:
 private:
     void Place(engine::ui::RectTransform& element);
     void Fit();
+    // Why the shown skill cannot be upgraded: the last rank, too little gold or diamonds.
+    TranslateState UpgradeRefusal() const;
     engine::Vec2 mAnchor{1, 1};
     engine::Handle<Panel> mFrom;  // the panel the card was opened from
 };
