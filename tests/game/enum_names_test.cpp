@@ -50,9 +50,9 @@ TEST(EnumNames, TablesAreSortedAndRoundTrip) {
 
 TEST(EnumNames, CountsOfNamedValues) {
     EXPECT_EQ(EnumEntries(ItemType{}).size(), 169u);
-    // and 21 keys naming goods, 2 of the loot (its question and its take-all button), 1 for
-    // too little gold at a licence purchase
-    EXPECT_EQ(EnumEntries(TranslateState{}).size(), 304u + 21u + 2u + 1u);
+    // and 21 keys naming goods, 2 of the loot (its question and its take-all button), 2 for
+    // too little gold or diamonds at a purchase
+    EXPECT_EQ(EnumEntries(TranslateState{}).size(), 304u + 21u + 2u + 2u);
     EXPECT_EQ(EnumEntries(SlotType{}).size(), 15u);
     EXPECT_EQ(EnumEntries(EnemyType{}).size(), 21u);
     EXPECT_EQ(EnumEntries(SkillState{}).size(), 16u);

@@ -326,13 +326,26 @@ TEST_F(HeroTrainingTest, AnUnaffordableRankIsRefusedAndTheLastRankIsSaidToBeReac
     EXPECT_EQ(Player::Instance().Gold, 349);
     EXPECT_EQ(Player::Instance().Diamonds, 1);
     EXPECT_EQ(hero(HeroType::Falgrim).Skill[0]->Level(), 0);
+    // The card stays and says why; gold is what is missing first.
+    EXPECT_TRUE(shown("PanelPreview"));
+    ASSERT_TRUE(shown("PanelInfo"));
+    EXPECT_EQ(textOf("PanelInfo/Info"), "You do not have enough gold.");
+    ASSERT_TRUE(tap("PanelInfo/Ok"));
+    // With the gold there, the diamonds are what is missing.
+    money(350, 1);
+    tapRow(0);
+    ASSERT_TRUE(tap("PanelPreview/ButtonsHolder/Upgrade"));
+    EXPECT_TRUE(shown("PanelPreview"));
+    EXPECT_EQ(textOf("PanelInfo/Info"), "You do not have enough diamonds.");
+    ASSERT_TRUE(tap("PanelInfo/Ok"));
+    EXPECT_EQ(Player::Instance().Gold, 350);
 
     tapRow(1);
     EXPECT_FALSE(shown("PanelPreview"));
     ASSERT_TRUE(shown("PanelInfo"));
     EXPECT_EQ(textOf("PanelInfo/Info"), "The level of this skill is already at maximum.");
     EXPECT_EQ(hero(HeroType::Falgrim).Skill[1]->Level(), 2);
-    EXPECT_EQ(Player::Instance().Gold, 349);
+    EXPECT_EQ(Player::Instance().Gold, 350);
 }
 
 TEST_F(HeroesVillageTest, TrainingPaysTheNextRankOnlyWhenThePlayerHasBothPrices) {
