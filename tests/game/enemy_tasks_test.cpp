@@ -213,10 +213,15 @@ TEST_F(EnemyTasks, WalkingToATargetEndsWithinTheStoppingDistance) {
         const engine::StateMachine& graph = *goblin.mGraph.get()->graph();
         eng->frame();
         EXPECT_EQ(graph.currentStateName() == "Done", c.maxSeconds == 0) << "ends as it starts only when there";
-        seconds(c.maxSeconds);
+        for (int f = 0; f < static_cast<int>(c.maxSeconds * 60) && graph.currentStateName() != "Done"; ++f) eng->frame();
         EXPECT_EQ(graph.currentStateName(), "Done");
         const float stop = goblin.NavigationAgent.get()->stoppingDistance() + 0.1f;
         EXPECT_LT(engine::distance(goblin.transform().position(), hero.transform().position()), stop + 0.3f);
+        // It plants its feet where the walk ends: no sliding on without its walk into the hero.
+        const Vec3 arrived = goblin.transform().position();
+        EXPECT_LT(goblin.NavigationAgent.get()->velocity().length(), 0.05f);
+        seconds(0.5f);
+        EXPECT_LT(engine::distance(goblin.transform().position(), arrived), 0.05f);
         restart();
     }
 }

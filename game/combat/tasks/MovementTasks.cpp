@@ -94,8 +94,14 @@ private:
         }
         lastRequest_ = p;
         if (a->isOnNavMesh() && !a->pathPending() && a->hasPath() &&
-            a->remainingDistance() <= a->stoppingDistance() + keepDistance)
-            endAction(true);
+            a->remainingDistance() <= a->stoppingDistance() + keepDistance) {
+            // Arrived: the creature stops on the spot (its walk animation ends here), rather
+            // than braking on and sliding into its target.
+            a->resetPath();
+            a->setVelocity({});
+            requested_ = false;
+            return endAction(true);
+        }
         engine::Transform& t = a->transform();
         turnToward(t, flat(a->steeringTarget() - t.position()), invert_.value(), engine::Time::deltaTime() * 10.0f);
     }
