@@ -35,7 +35,8 @@ sys.path.insert(0, str(ROOT / "tools" / "content"))
 from savedata import HEROES, write_save  # noqa: E402
 import make_data  # noqa: E402
 
-RECRUITED_AFTER = {"Falgrim": 0, "Belilo": 3, "Talven": 13, "Agammer": 20, "Durak": 25}
+# Missions won before each hero can be recruited (the warrior is there from the start).
+RECRUITED_AFTER = {"Falgrim": 0, **{who.split()[0]: n for n, who in make_data.RECRUIT_THRESHOLDS.items()}}
 COLOURS = {"Falgrim": (200, 60, 40), "Belilo": (60, 150, 60), "Talven": (50, 110, 220), "Agammer": (230, 140, 20),
            "Durak": (170, 120, 200)}
 
