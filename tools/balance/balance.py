@@ -210,10 +210,11 @@ def main():
         records = list(pool.map(lambda j: (j, fight(game, tool, j[0], levels[j[1]], j[1], j[2], args.equipment)), jobs))
     results = {}
     for (hero, m, _seed), r in records:
-        e = results.setdefault((hero, m), {"wins": 0, "runs": 0, "seconds": [], "health": []})
+        e = results.setdefault((hero, m), {"wins": 0, "runs": 0, "seconds": [], "won": [], "health": []})
         e["runs"] += 1
         e["wins"] += 1 if r["won"] else 0
         e["seconds"].append(r["seconds"])
+        e["won"].append(r["won"])
         if r["won"]:
             e["health"].append(r["health"])
     for e in results.values():
@@ -247,7 +248,7 @@ def checks(results, missions, bosses):
     """The aims of the tuning, each said as kept or broken: a new warrior wins the first
     mission, no mission is lost by every hero at the expected level, and each boss mission
     is the hardest of its band (the missions after the previous boss mission up to it),
-    hardness being the mean win rate of the heroes a player has, the longer fight on a tie."""
+    hardness being the mean win rate of the heroes a player has, on a tie the longer won fight."""
     out = []
     first = results.get(("Falgrim", 0))
     if first:
@@ -258,8 +259,8 @@ def checks(results, missions, bosses):
     def hardness(m):
         cells = [r for (h, n), r in results.items() if n == m]
         rate = sum(r["rate"] for r in cells) / len(cells)
-        seconds = sum(sum(r["seconds"]) / len(r["seconds"]) for r in cells) / len(cells)
-        return (-rate, seconds)
+        won = [t for r in cells for t, w in zip(r["seconds"], r["won"]) if w]
+        return (-rate, sum(won) / len(won) if won else 0)
     start = min(missions)
     for m in missions:
         if not bosses[m]:
