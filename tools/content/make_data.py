@@ -532,8 +532,8 @@ MISSIONS = [
     # (it shrugs off the warrior's and the rogue's blows).
     ("Desert", "Medium", ["OrcScout OrcScout", "OrcWarrior OrcWarrior", "OrcHunter OrcScout"]),
     ("Desert", "Medium", ["OrcWarrior OrcHunter", "OrcScout OrcScout", "OrcWarrior OrcShaman"]),
-    ("Desert", "Medium", ["OrcHunter OrcScout", "OrcWarrior OrcShaman", "OrcWarrior+",
-                          "OrcHunterBoss"]),
+    ("Desert", "Medium", ["OrcHunter OrcScout", "OrcWarrior OrcScout", "OrcWarrior",
+                          "OrcWarriorBoss+"]),
     ("Desert", "Medium", ["OrcShaman OrcWarrior", "OrcHunter OrcHunter", "OrcShaman OrcShaman",
                           "OrcWarrior+ OrcWarrior+"]),
     ("Desert", "Medium", ["OrcScout OrcScout", "OrcWarrior OrcHunter", "Spider Spider",
@@ -574,7 +574,7 @@ MISSIONS = [
                         "OrcShaman+ OrcShaman+ OrcWarrior+", "Death+ Death+"]),
     ("IceMap", "Hard", ["OrcWarrior OrcWarrior", "Death Death SkeletonMage",
                         "Skeleton+ Skeleton+ Death+", "OrcWarrior+ OrcShaman+ OrcHunter+",
-                        "OrcWarriorBoss++ Death+", "OrcShamanBoss+++ OrcShaman+"]),
+                        "OrcWarriorBoss++ Death+", "OrcHunterBoss++", "OrcShamanBoss+++ OrcShaman+"]),
 ]
 
 # Reference figures of the enemy kinds (base health before the level bonus of 8 per level,
