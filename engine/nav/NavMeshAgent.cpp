@@ -23,6 +23,7 @@ constexpr float kDeferDistance = 1.5f;    // ... or wait for the path being comp
 // up to would brake the walker to a crawl on its last metre.
 constexpr float kClosingStretch = 1.5f;
 constexpr float kAtGoalSlack = 0.25f;     // an agent this far outside its radius still stands at the goal
+constexpr float kInTheWay = 0.2f;         // clearance beside the straight line to the goal
 
 bool isPending(unsigned char state) {
     return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
@@ -191,15 +192,29 @@ bool NavMeshAgent::closingOnAgentAtGoal(const NavWorld& world) const {
     if (self->ncorners != 1 || !(self->cornerFlags[0] & DT_STRAIGHTPATH_END)) return false;
     const float reach = stoppingDistance_ + ownRadius + world.settings().maxAgentRadius + kClosingStretch;
     if (toGoal > reach) return false;
-    for (int i = 0; i < crowd.getAgentCount(); ++i) {
+    int occupant = -1;
+    for (int i = 0; i < crowd.getAgentCount() && occupant < 0; ++i) {
         const dtCrowdAgent* other = crowd.getAgent(i);
         if (i == run_.index || !other->active) continue;
         const float ox = other->npos[0] - run_.destination.x, oz = other->npos[2] - run_.destination.z;
         const float atGoal = other->params.radius + kAtGoalSlack;
-        if (ox * ox + oz * oz > atGoal * atGoal) continue;
-        return toGoal <= stoppingDistance_ + ownRadius + other->params.radius + kClosingStretch;
+        if (ox * ox + oz * oz <= atGoal * atGoal) occupant = i;
     }
-    return false;
+    if (occupant < 0 || toGoal < 1e-4f) return false;
+    if (toGoal > stoppingDistance_ + ownRadius + crowd.getAgent(occupant)->params.radius + kClosingStretch) return false;
+    // Anyone else between here and the goal is still walked around (or waited behind), so
+    // that a crowd closing on one agent does not shove its front row into it.
+    const float dx = gx / toGoal, dz = gz / toGoal;
+    for (int n = 0; n < self->nneis; ++n) {
+        const int j = self->neis[n].idx;
+        const dtCrowdAgent* other = crowd.getAgent(j);
+        if (j == occupant || !other->active) continue;
+        const float rx = other->npos[0] - self->npos[0], rz = other->npos[2] - self->npos[2];
+        const float along = rx * dx + rz * dz;
+        const float across = std::fabs(rx * dz - rz * dx);
+        if (along > 0 && along < toGoal && across < ownRadius + other->params.radius + kInTheWay) return false;
+    }
+    return true;
 }
 
 void NavMeshAgent::afterStep(NavWorld& world, float dt) {

@@ -239,21 +239,27 @@ TEST_F(NavTest, ChasersSpreadRoundTheirTargetWithoutOverlapping) {
     ground(30, 30);
     auto& target = agent("Target", {0, 0, 0}, R"({"radius": 0.45})");
     std::vector<NavMeshAgent*> chasers;
-    for (int i = 0; i < 5; ++i)
-        chasers.push_back(&agent("Chaser", {-8.0f - static_cast<float>(i % 2), 0, static_cast<float>(i) - 2.0f},
+    // More than fit round it: those left behind wait in the second row, none shoves through.
+    for (int i = 0; i < 12; ++i)
+        chasers.push_back(&agent("Chaser", {-8.0f - static_cast<float>(i % 3), 0, static_cast<float>(i / 3) * 1.5f - 2.0f},
                                  R"({"radius": 0.35, "speed": 2.8, "stoppingDistance": 0.9})"));
     eng().frame();
+    float shoved = 0;
     for (int f = 0; f < 60 * 8; ++f) {
         for (NavMeshAgent* c : chasers) c->setDestination(target.transform().position());
         eng().frame();
+        shoved = std::max(shoved, flatDistance(target.transform().position(), {0, 0, 0}));
     }
+    EXPECT_LT(shoved, 0.3f) << "the chased agent is not pushed about by the crowd";
+    int close = 0;
     for (std::size_t i = 0; i < chasers.size(); ++i) {
         const Vec3 p = chasers[i]->transform().position();
-        EXPECT_LT(flatDistance(p, target.transform().position()), 2.2f) << "chaser " << i << " came close";
+        if (flatDistance(p, target.transform().position()) < 1.4f) ++close;
         EXPECT_GT(flatDistance(p, target.transform().position()), 0.7f) << "chaser " << i << " not inside the target";
         for (std::size_t j = i + 1; j < chasers.size(); ++j)
             EXPECT_GT(flatDistance(p, chasers[j]->transform().position()), 0.55f) << "chasers " << i << " and " << j;
     }
+    EXPECT_GE(close, 5) << "the first row stands round the target";
 }
 
 TEST_F(NavTest, AnAgentStillWalksAroundAnotherStandingInItsWay) {
