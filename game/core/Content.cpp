@@ -1,5 +1,7 @@
 #include "game/core/Content.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -82,7 +84,21 @@ const Icon* Content::GetIcon(std::string_view name) {
 }
 
 const engine::Json* Content::GetObject(std::string_view name) {
-    const engine::Json* object = engine::Engine::get().resources().json("Objects/" + std::string(name));
+    // Looked up on every hit (numbers, effects, missiles): the path is put together on the
+    // stack, so the lookup allocates nothing.
+    constexpr std::string_view kFolder = "Objects/";
+    std::array<char, 128> buffer;
+    std::string longPath;
+    std::string_view path;
+    if (kFolder.size() + name.size() <= buffer.size()) {
+        std::copy(kFolder.begin(), kFolder.end(), buffer.begin());
+        std::copy(name.begin(), name.end(), buffer.begin() + kFolder.size());
+        path = std::string_view(buffer.data(), kFolder.size() + name.size());
+    } else {
+        longPath = std::string(kFolder) + std::string(name);
+        path = longPath;
+    }
+    const engine::Json* object = engine::Engine::get().resources().json(path);
     if (object == nullptr || !object->is_object()) {
         engine::Log::warning("Object: " + std::string(name) + " not founded");
         return nullptr;
