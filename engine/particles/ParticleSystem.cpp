@@ -112,9 +112,14 @@ void ParticleSystem::forEachSystem(bool withChildren, void (*fn)(ParticleSystem&
         fn(*this, ctx);
         return;
     }
-    std::vector<ParticleSystem*> systems;
-    gameObject().getComponentsInChildren(systems, true);
-    for (ParticleSystem* s : systems) fn(*s, ctx);
+    // Walked in place rather than gathered into a list: effects start and stop on every hit.
+    visitSystems(gameObject(), fn, ctx);
+}
+
+void ParticleSystem::visitSystems(GameObject& object, void (*fn)(ParticleSystem&, void*), void* ctx) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i)
+        if (auto* s = dynamic_cast<ParticleSystem*>(&object.componentAt(i))) fn(*s, ctx);
+    for (std::size_t i = 0; i < object.childCount(); ++i) visitSystems(*object.child(i), fn, ctx);
 }
 
 void ParticleSystem::play(bool withChildren) {

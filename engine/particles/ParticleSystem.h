@@ -141,6 +141,7 @@ private:
 
     void allocate();
     void forEachSystem(bool withChildren, void (*fn)(ParticleSystem&, void*), void* ctx);
+    static void visitSystems(GameObject& object, void (*fn)(ParticleSystem&, void*), void* ctx);
     void spawn(const Mat4& toWorld, const Quat& worldRotation);
     void emitBurstsBetween(float from, float to, const Mat4& toWorld, const Quat& worldRotation);
     float random01();
