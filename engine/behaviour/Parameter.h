@@ -93,6 +93,19 @@ public:
                 }
         return value_;
     }
+    // An object list read in place (no copy): the bound variable's own list when it holds
+    // one, else the constant.
+    const ObjectList& list() const
+        requires std::is_same_v<T, ObjectList>
+    {
+        if (!variable_.empty())
+            if (Blackboard* bb = blackboard_.get())
+                if (Blackboard::Variable* v = bb->find(variable_)) {
+                    bb->resolve(*v);
+                    if (const auto* l = std::get_if<ObjectList>(&v->value)) return *l;
+                }
+        return value_;
+    }
     // Writes the bound variable (or the constant when unbound).
     void setValue(const T& v) {
         if (!variable_.empty())

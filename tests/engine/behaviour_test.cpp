@@ -95,6 +95,34 @@ TEST_F(BehaviourTest, BlackboardsHoldTypedVariablesAndCopiesPointIntoTheCopy) {
     EXPECT_EQ(copy.getComponent<Blackboard>()->get<Handle<GameObject>>("Pivot").get(), copy.find("ArrowPivot"));
 }
 
+TEST_F(BehaviourTest, ObjectListParametersReadTheBoundListOrTheirOwnPaths) {
+    GameObject& caster = make("Shaman");
+    GameObject& glowA = make("GlowA", &caster);
+    GameObject& glowB = make("GlowB", &caster);
+    auto bb = std::make_unique<Blackboard>();
+    bb->load(Json::parse(R"({"variables": {
+        "Effects": {"type": "GameObjectList", "value": ["GlowB", "GlowA"]}, "Speed": 2.0}})"));
+    Blackboard& b = static_cast<Blackboard&>(caster.addComponent(std::move(bb)));
+    struct Case {
+        const char* authored;
+        std::vector<GameObject*> expected;
+    };
+    const Case cases[] = {
+        {R"({"bind": "Effects"})", {&glowB, &glowA}},  // the blackboard's own list
+        {R"(["GlowA"])", {&glowA}},                    // a constant list of paths
+        {R"({"bind": "Speed"})", {}},                  // a variable of another type: the (empty) constant
+    };
+    for (const Case& c : cases) {
+        Parameter<ObjectList> p;
+        ASSERT_TRUE(p.load(Json::parse(c.authored))) << c.authored;
+        p.bind(&b, caster);
+        std::vector<GameObject*> got;
+        for (const Handle<GameObject>& h : p.list()) got.push_back(h.get());
+        EXPECT_EQ(got, c.expected) << c.authored;
+        EXPECT_EQ(p.value().size(), c.expected.size()) << c.authored;  // the copy agrees
+    }
+}
+
 TEST_F(BehaviourTest, ActionHooksElapsedTimeAndInterruption) {
     write("Behaviour/Hooks", R"({"start": "A", "states": [
         {"name": "A", "actions": [{"type": "Probe", "name": "a", "frames": 30}],

@@ -97,7 +97,7 @@ class CastSpell : public engine::ActionTask {
     }
     CharacterBar* bar() const { return bar_.component<CharacterBar>(); }
     void playParticles(bool play) {
-        for (const Handle<GameObject>& o : particles_.value())
+        for (const Handle<GameObject>& o : particles_.list())
             if (GameObject* g = o.get())
                 if (auto* ps = g->getComponent<engine::ParticleSystem>()) play ? ps->play(true) : ps->stop(true);
     }
