@@ -10,6 +10,50 @@
 namespace engine {
 namespace {
 RoutineScheduler* gCurrent = nullptr;
+
+// Free coroutine frames by size class (multiples of kFrameGrain bytes); larger frames go
+// straight to the heap. The game logic runs on one thread. Frames given back stay listed
+// for reuse until the program ends.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 64;  // up to 4 KB
+struct FreeFrame {
+    FreeFrame* next;
+};
+FreeFrame* gFreeFrames[kFrameClasses] = {};
+
+std::size_t frameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+
+// The address sanitizer sees every frame come and go (a reused frame would hide a routine
+// resumed after its end).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+#else
+constexpr bool kPoolFrames = true;
+#endif
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t c = frameClass(size);
+    if (!kPoolFrames || c >= kFrameClasses) return ::operator new(size);
+    if (FreeFrame* f = gFreeFrames[c]) {
+        gFreeFrames[c] = f->next;
+        return f;
+    }
+    return ::operator new(c * kFrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t c = frameClass(size);
+    if (!kPoolFrames || c >= kFrameClasses) return ::operator delete(frame);
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = gFreeFrames[c];
+    gFreeFrames[c] = f;
 }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(CoHandle h) noexcept {

@@ -60,6 +60,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
+        // Coroutine frames come from a recycling pool: a routine started every attack or
+        // skill use allocates nothing once frames of its size have been made.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     // What the scheduler keeps for one running routine.
