@@ -2,6 +2,9 @@
 // allocation as the standard library's, plus a counter.
 #include "AllocationCounter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -9,15 +12,31 @@
 namespace {
 
 std::atomic<std::uint64_t> gAllocations{0};
+std::atomic<bool> gTracing{false};
+thread_local bool tInTrace = false;
+
+// Writes the caller's stack to standard error (backtrace_symbols_fd does not allocate).
+void trace() {
+    if (!gTracing.load(std::memory_order_relaxed) || tInTrace) return;
+    tInTrace = true;
+    void* frames[24];
+    const int n = backtrace(frames, 24);
+    backtrace_symbols_fd(frames + 2, n > 2 ? n - 2 : 0, STDERR_FILENO);
+    static const char kEnd[] = "--\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, kEnd, sizeof kEnd - 1);
+    tInTrace = false;
+}
 
 void* allocate(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    trace();
     if (size == 0) size = 1;
     return std::malloc(size);
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t alignment) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    trace();
     const std::size_t align = static_cast<std::size_t>(alignment);
     // aligned_alloc wants a size that is a multiple of the alignment.
     const std::size_t rounded = (size + align - 1) / align * align;
@@ -28,6 +47,7 @@ void* allocateAligned(std::size_t size, std::align_val_t alignment) {
 
 namespace benchalloc {
 std::uint64_t allocations() { return gAllocations.load(std::memory_order_relaxed); }
+void setTracing(bool on) { gTracing.store(on, std::memory_order_relaxed); }
 }  // namespace benchalloc
 
 void* operator new(std::size_t size) {

@@ -9,6 +9,10 @@ namespace benchalloc {
 // Allocations made through operator new since the program started.
 std::uint64_t allocations();
 
+// While on, every allocation writes its call stack to standard error (a benchmark turns it
+// on for a few steady-state frames when BENCH_ALLOC_TRACE is set, to find what allocates).
+void setTracing(bool on);
+
 // Allocations made since it was created.
 class AllocationScope {
 public:

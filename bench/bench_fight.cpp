@@ -5,6 +5,7 @@
 // BM_NavChase25 in bench_nav.cpp (20 enemies within 5 times its cost).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -56,8 +57,11 @@ struct Battle {
         for (int i = 0; i < enemies; ++i)
             if (game::Enemy* e = generator.SpawnEnemy(kinds[i % 8], 3)) MakeTough(*e);
         // The nearest enemy is the hero's target, as after a player's tap.
-        if (game::Enemy* first = fight.mEnemies.front().get()) hero.SetTarget(first);
-        eng->frames(60 * 6);  // everyone has come up and is fighting
+        if (!fight.mEnemies.empty())
+            if (game::Enemy* first = fight.mEnemies.front().get()) hero.SetTarget(first);
+        // Everyone has come up and is fighting, and the pool holds as many numbers and
+        // sparks as the crowd keeps in the air at once.
+        eng->frames(60 * 30);
     }
     ~Battle() {
         eng.reset();
@@ -66,9 +70,26 @@ struct Battle {
     }
 };
 
+// Damage the enemies have dealt so far (to the hero: nobody else is on their side).
+float EnemyDamage() {
+    float sum = 0;
+    for (const auto& e : game::Fight::instance.get()->mEnemies)
+        if (const game::Enemy* enemy = e.get()) sum += enemy->TotalAddedFightDamage;
+    return sum;
+}
+
 void BM_Fight(benchmark::State& state) {
     engine::Log::setEchoToStderr(false);
     Battle battle(static_cast<int>(state.range(0)));
+    // BENCH_ALLOC_TRACE=1: the call stack of every allocation of 100 s of fighting goes to
+    // standard error, to find what still allocates.
+    if (std::getenv("BENCH_ALLOC_TRACE")) {
+        benchalloc::setTracing(true);
+        battle.eng->frames(6000);
+        benchalloc::setTracing(false);
+    }
+    game::HeroFight& hero = *game::Fight::instance.get()->mHero.front().get();
+    const float heroDamage = hero.TotalAddedFightDamage, enemyDamage = EnemyDamage();
     std::uint64_t allocations = 0, frames = 0;
     for (auto _ : state) {
         benchalloc::AllocationScope scope;
@@ -76,10 +97,14 @@ void BM_Fight(benchmark::State& state) {
         allocations += scope.count();
         ++frames;
     }
+    const double seconds = static_cast<double>(frames) / 60.0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["enemies"] = static_cast<double>(game::Fight::instance.get()->mEnemies.size());
+    // Proof that everyone fights while measured: damage per second of game time.
+    state.counters["hero_dps"] = (hero.TotalAddedFightDamage - heroDamage) / seconds;
+    state.counters["enemies_dps"] = (EnemyDamage() - enemyDamage) / seconds;
     engine::Log::setEchoToStderr(true);
 }
-BENCHMARK(BM_Fight)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Fight)->Arg(0)->Arg(5)->Arg(10)->Arg(20)->Arg(40)->Arg(80)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
