@@ -1,16 +1,18 @@
-// Frame time of the village and of the world map at 1280x720 drawn with OpenGL (on this machine: Mesa's
-// software renderer under Xvfb or SDL's offscreen driver): the whole frame, game logic,
-// scene and interface, waiting for the drawing to finish. Skips with a message when there
-// is no display or no OpenGL 3.3.
+// Frame time of the village, the world map and a battle map mid-fight at 1280x720 drawn
+// with OpenGL (on this machine: Mesa's software renderer under Xvfb or SDL's offscreen
+// driver): the whole frame, game logic, scene and interface, waiting for the drawing to
+// finish. Skips with a message when there is no display or no OpenGL 3.3.
 #include <benchmark/benchmark.h>
 
 #ifdef EMBER_HAS_PLATFORM
 #include <GL/glew.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "AllocationCounter.h"
+#include "BattleSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopDrawing.h"
@@ -22,8 +24,9 @@
 
 namespace {
 
-// One scene's frame; the world map is entered with the tables the village fills.
-void sceneFrame(benchmark::State& state, const char* scene) {
+// Draws frames of the scene `setUp` prepares, after `warmup` frames (start-up, first uploads
+// of meshes, pictures and text).
+void measureFrames(benchmark::State& state, const std::function<void(engine::Engine&)>& setUp, int warmup) {
     engine::Log::setEchoToStderr(false);
     std::unique_ptr<engine::DesktopSession> session;
     std::unique_ptr<engine::DesktopWindow> window;
@@ -41,9 +44,8 @@ void sceneFrame(benchmark::State& state, const char* scene) {
         engine::Engine eng(config);
         engine::DesktopDrawing drawing(eng, *window);
         const engine::GlRenderer& renderer = drawing.renderer();
-        if (std::string(scene) != "City") game::City::InitTables();
-        eng.scenes().loadNow(scene);
-        for (int i = 0; i < 30; ++i) eng.frame();  // start-up, first uploads of meshes, pictures and text
+        setUp(eng);
+        for (int i = 0; i < warmup; ++i) eng.frame();
         glFinish();
         const std::uint64_t before = benchalloc::allocations();
         for (auto _ : state) {
@@ -58,11 +60,27 @@ void sceneFrame(benchmark::State& state, const char* scene) {
             static_cast<double>(benchalloc::allocations() - before) / static_cast<double>(state.iterations());
         state.SetLabel(window->glRenderer());
     }
+    benchfight::EndBattle();
+}
+
+// One scene's frame; the world map is entered with the tables the village fills.
+void sceneFrame(benchmark::State& state, const char* scene) {
+    measureFrames(state, [scene](engine::Engine& eng) {
+        if (std::string(scene) != "City") game::City::InitTables();
+        eng.scenes().loadNow(scene);
+    }, 30);
 }
 void BM_VillageFrame1280x720(benchmark::State& state) { sceneFrame(state, "City"); }
 void BM_WorldMapFrame1280x720(benchmark::State& state) { sceneFrame(state, "World"); }
 BENCHMARK(BM_VillageFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_WorldMapFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The forest battle map mid-fight: the warrior among 20 enemies with their bars, numbers,
+// sparks and missiles, under the fight screen (goal: no dearer than the village frame).
+void BM_BattleFrame1280x720(benchmark::State& state) {
+    measureFrames(state, [](engine::Engine& eng) { benchfight::StartBattle(eng, "FightMapForest", 20); }, 60 * 5);
+}
+BENCHMARK(BM_BattleFrame1280x720)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 #endif
