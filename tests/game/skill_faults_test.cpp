@@ -1,7 +1,8 @@
 // Skills that outlive a change around them: the rogue's combo keeps to the enemy it was used
 // on and stops when that enemy is gone or the rogue is stunned; a skill that may not be
 // stopped ends only its own use, not one begun meanwhile; and every skill waiting for its
-// missile ends once the missile is gone, whether it hit, expired or was taken away.
+// missile ends once the missile is gone, whether it hit, expired or was taken away. A skill
+// that walks up to its target gives up when it cannot get there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -153,6 +154,58 @@ TEST_F(SkillFaults, EveryWaitOnAMissileEndsWhenTheMissileIsGone) {
                 EXPECT_FALSE(flying->activeInHierarchy()) << what << ": back in the pool";
                 EXPECT_EQ(lost(target), 0) << what;
             }
+            TearDown();
+            SetUp();
+        }
+}
+
+// The strikes that walk up to their target give up when they get no closer: over a target
+// the mesh does not reach (high above the ground) or one kept ahead of the hero, the use ends
+// within a couple of seconds without a blow; the strike spends no cooldown (the charge keeps
+// the one it spent when it set off), the hero's speed is his own again, he goes back to
+// attacking that target, and the next skill button is obeyed once the target is in reach.
+TEST_F(SkillFaults, AnApproachThatGetsNoCloserGivesUp) {
+    struct Skill {
+        HeroType hero;
+        SkillState state;
+        bool spendsCooldown;
+        SkillState next;  // used once the target is in reach again
+    };
+    const Skill skills[] = {
+        {HeroType::Falgrim, SkillState::WarriorHit, false, SkillState::WarriorHit},
+        {HeroType::Falgrim, SkillState::WarriorCharge, true, SkillState::WarriorHit},
+        {HeroType::Durak, SkillState::PaladinHolyAttack, false, SkillState::PaladinHolyAttack},
+    };
+    for (const Skill& c : skills)
+        for (const bool keptAhead : {false, true}) {
+            const std::string what = game::EnumName(c.state) + (keptAhead ? std::string(" kept ahead") : " above the mesh");
+            start(c.hero, 0);
+            if (HasFatalFailure()) return;
+            game::Enemy& target = *enemies()[0];
+            place(*enemies()[1], 9, 4);
+            target.NavigationAgent.get()->setEnabled(false);
+            const engine::Vec3 ahead{0, keptAhead ? 0.0f : 3.0f, 3};
+            target.transform().setPosition(hero().transform().position() + ahead);
+            const float walk = hero().NavigationAgent.get()->speed();
+            use(c.state, &target);
+            float waited = 0;
+            while (hero().mUsingRoutine && waited < 6) {
+                if (keptAhead) target.transform().setPosition(hero().transform().position() + ahead);
+                eng->frame();
+                waited += 1.0f / 60;
+            }
+            EXPECT_FALSE(hero().mUsingRoutine) << what << ": the use ended";
+            EXPECT_LT(waited, 3.5f) << what;
+            EXPECT_EQ(hero().mSkill, nullptr) << what;
+            EXPECT_EQ(lost(target), 0) << what << ": no blow";
+            EXPECT_EQ(skill(c.state).Cooldown() > 0, c.spendsCooldown) << what;
+            EXPECT_FLOAT_EQ(hero().NavigationAgent.get()->speed(), walk) << what;
+            EXPECT_EQ(hero().Target.get(), &target) << what << ": back to attacking it";
+
+            target.transform().setPosition(hero().transform().position() + engine::Vec3{0, 0, 2});
+            use(c.next, &target);
+            EXPECT_LT(untilUseEnds(3), 2.5f) << what;
+            EXPECT_GT(skill(c.next).Cooldown(), 0) << what << ": the next skill reached its target and struck";
             TearDown();
             SetUp();
         }

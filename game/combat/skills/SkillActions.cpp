@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -123,6 +125,27 @@ void EndOwnUse(Character& owner, std::uint32_t use, bool resetTarget) {
 
 void ResumeAttack(Character& owner, const engine::Handle<Character>& target) {
     if (Standing(target)) owner.SetTarget(target.get());
+}
+
+bool Approach::Stalled(const Character& owner) {
+    // Less than this per reading is jostling in place, not coming closer.
+    constexpr float kCloser = 0.05f;
+    bool closer = false;
+    const float straight = owner.SkillTargetDistance();
+    if (mStraight < 0 || straight < mStraight - kCloser) {
+        mStraight = straight;
+        closer = true;
+    }
+    if (const engine::NavMeshAgent* agent = owner.NavigationAgent.get();
+        agent && agent->hasPath() && !agent->pathPending()) {
+        const float along = agent->remainingDistance();
+        if (mAlong < 0 || along < mAlong - kCloser) {
+            mAlong = along;
+            closer = true;
+        }
+    }
+    mIdle = closer ? 0 : mIdle + engine::Time::deltaTime();
+    return mIdle >= kPatience;
 }
 
 }  // namespace game::skills

@@ -77,5 +77,20 @@ void EndOwnUse(Character& owner, std::uint32_t use, bool resetTarget = false);
 // The owner attacks `target` again after the skill, when it is still standing.
 void ResumeAttack(Character& owner, const engine::Handle<Character>& target);
 
+// Watches a skill's walk up to its target, frame by frame: the walk has stalled once the owner
+// has come no closer for `kPatience` seconds, neither in a straight line nor along its path
+// (the target stands where the mesh does not reach, is pushed ahead, or there is no path).
+class Approach {
+public:
+    static constexpr float kPatience = 1.5f;
+    // Called once per frame of the walk; true once it has stalled.
+    bool Stalled(const Character& owner);
+
+private:
+    float mStraight = -1;  // the closest straight-line distance so far
+    float mAlong = -1;     // the shortest distance left along a path so far
+    float mIdle = 0;       // seconds since either last came closer
+};
+
 }  // namespace skills
 }  // namespace game

@@ -37,13 +37,22 @@ engine::Routine WarriorCharge::Use() {
     if (engine::Animator* animator = owner.mAnimator.get()) animator->setBool("Loop", true);
     owner.StartCooldown();
     Sound(SoundType::warrior_charge);
+    Approach approach;
+    bool stalled = false;
     while (Standing(target) && owner.SkillTargetDistance() > kReach) {
+        if ((stalled = approach.Stalled(owner))) break;
         owner.MoveTo(target->transform().position());
         co_await engine::NextFrame();
     }
     if (engine::Animator* animator = owner.mAnimator.get()) animator->setBool("Path", false);
     restoreSpeed(owner);
     if (agent) agent->resetPath();
+    if (stalled) {
+        // The rush got no closer: it ends without a blow and the hero attacks as before.
+        ResumeAttack(owner, target);
+        EndOwnUse(owner, use, true);
+        co_return;
+    }
     co_await engine::NextFrame();
     co_await engine::Wait(0.1f);
     if (!Standing(target)) {
