@@ -202,7 +202,8 @@ TEST_F(SkillFaults, AnApproachThatGetsNoCloserGivesUp) {
             EXPECT_FLOAT_EQ(hero().NavigationAgent.get()->speed(), walk) << what;
             EXPECT_EQ(hero().Target.get(), &target) << what << ": back to attacking it";
 
-            target.transform().setPosition(hero().transform().position() + engine::Vec3{0, 0, 2});
+            // (back where the hero came from, on the mesh)
+            target.transform().setPosition(hero().transform().position() + engine::Vec3{0, 0, -2});
             use(c.next, &target);
             EXPECT_LT(untilUseEnds(3), 2.5f) << what;
             EXPECT_GT(skill(c.next).Cooldown(), 0) << what << ": the next skill reached its target and struck";

@@ -128,16 +128,19 @@ void ResumeAttack(Character& owner, const engine::Handle<Character>& target) {
 }
 
 bool Approach::Stalled(const Character& owner) {
-    // Less than this per reading is jostling in place, not coming closer.
-    constexpr float kCloser = 0.05f;
+    // Less than this beyond the closest so far is jostling or creeping, not coming closer (a
+    // walking hero covers it in a tenth of a second).
+    constexpr float kCloser = 0.3f;
     bool closer = false;
     const float straight = owner.SkillTargetDistance();
     if (mStraight < 0 || straight < mStraight - kCloser) {
         mStraight = straight;
         closer = true;
     }
+    // Within its stopping distance the agent is where the mesh lets it go; creeping on there
+    // is no progress.
     if (const engine::NavMeshAgent* agent = owner.NavigationAgent.get();
-        agent && agent->hasPath() && !agent->pathPending()) {
+        agent && agent->hasPath() && !agent->pathPending() && agent->remainingDistance() > agent->stoppingDistance()) {
         const float along = agent->remainingDistance();
         if (mAlong < 0 || along < mAlong - kCloser) {
             mAlong = along;
