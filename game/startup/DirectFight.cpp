@@ -63,14 +63,24 @@ std::string DirectFight::PrepareHunt(std::string_view kind, int count) {
     if (!ground) {
         std::string kinds;
         if (Content::HuntingData)
-            for (const HuntingData& record : Content::HuntingData->Data) kinds += " " + EnumName(record.Type);
-        return "'" + std::string(kind) + "' cannot be hunted; the hunted kinds are:" + kinds;
+            for (const HuntingData& record : Content::HuntingData->Data) kinds.append(" ").append(EnumName(record.Type));
+        std::string message = "'";
+        message.append(kind).append("' cannot be hunted; the hunted kinds are:").append(kinds);
+        return message;
     }
     const bool dragon = *type == EnemyType::DragonFire || *type == EnemyType::DragonIce;
-    if (count < 1 || count > kMaxHuntCount) return "a hunt has 1 to " + std::to_string(kMaxHuntCount) + " enemies";
+    if (count < 1 || count > kMaxHuntCount) {
+        std::string message = "a hunt has 1 to ";
+        message.append(std::to_string(kMaxHuntCount)).append(" enemies");
+        return message;
+    }
     if (dragon && count != 1) return "a dragon is always hunted alone (COUNT 1)";
     const std::string scene = MapScene(ground->MapType);
-    if (scene.empty()) return "the hunting ground of " + std::string(kind) + " has no battle map";
+    if (scene.empty()) {
+        std::string message = "the hunting ground of ";
+        message.append(kind).append(" has no battle map");
+        return message;
+    }
     if (std::string problem = prepareHero(); !problem.empty()) return problem;
     Fight::Set(HuntWaves(*type, count), -1);
     Scene = scene;
