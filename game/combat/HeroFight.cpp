@@ -124,14 +124,10 @@ float HeroFight::stoppingDistance() const {
     return agent ? agent->stoppingDistance() : kMeleeReach;
 }
 
-engine::Routine HeroFight::NormalMeleeAttack() {
-    while (mUsingRoutine) co_await engine::NextFrame();
-    while (Target.get() && TargetDistance() > stoppingDistance()) {
-        MoveTo(Target.get()->transform().position());
-        co_await engine::NextFrame();
-    }
+engine::Routine HeroFight::TurnToTarget() {
     Character* target = Target.get();
     if (!target) co_return;
+    // The facing measured before a turn decides whether the next frame turns again.
     float facing = Facing(*this, *target);
     while (facing < kFacingNeeded) {
         facing = Facing(*this, *target);
@@ -140,6 +136,17 @@ engine::Routine HeroFight::NormalMeleeAttack() {
         target = Target.get();
         if (!target) co_return;
     }
+}
+
+engine::Routine HeroFight::NormalMeleeAttack() {
+    while (mUsingRoutine) co_await engine::NextFrame();
+    while (Target.get() && TargetDistance() > stoppingDistance()) {
+        MoveTo(Target.get()->transform().position());
+        co_await engine::NextFrame();
+    }
+    co_await TurnToTarget();
+    Character* target = Target.get();
+    if (!target) co_return;
     co_await engine::Wait(1);
     target = Target.get();
     if (!target || !target->IsAlive()) co_return;
@@ -155,17 +162,9 @@ engine::Routine HeroFight::NormalMeleeAttack() {
 
 engine::Routine HeroFight::NormalCasterAttack() {
     while (mUsingRoutine) co_await engine::NextFrame();
+    co_await TurnToTarget();
     Character* target = Target.get();
-    if (!target) co_return;
-    float facing = Facing(*this, *target);
-    while (facing < kFacingNeeded) {
-        facing = Facing(*this, *target);
-        LookAtTarget(target->transform().position(), engine::Time::deltaTime() * 5);
-        co_await engine::NextFrame();
-        target = Target.get();
-        if (!target) co_return;
-    }
-    if (!target->IsAlive()) co_return;
+    if (!target || !target->IsAlive()) co_return;
     PlayAnimation(engine::Random::range(0, 2) == 0 ? "NormalAttack1" : "NormalAttack2", 0.2f);
     co_await engine::Wait(0.3f);
     target = Target.get();

@@ -65,6 +65,8 @@ protected:
 private:
     float stoppingDistance() const;
     bool attacking() const;  // the auto-attack routine runs
+    // Turns to the target until the facing reaches kFacingNeeded (or the target is lost).
+    engine::Routine TurnToTarget();
     engine::Routine GiveExperience(float count);
     engine::Routine Stun(engine::Handle<Character> attacker);
     bool mStunned = false;

@@ -1,7 +1,5 @@
 #include "game/combat/skills/MageFrostBolt.h"
 
-#include "engine/core/Time.h"
-#include "game/combat/CharacterBar.h"
 #include "game/combat/RangedObject.h"
 #include "game/combat/skills/SkillActions.h"
 
@@ -17,18 +15,12 @@ engine::Routine MageFrostBolt::Use() {
         EndOwnUse(owner, use, true);
         co_return;
     }
-    owner.StopAutoAttack();
-    owner.StartCooldown();
-    owner.LookAtTarget(target->transform().position(), 1);
-    if (engine::Animator* animator = owner.mAnimator.get()) animator->speed = 1;
-    owner.PlayAnimation("Casting", 0.2f);
+    BeginCast(owner, *target.get());
     const float castTime = data().GetCastingTime(Level());
     float progress = 0;
-    if (engine::NavMeshAgent* agent = owner.NavigationAgent.get()) agent->setEnabled(false);
     owner.SetCasting(true);
     while (progress < castTime) {
-        progress += engine::Time::deltaTime();
-        if (CharacterBar* bar = owner.mCharacterBar.get()) bar->SetCastingValue(castTime, progress);
+        ShowCastProgress(owner, castTime, progress);
         if (!Standing(target)) {
             owner.StopUsingSkill(true);  // the cast is abandoned; the cooldown runs on
             co_return;

@@ -1,7 +1,5 @@
 #include "game/combat/skills/MageMeteorStrike.h"
 
-#include "engine/core/Time.h"
-#include "game/combat/CharacterBar.h"
 #include "game/combat/RangedObject.h"
 #include "game/combat/skills/SkillActions.h"
 
@@ -18,17 +16,11 @@ engine::Routine MageMeteorStrike::Use() {
         co_return;
     }
     // The skill buttons stay usable during this cast: another skill cancels the meteor.
-    owner.StopAutoAttack();
-    owner.StartCooldown();
-    owner.LookAtTarget(target->transform().position(), 1);
-    if (engine::Animator* animator = owner.mAnimator.get()) animator->speed = 1;
-    owner.PlayAnimation("Casting", 0.2f);
+    BeginCast(owner, *target.get());
     const float castTime = data().GetCastingTime(Level());
     float progress = 0;
-    if (engine::NavMeshAgent* agent = owner.NavigationAgent.get()) agent->setEnabled(false);
     while (progress < castTime) {
-        progress += engine::Time::deltaTime();
-        if (CharacterBar* bar = owner.mCharacterBar.get()) bar->SetCastingValue(castTime, progress);
+        ShowCastProgress(owner, castTime, progress);
         co_await engine::NextFrame();
     }
     Sound(SoundType::meteor);

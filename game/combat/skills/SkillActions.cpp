@@ -7,6 +7,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "game/combat/CharacterBar.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/FightRoster.h"
 #include "game/combat/PoolManager.h"
@@ -125,6 +126,33 @@ void EndOwnUse(Character& owner, std::uint32_t use, bool resetTarget) {
 
 void ResumeAttack(Character& owner, const engine::Handle<Character>& target) {
     if (Standing(target)) owner.SetTarget(target.get());
+}
+
+void BeginCast(Character& owner, const Character& target) {
+    owner.StopAutoAttack();
+    owner.StartCooldown();
+    owner.LookAtTarget(target.transform().position(), 1);
+    if (engine::Animator* animator = owner.mAnimator.get()) animator->speed = 1;
+    owner.PlayAnimation("Casting", 0.2f);
+    if (engine::NavMeshAgent* agent = owner.NavigationAgent.get()) agent->setEnabled(false);
+}
+
+void ShowCastProgress(Character& owner, float castTime, float& progress) {
+    progress += engine::Time::deltaTime();
+    if (CharacterBar* bar = owner.mCharacterBar.get()) bar->SetCastingValue(castTime, progress);
+}
+
+engine::Routine WalkIntoReach(Character& owner, engine::Handle<Character> target, float reach, Reach& outcome) {
+    Approach approach;
+    while (Standing(target) && owner.SkillTargetDistance() > reach) {
+        if (approach.Stalled(owner)) {
+            outcome = Reach::Stalled;
+            co_return;
+        }
+        owner.MoveTo(target->transform().position());
+        co_await engine::NextFrame();
+    }
+    outcome = Standing(target) ? Reach::InReach : Reach::Gone;
 }
 
 bool Approach::Stalled(const Character& owner) {

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Routine.h"
 #include "game/combat/Character.h"
 #include "game/core/ISkill.h"
 #include "game/services/SoundType.h"
@@ -77,6 +78,12 @@ void EndOwnUse(Character& owner, std::uint32_t use, bool resetTarget = false);
 // The owner attacks `target` again after the skill, when it is still standing.
 void ResumeAttack(Character& owner, const engine::Handle<Character>& target);
 
+// The start of a mage's cast at `target`: the auto-attack stops, the cooldown starts, the owner
+// turns to the target at once, takes the casting pose and stands still.
+void BeginCast(Character& owner, const Character& target);
+// One frame of a cast: `progress` grows by the frame time and the owner's cast gauge shows it.
+void ShowCastProgress(Character& owner, float castTime, float& progress);
+
 // Watches a skill's walk up to its target, frame by frame: the walk has stalled once the owner
 // has come no closer for `kPatience` seconds, neither in a straight line nor along its path
 // (the target stands where the mesh does not reach, is pushed ahead, or there is no path).
@@ -91,6 +98,12 @@ private:
     float mAlong = -1;     // the shortest distance left along a path so far
     float mIdle = 0;       // seconds since either last came closer
 };
+
+// How a skill's walk up to its target ended.
+enum class Reach { InReach, Stalled, Gone };
+// Walks the owner up to within `reach` of `target`, giving up once the walk stalls; the
+// outcome is written to `outcome`.
+engine::Routine WalkIntoReach(Character& owner, engine::Handle<Character> target, float reach, Reach& outcome);
 
 }  // namespace skills
 }  // namespace game

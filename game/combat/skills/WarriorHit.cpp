@@ -16,18 +16,11 @@ engine::Routine WarriorHit::Use() {
     }
     co_await engine::NextFrame();
     if (engine::NavMeshAgent* agent = owner.NavigationAgent.get()) agent->setStoppingDistance(1);
-    Approach approach;
-    while (Standing(target) && owner.SkillTargetDistance() > 1) {
-        if (approach.Stalled(owner)) {
-            // Out of reach: nothing is spent, and the hero goes back to attacking.
-            ResumeAttack(owner, target);
-            EndOwnUse(owner, use, true);
-            co_return;
-        }
-        owner.MoveTo(target->transform().position());
-        co_await engine::NextFrame();
-    }
-    if (!Standing(target)) {
+    Reach reached = Reach::Gone;
+    co_await WalkIntoReach(owner, target, 1, reached);
+    if (reached != Reach::InReach) {
+        // Out of reach: nothing is spent, and the hero goes back to attacking.
+        if (reached == Reach::Stalled) ResumeAttack(owner, target);
         EndOwnUse(owner, use, true);
         co_return;
     }
