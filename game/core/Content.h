@@ -17,7 +17,7 @@
 #include "game/core/HuntingData.h"
 #include "game/core/ItemCombinationData.h"
 #include "game/core/ItemData.h"
-#include "game/world/SingleMissionData.h"
+#include "game/core/SingleMissionData.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Sprite.h"

@@ -37,9 +37,18 @@ public:
     // an older one runs restarts the count; the older one stops counting.
     virtual engine::Routine GetCooldownRoutine() = 0;
     // Makes `owner` the skill's owner and answers the use routine, to be started on the owner.
-    virtual engine::Routine GetRoutine(Character& owner) = 0;
+    // A template so that the owner's handle is made where the fight's creature class is known.
+    template <class Creature>
+    engine::Routine GetRoutine(Creature& owner) {
+        SetOwner(engine::Handle<Character>(&owner));
+        return Use();
+    }
     // Restores what an interrupted use left behind.
     virtual void ResetValues() = 0;
+
+protected:
+    // What one use of the skill does on its owner (set just before).
+    virtual engine::Routine Use() = 0;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
-#include "game/combat/Character.h"
 #include "game/core/EnumNames.h"
 
 namespace game {
@@ -30,11 +29,6 @@ engine::Routine SkillBase::GetCooldownRoutine() {
         if (run != mCooldownRun) co_return;
     }
     mCooldown = 0.0f;
-}
-
-engine::Routine SkillBase::GetRoutine(Character& owner) {
-    mOwner = engine::Handle<Character>(&owner);
-    return Use();
 }
 
 engine::Routine SkillBase::Use() { co_return; }

@@ -22,14 +22,12 @@ public:
     // The row of this skill; the skill table must be filled before the first call.
     const SkillData& data() override;
     engine::Routine GetCooldownRoutine() override;
-    // Sets the owner and answers Use().
-    engine::Routine GetRoutine(Character& owner) override;
     void ResetValues() override {}
 
 protected:
     // What the skill does on its owner in a fight; each skill class brings its own (the
     // frame's use does nothing and ends at once).
-    virtual engine::Routine Use();
+    engine::Routine Use() override;
 
 
 private:

@@ -12,7 +12,7 @@
 #include "game/core/MapType.h"
 #include "game/core/text/TranslateState.h"
 #include "game/core/Wave.h"
-#include "game/world/SingleMissionData.h"
+#include "game/core/SingleMissionData.h"
 
 namespace game {
 

@@ -76,10 +76,7 @@ struct HoldingSkill : game::ISkill {
     game::SkillState State() const override { return game::SkillState::WarriorHit; }
     const game::SkillData& data() override { return row; }
     engine::Routine GetCooldownRoutine() override { co_return; }
-    engine::Routine GetRoutine(game::Character& o) override {
-        owner = engine::Handle<game::Character>(&o);
-        return hold();
-    }
+    engine::Routine Use() override { return hold(); }
     void ResetValues() override { ++resets; }
     engine::Routine hold() {
         for (;;) co_await engine::NextFrame();
