@@ -20,12 +20,10 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from parts import ROOT, part, box, cyl, cone, sphere, plane  # noqa: E402
-
-UI = ROOT / "content" / "Objects" / "UI"
-CREAM = [0.96, 0.9, 0.78, 1]
-GOLD = [0.98, 0.8, 0.32, 1]
-SLICED = {"imageType": "sliced", "border": [24, 24, 24, 24]}
+sys.path.insert(0, str(Path(__file__).parents[1] / "ui"))
+from parts import part, box, cyl, cone, sphere, plane  # noqa: E402
+import panels  # noqa: E402
+from panels import CONTENT, CREAM, GOLD, SLICED, UI, node, panel, rect, text, write_json  # noqa: E402
 
 MISSIONS = 30
 # One canvas unit of the marker canvases in world units. The canvases face the camera, which
@@ -364,59 +362,23 @@ def map_path(points):
 
 # ---- interface -------------------------------------------------------------------------------
 
-def rect(size=None, pos=None, anchor=None, **kw):
-    r = {"type": "RectTransform"}
-    if anchor:
-        r["anchor"] = anchor
-    if size is not None:
-        r["size"] = size
-    if pos is not None:
-        r["position"] = [round(pos[0], 1), round(pos[1], 1)]
-    r.update(kw)
-    return r
-
-
-def node(name, *components, children=(), active=True):
-    o = {"name": name, "components": list(components)}
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def text(name, value, size, r, colour=CREAM, align="center", key=None, **kw):
-    tx = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": colour}
-    tx.update(kw)
-    comps = [r, tx]
-    if key:
-        comps.append({"type": "Translation", "key": key})
-    return node(name, *comps)
-
-
 def image(name, r, sprite=None, colour=None, **kw):
-    im = {"type": "Image", "raycastTarget": False}
-    if sprite:
-        im["sprite"] = sprite
-    if colour:
-        im["color"] = colour
-    im.update(kw)
-    return node(name, r, im)
+    """A picture that lets touches through; on this map its touch setting comes first."""
+    return node(name, r, {"type": "Image", "raycastTarget": False, **panels.image(sprite, colour, touch=True, **kw)})
 
 
-def button(name, r, sprite="UI/Button", label=None, key=None, icon=None, label_size=26):
+def button(name, r, sprite="UI/Button", label=None, key=None, icon=None, label_size=26, texts=None):
     kids = []
     if icon:
         kids.append(image("Icon", rect([40, 40], [-60 if label else 0, 0]), icon))
     if label is not None:
         kids.append(text("Text", label, label_size, rect(anchor="stretch", size=[-70 if icon else -16, 0], position=[22 if icon else 0, 0]),
-                         key=key, bestFit=True, bestFitMinSize=12, shadowColor=[0, 0, 0, 0.6]))
-    return node(name, r, {"type": "Image", "sprite": sprite, **SLICED}, {"type": "Button"}, {"type": "AudioButton"}, children=kids)
+                         key=key, texts=texts, bestFit=True, bestFitMinSize=12, shadowColor=[0, 0, 0, 0.6]))
+    return panels.button(name, r, sprite, kids)
 
 
 def title(key, value):
-    return node("Title", rect([0, 70], anchor="stretch-top"), children=[
-        text("Text", value, 34, rect(anchor="stretch", size=[-120, 0]), GOLD, key=key, bold=True, shadowColor=[0, 0, 0, 0.7])])
+    return panels.title(key, value, shadowColor=[0, 0, 0, 0.7])
 
 
 def close_button():
@@ -438,8 +400,7 @@ def mission_info():
             image("Icon", rect([34, 34], [-200, 0]), icon),
             text("Text", "", 26, rect([380, 40], [24, 0]), CREAM, "middle-left", shadowColor=[0, 0, 0, 0.6])]))
     grid, slots = drop_slots(10, 5)
-    return node("PanelMissionInfo", rect([560, 620]), {"type": "Image", "sprite": "UI/Panel", **SLICED}, {"type": "PanelMissionInfo"},
-                children=[
+    return panel("PanelMissionInfo", rect([560, 620]), [
         title(None, "Mission 1"),
         node("Info", rect([440, 190], [0, -84], "top"), children=lines),
         node("Frame", rect([500, 2], [0, -276], "top"), {"type": "Image", "color": [0.98, 0.8, 0.32, 0.5], "raycastTarget": False}),
@@ -467,16 +428,14 @@ def hunting_settings():
         node("FrameDrop", rect([620, 190], [0, -186], "top", pivot=[0.5, 1]), children=[
             text("Reward", "Reward", 24, rect([400, 30], [0, 0], "top", pivot=[0.5, 1]), GOLD, key="MissionReward", bold=True),
             node("Items", rect([360, 170], [0, -36], "top", pivot=[0.5, 1]), grid, children=slots)])])
-    return node("PanelHuntingSettings", rect([680, 660]), {"type": "Image", "sprite": "UI/Panel", **SLICED},
-                {"type": "PanelHuntingSettings"}, children=[
+    return panel("PanelHuntingSettings", rect([680, 660]), [
         title("Hunting", "Hunting"), enemy, counter,
         button("FightButton", rect([220, 70], [170, 58], "bottom"), "UI/ButtonGreen", "Fight!", "Fight", label_size=30),
         close_button()])
 
 
 def licence_buy():
-    return node("PanelLicenceBuy", rect([560, 460]), {"type": "Image", "sprite": "UI/Panel", **SLICED}, {"type": "PanelLicenceBuy"},
-                children=[
+    return panel("PanelLicenceBuy", rect([560, 460]), [
         title("Hunting", "Hunting"),
         node("IconFrame", rect([150, 150], [0, -80], "top", pivot=[0.5, 1]), {"type": "Image", "sprite": "UI/Slot", **SLICED,
                                                                             "raycastTarget": False}),
@@ -501,15 +460,14 @@ def world_type_panel():
     map_type = node("MapType", rect([500, 80], [-12, -8], "top-right", pivot=[1, 1]), {"type": "Image", "sprite": "UI/Panel", **SLICED},
                     {"type": "ToggleGroup"}, children=[
         tab("Missions", "Mission", -118, True, "UI/Icons/World"), tab("Hunting", "Hunting", 118, False, "UI/Icons/Star")])
-    back = button("Back", rect([210, 76], [16, 16], "bottom-left", pivot=[0, 0]), "UI/Button", "City", None, "UI/Icons/Back", 26)
-    back["children"][1]["components"].append({"type": "Translation", "texts": {"EN": "Village", "PL": "Wioska", "DE": "Dorf"}})
-    back["children"][1]["components"][1]["text"] = "Village"
+    back = button("Back", rect([210, 76], [16, 16], "bottom-left", pivot=[0, 0]), "UI/Button", "Village", icon="UI/Icons/Back",
+                  texts={"EN": "Village", "PL": "Wioska", "DE": "Dorf"})
     return node("PanelWorldType", rect(anchor="stretch"), {"type": "PanelWorldType"}, children=[map_type, back])
 
 
 def top_bar():
     """The village's money bar without its options button."""
-    city = json.loads((ROOT / "content" / "Scenes" / "City.json").read_text())
+    city = json.loads((CONTENT / "Scenes" / "City.json").read_text())
     canvas = next(o for o in city["objects"] if o.get("name") == "CanvasInterface")
     bar = json.loads(json.dumps(next(c for c in canvas["children"] if c.get("name") == "PanelTop")))
     bar["children"] = [c for c in bar["children"] if c.get("name") != "Options"]
@@ -522,8 +480,7 @@ def top_bar():
 def region_labels():
     labels = []
     for key, (x, z) in (("Forest", (14.2, 12.0)), ("Desert", (2.4, 22.5)), ("IceMap", (14.0, 39.0))):
-        u, v = (x - CANVAS_ORIGIN[0]) / UPP, (z - CANVAS_ORIGIN[1]) / (UPP * math.sqrt(2))
-        labels.append(node(key, rect([300, 60], [u, v]), children=[
+        labels.append(node(key, rect([300, 60], canvas_point(x, z)), children=[
             text("Text", key, 40, rect(anchor="stretch"), [1, 0.95, 0.82, 1], key=key, bold=True,
                  shadowColor=[0.15, 0.1, 0.05, 0.85], shadowOutline=True)]))
     return labels
@@ -535,13 +492,14 @@ def world_canvas(name, children, active=True):
 
 
 def canvas_point(x, z):
-    return (x - CANVAS_ORIGIN[0]) / UPP, (z - CANVAS_ORIGIN[1]) / (UPP * math.sqrt(2))
+    """The marker canvases' point over the ground point (x, z), to a tenth of a canvas unit."""
+    return [round((x - CANVAS_ORIGIN[0]) / UPP, 1), round((z - CANVAS_ORIGIN[1]) / (UPP * math.sqrt(2)), 1)]
 
 
 def boss_missions():
     """Numbers of the missions with a boss among their enemies (kinds 12 to 17)."""
     bosses = set()
-    for f in sorted((ROOT / "content" / "Data" / "Missions").glob("*.json")):
+    for f in sorted((CONTENT / "Data" / "Missions").glob("*.json")):
         data = json.loads(f.read_text())
         if any(12 <= e.get("Type", 20) <= 17 for w in data.get("Waves", []) for e in w.get("Enemies", [])):
             bosses.add(data.get("ID", 0))
@@ -580,13 +538,11 @@ def hunting_markers():
 
 
 def animations():
-    anim = ROOT / "content" / "Animations" / "World"
-    anim.mkdir(parents=True, exist_ok=True)
-    (anim / "MarkerPulse.json").write_text(json.dumps({"length": 1.2, "loop": True, "tracks": [
+    write_json(CONTENT / "Animations" / "World" / "MarkerPulse.json", {"length": 1.2, "loop": True, "tracks": [
         {"part": "Button", "scale": [[0, 1, 1, 1], [0.6, 1.18, 1.18, 1], [1.2, 1, 1, 1]]},
-        {"part": "Level", "scale": [[0, 1, 1, 1], [0.6, 1.18, 1.18, 1], [1.2, 1, 1, 1]]}]}, indent=1) + "\n")
-    (ROOT / "content" / "Animators" / "WorldMarker.json").write_text(json.dumps(
-        {"defaultState": "Pulse", "states": [{"name": "Pulse", "clip": "World/MarkerPulse"}], "transitions": []}, indent=1) + "\n")
+        {"part": "Level", "scale": [[0, 1, 1, 1], [0.6, 1.18, 1.18, 1], [1.2, 1, 1, 1]]}]})
+    write_json(CONTENT / "Animators" / "WorldMarker.json",
+               {"defaultState": "Pulse", "states": [{"name": "Pulse", "clip": "World/MarkerPulse"}], "transitions": []})
 
 
 def scene():
@@ -621,10 +577,9 @@ def scene():
 def main():
     for name, make in (("PanelMissionInfo", mission_info), ("PanelHuntingSettings", hunting_settings),
                        ("PanelLicenceBuy", licence_buy)):
-        (UI / (name + ".json")).write_text(json.dumps(make(), indent=1, ensure_ascii=False) + "\n")
+        write_json(UI / (name + ".json"), make())
     animations()
-    path = ROOT / "content" / "Scenes" / "World.json"
-    path.write_text(json.dumps(scene(), indent=1, ensure_ascii=False) + "\n")
+    write_json(CONTENT / "Scenes" / "World.json", scene())
     print("world map written")
 
 

@@ -7,66 +7,19 @@ reference canvas in the village's style (wood frames, cream and gold text).
 
 content/Objects/UI/FightCanvas.json, the interface root of the three battle maps, is kept
 by hand: other panels are added to it one line each."""
-import json
+import sys
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
-UI = ROOT / "content" / "Objects" / "UI"
-CREAM = [0.96, 0.9, 0.78, 1]
-GOLD = [0.98, 0.8, 0.32, 1]
-SLICED = {"imageType": "sliced", "border": [24, 24, 24, 24]}
+sys.path.insert(0, str(Path(__file__).parent))
+from panels import CONTENT, CREAM, GOLD, SLICED, UI, button, image, node, picture, rect, text, write_json  # noqa: E402
+
 SKILL_SIZE = 124
-
-
-def rect(size=None, pos=None, anchor=None, **kw):
-    r = {"type": "RectTransform"}
-    if anchor:
-        r["anchor"] = anchor
-    if size is not None:
-        r["size"] = size
-    if pos is not None:
-        r["position"] = pos
-    r.update(kw)
-    return r
-
-
-def node(name, *components, children=(), active=True):
-    o = {"name": name, "components": list(components)}
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def image(sprite=None, colour=None, touch=False, **kw):
-    i = {"type": "Image"}
-    if sprite:
-        i["sprite"] = sprite
-    if colour:
-        i["color"] = colour
-    if not touch:
-        i["raycastTarget"] = False
-    i.update(kw)
-    return i
-
-
-def text(name, value, size, r, colour=CREAM, align="center", key=None, texts=None, **kw):
-    t = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": colour}
-    t.update(kw)
-    comps = [r, t]
-    if key:
-        comps.append({"type": "Translation", "key": key})
-    if texts:
-        comps.append({"type": "Translation", "texts": texts})
-    return node(name, *comps)
 
 
 def side_button(name, pos, icon, key, label, extra=()):
     """A square wooden button like the village's main menu: a glyph over its label."""
-    return node(name, rect([116, 116], pos, "bottom-left", pivot=[0.5, 0.5]), image("UI/Button", touch=True, **SLICED),
-                {"type": "Button"}, *extra, {"type": "AudioButton"}, children=[
-        node("Icon", rect([56, 56], [0, 18]), image(icon)),
+    return button(name, rect([116, 116], pos, "bottom-left", pivot=[0.5, 0.5]), extra=extra, children=[
+        picture("Icon", rect([56, 56], [0, 18]), icon),
         text("Text", label, 20, rect([-16, 26], [0, 14], "stretch-bottom"), key=key, bestFit=True, bestFitMinSize=12)])
 
 
@@ -79,15 +32,14 @@ def skill_item():
                 {"type": "Button", "targetGraphic": "Ring", "disabledColor": [0.62, 0.62, 0.62, 1]},
                 {"type": "AudioButton"}, {"type": "Animator", "controller": "SkillItem"}, {"type": "SkillItem"},
                 children=[
-        node("Glow", rect([s + 44, s + 44]), image("UI/Circle", [1, 0.84, 0.36, 0.55])),
-        node("Shadow", rect([s + 6, s + 6], [0, -4]), image("UI/Circle", [0, 0, 0, 0.45])),
-        node("Ring", rect([s, s]), image("UI/Circle", [0.42, 0.27, 0.14, 1])),
-        node("Rim", rect([s - 10, s - 10]), image("UI/Circle", [0.86, 0.66, 0.34, 1])),
-        node("Disc", rect([s - 18, s - 18]), image("UI/Circle", [0.16, 0.1, 0.06, 1])),
-        node("Icon", rect([80, 80]), image()),
-        node("Cooldown", rect([s - 18, s - 18]),
-             image("UI/Circle", [0.02, 0.02, 0.05, 0.68], imageType="filled", fillMethod="radial", fillAmount=0,
-                   fillOrigin=2, fillClockwise=False)),
+        picture("Glow", rect([s + 44, s + 44]), "UI/Circle", [1, 0.84, 0.36, 0.55]),
+        picture("Shadow", rect([s + 6, s + 6], [0, -4]), "UI/Circle", [0, 0, 0, 0.45]),
+        picture("Ring", rect([s, s]), "UI/Circle", [0.42, 0.27, 0.14, 1]),
+        picture("Rim", rect([s - 10, s - 10]), "UI/Circle", [0.86, 0.66, 0.34, 1]),
+        picture("Disc", rect([s - 18, s - 18]), "UI/Circle", [0.16, 0.1, 0.06, 1]),
+        picture("Icon", rect([80, 80])),
+        picture("Cooldown", rect([s - 18, s - 18]), "UI/Circle", [0.02, 0.02, 0.05, 0.68], imageType="filled",
+                fillMethod="radial", fillAmount=0, fillOrigin=2, fillClockwise=False),
         # The whole seconds left while the skill cools down.
         {**text("Time", "", 38, rect([s - 18, s - 18]), CREAM, bold=True, shadowColor=[0, 0, 0, 0.9],
                 shadowOutline=True), "active": False}])
@@ -127,23 +79,21 @@ def clip(tracks, length, loop):
 def animations():
     """The skill button's animator: at rest the halo is folded away; "SkillReadyGlow" swells
     it out and back while the medallion gives a small bounce, then returns to rest."""
-    anim = ROOT / "content" / "Animations" / "UI"
-    anim.mkdir(parents=True, exist_ok=True)
     idle = clip([{"part": "Glow", "scale": [[0, 0, 0, 1]]}], 1, True)
     glow = clip([{"part": "Glow", "scale": [[0, 0.7, 0.7, 1], [0.18, 1.12, 1.12, 1], [0.42, 1, 1, 1], [0.7, 0, 0, 1]]},
                  {"part": "Icon", "scale": [[0, 1, 1, 1], [0.12, 1.16, 1.16, 1], [0.3, 1, 1, 1]]},
                  {"part": "Ring", "scale": [[0, 1, 1, 1], [0.12, 1.08, 1.08, 1], [0.3, 1, 1, 1]]}], 0.7, False)
-    (anim / "SkillIdle.json").write_text(json.dumps(idle, indent=1) + "\n")
-    (anim / "SkillReadyGlow.json").write_text(json.dumps(glow, indent=1) + "\n")
+    write_json(CONTENT / "Animations" / "UI" / "SkillIdle.json", idle)
+    write_json(CONTENT / "Animations" / "UI" / "SkillReadyGlow.json", glow)
     controller = {"defaultState": "Idle",
                   "states": [{"name": "Idle", "clip": "UI/SkillIdle"}, {"name": "SkillReadyGlow", "clip": "UI/SkillReadyGlow"}],
                   "transitions": [{"from": "SkillReadyGlow", "to": "Idle", "exitTime": 1, "duration": 0}]}
-    (ROOT / "content" / "Animators" / "SkillItem.json").write_text(json.dumps(controller, indent=1) + "\n")
+    write_json(CONTENT / "Animators" / "SkillItem.json", controller)
 
 
 def main():
     for name, make in (("PanelFight", panel_fight), ("SkillItem", skill_item), ("WaveInfo", wave_info)):
-        (UI / (name + ".json")).write_text(json.dumps(make(), indent=1) + "\n")
+        write_json(UI / (name + ".json"), make())
     animations()
     print("fight panels written")
 

@@ -5,76 +5,25 @@ loot beside the inventory (PanelLoot), the summary (PanelEndMission), the defeat
 (PanelMissionFailed), the cooldown indicators (PanelUseCooldown) and the hero portrait
 renderer of the battle maps (HeroPortraits). Laid out on the 1280x720 reference canvas in
 the village's style (wood frame, cream text, gold titles)."""
-import json
+import functools
+import sys
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2] / "content"
-UI = ROOT / "Objects" / "UI"
-CREAM = [0.96, 0.9, 0.78, 1]
-GOLD = [0.98, 0.8, 0.32, 1]
+sys.path.insert(0, str(Path(__file__).parent))
+import panels  # noqa: E402
+from panels import CONTENT, CREAM, GOLD, SLICED, UI, button, node, picture, rect, write_json  # noqa: E402
+
 RED = [0.95, 0.42, 0.32, 1]
 SHADOW = [0, 0, 0, 0.85]
-SLICED = {"imageType": "sliced", "border": [24, 24, 24, 24]}
 HEROES = ["Falgrim", "Belilo", "Talven", "Agammer", "Durak"]
 
-
-def rect(size=None, pos=None, anchor=None, **kw):
-    r = {"type": "RectTransform"}
-    if anchor:
-        r["anchor"] = anchor
-    if size is not None:
-        r["size"] = size
-    if pos is not None:
-        r["position"] = pos
-    r.update(kw)
-    return r
-
-
-def node(name, *components, children=(), active=True, **fields):
-    o = {"name": name, "components": list(components)}
-    o.update(fields)
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = list(children)
-    return o
-
-
-def text(name, value, size, r, colour=CREAM, align="center", key=None, **kw):
-    t = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": colour, "shadowColor": SHADOW}
-    t.update(kw)
-    comps = [r, t]
-    if key:
-        comps.append({"type": "Translation", "key": key})
-    return node(name, *comps)
-
-
-def image(name, r, sprite, colour=None, **kw):
-    i = {"type": "Image", "sprite": sprite, "raycastTarget": False}
-    if colour:
-        i["color"] = colour
-    i.update(kw)
-    return node(name, r, i)
-
-
-def frame(components, children):
-    return {"components": [*components, {"type": "Image", "sprite": "UI/Panel", **SLICED}], "children": children}
-
-
-def title(value, key=None):
-    return node("Title", rect([0, 70], anchor="stretch-top"), children=[
-        text("Text", value, 34, rect([-120, 0], anchor="stretch"), GOLD, key=key, bold=True)])
+# Every text that closes a fight stands out from the battle behind it by its shadow.
+text = functools.partial(panels.text, shadowColor=SHADOW)
 
 
 def ok_button(y=26):
-    return node("Ok", rect([210, 68], [0, y], "bottom"), {"type": "Image", "sprite": "UI/ButtonGreen", **SLICED},
-                {"type": "Button"}, {"type": "AudioButton"},
-                children=[text("Text", "Ok", 28, rect(anchor="stretch"), bold=True)])
-
-
-def panel(name, size, component, children, extra=()):
-    return {"name": name, "components": [rect(size), {"type": "Image", "sprite": "UI/Panel", **SLICED}, *extra,
-                                         {"type": component}], "children": children}
+    return button("Ok", rect([210, 68], [0, y], "bottom"), "UI/ButtonGreen", children=[
+        text("Text", "Ok", 28, rect(anchor="stretch"), bold=True)])
 
 
 # ---- the victory banner ----------------------------------------------------------------------
@@ -89,14 +38,14 @@ def before_end():
         {"type": "Animator", "controller": "EndFight"},
         {"type": "PanelBeforeEnd"}],
         "children": [
-            image("Shade", rect([1280, 230], [0, ribbon_y]), "UI/Bar", [0, 0, 0, 0.45], imageType="sliced",
-                  border=[6, 6, 6, 6]),
-            image("Ribbon", rect([720, 150], [0, ribbon_y]), "UI/Panel", **SLICED),
-            image("RibbonInner", rect([680, 112], [0, ribbon_y]), "UI/PanelLight", [0.55, 0.42, 0.3, 1], **SLICED),
-            image("AxeLeft", rect([132, 132], [-380, ribbon_y]), "Icons/HeavyAxe"),
-            image("AxeRight", rect([132, 132], [380, ribbon_y]), "Icons/HellAxe"),
-            image("StarLeft", rect([54, 54], [-250, ribbon_y + 2]), "UI/Icons/Star"),
-            image("StarRight", rect([54, 54], [250, ribbon_y + 2]), "UI/Icons/Star"),
+            picture("Shade", rect([1280, 230], [0, ribbon_y]), "UI/Bar", color=[0, 0, 0, 0.45], imageType="sliced",
+                    border=[6, 6, 6, 6]),
+            picture("Ribbon", rect([720, 150], [0, ribbon_y]), "UI/Panel", **SLICED),
+            picture("RibbonInner", rect([680, 112], [0, ribbon_y]), "UI/PanelLight", color=[0.55, 0.42, 0.3, 1], **SLICED),
+            picture("AxeLeft", rect([132, 132], [-380, ribbon_y]), "Icons/HeavyAxe"),
+            picture("AxeRight", rect([132, 132], [380, ribbon_y]), "Icons/HellAxe"),
+            picture("StarLeft", rect([54, 54], [-250, ribbon_y + 2]), "UI/Icons/Star"),
+            picture("StarRight", rect([54, 54], [250, ribbon_y + 2]), "UI/Icons/Star"),
             text("TextInfo", "Victory!", 72, rect([420, 110], [0, ribbon_y]), GOLD, bold=True, shadowOutline=True),
         ]}
 
@@ -127,13 +76,11 @@ def end_fight_clip():
 
 def loot():
     slots = [{"template": "UI/Item", "name": "Item%d" % i} for i in range(15)]
-    take = node("TakeAll", rect([240, 64], [0, 26], "bottom"), {"type": "Image", "sprite": "UI/ButtonGreen", **SLICED},
-                {"type": "Button"}, {"type": "AudioButton"},
-                children=[text("Text", "Take all", 26, rect(anchor="stretch"), key="TakeAll", bold=True,
-                               bestFit=True, bestFitMinSize=12)])
-    return panel("PanelLoot", [470, 440], "PanelLoot", [
-        title("Reward", "MissionReward"),
-        image("ItemsFrame", rect([426, 262], [0, 10]), "UI/PanelLight", [0.36, 0.27, 0.2, 1], **SLICED),
+    take = button("TakeAll", rect([240, 64], [0, 26], "bottom"), "UI/ButtonGreen", children=[
+        text("Text", "Take all", 26, rect(anchor="stretch"), key="TakeAll", bold=True, bestFit=True, bestFitMinSize=12)])
+    return panels.panel("PanelLoot", rect([470, 440]), [
+        panels.title("MissionReward", "Reward", text),
+        picture("ItemsFrame", rect([426, 262], [0, 10]), "UI/PanelLight", color=[0.36, 0.27, 0.2, 1], **SLICED),
         node("Items", rect([404, 240], [0, 10]),
              {"type": "GridLayoutGroup", "cellSize": [76, 76], "spacing": 6, "columns": 5}, children=slots),
         take])
@@ -149,11 +96,11 @@ def hero_block(i):
         text("Exp", "", 19, rect([360, 24], [0, -30]), align="middle-left"),
         node("SliderExp", rect([360, 24], [0, -56]), {"type": "Slider", "interactable": False,
                                                      "fillRect": "Fill Area/Fill"}, children=[
-            image("Background", rect(anchor="stretch"), "UI/Bar", [0.3, 0.22, 0.16, 1], imageType="sliced",
-                  border=[6, 6, 6, 6]),
+            picture("Background", rect(anchor="stretch"), "UI/Bar", color=[0.3, 0.22, 0.16, 1], imageType="sliced",
+                    border=[6, 6, 6, 6]),
             node("Fill Area", rect([-6, -6], anchor="stretch"), children=[
-                image("Fill", rect(anchor="stretch"), "UI/Bar", [0.45, 0.75, 1, 1], imageType="sliced",
-                      border=[6, 6, 6, 6])])]),
+                picture("Fill", rect(anchor="stretch"), "UI/Bar", color=[0.45, 0.75, 1, 1], imageType="sliced",
+                        border=[6, 6, 6, 6])])]),
         text("ExpBonus", "Experience", 15, rect([360, 24], [0, -56]), bold=True),
     ])
     portrait = node("Character", rect([112, 112], [-210, 0]),
@@ -162,14 +109,14 @@ def hero_block(i):
     # Anchored at the panel's top (pivot at its top edge too), so that the panel's height can
     # drop the second block and the OK button below it without moving the first.
     return node("Hero%d" % (i + 1), rect([540, 136], [0, -118 - 150 * i], "top"), children=[
-        image("Frame", rect(anchor="stretch"), "UI/PanelLight", [0.45, 0.34, 0.25, 1], **SLICED),
-        image("PortraitFrame", rect([124, 124], [-210, 0]), "UI/Slot", **SLICED),
+        picture("Frame", rect(anchor="stretch"), "UI/PanelLight", color=[0.45, 0.34, 0.25, 1], **SLICED),
+        picture("PortraitFrame", rect([124, 124], [-210, 0]), "UI/Slot", **SLICED),
         portrait])
 
 
 def end_mission():
-    return panel("PanelEndMission", [600, 510], "PanelEndMission", [
-        title("Summary", "EndMissionTitle"),
+    return panels.panel("PanelEndMission", rect([600, 510]), [
+        panels.title("EndMissionTitle", "Summary", text),
         text("Info", "Victory", 24, rect([500, 34], [0, -72], "top"), CREAM, bold=True),
         node("Heroes", rect(anchor="stretch"), children=[hero_block(0), hero_block(1)]),
         ok_button(22)])
@@ -178,8 +125,8 @@ def end_mission():
 # ---- the defeat --------------------------------------------------------------------------------
 
 def mission_failed():
-    return panel("PanelMissionFailed", [500, 330], "PanelMissionFailed", [
-        image("Icon", rect([120, 120], [0, 72]), "Icons/Skull"),
+    return panels.panel("PanelMissionFailed", rect([500, 330]), [
+        picture("Icon", rect([120, 120], [0, 72]), "Icons/Skull"),
         text("Info", "You lost!", 44, rect([460, 60], [0, -28]), RED, key="MissionFailedInfo", bold=True,
              shadowOutline=True),
         ok_button(28)])
@@ -190,9 +137,9 @@ def mission_failed():
 def cooldown_item(i):
     # The potion stays recognisable: the seconds left sit on a dark strip along its bottom.
     return node("Cooldown%d" % (i + 1), rect([72, 72]), {"type": "UseCooldownItem"}, active=False, children=[
-        image("Background", rect(anchor="stretch"), "UI/Slot", **SLICED),
-        image("Icon", rect([62, 62]), "Icons/SmallHealthPotion"),
-        image("Shade", rect([62, 26], [0, -18]), "UI/Bar", [0, 0, 0, 0.6], imageType="sliced", border=[6, 6, 6, 6]),
+        picture("Background", rect(anchor="stretch"), "UI/Slot", **SLICED),
+        picture("Icon", rect([62, 62]), "Icons/SmallHealthPotion"),
+        picture("Shade", rect([62, 26], [0, -18]), "UI/Bar", color=[0, 0, 0, 0.6], imageType="sliced", border=[6, 6, 6, 6]),
         text("Cooldown", "20s", 21, rect([62, 26], [0, -18]), bold=True, shadowOutline=True)])
 
 
@@ -218,18 +165,13 @@ def hero_portraits():
     return {"name": "3DRenderer", "position": [0, -200, 0], "children": [one(i, h) for i, h in enumerate(HEROES)]}
 
 
-def write(path, data):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
-
-
 def main():
     for name, make in [("PanelBeforeEnd", before_end), ("PanelLoot", loot), ("PanelEndMission", end_mission),
                        ("PanelMissionFailed", mission_failed), ("PanelUseCooldown", use_cooldown),
                        ("HeroPortraits", hero_portraits)]:
-        write(UI / (name + ".json"), make())
-    write(ROOT / "Animators" / "EndFight.json", end_fight_animator())
-    write(ROOT / "Animations" / "UI" / "EndFightAxes.json", end_fight_clip())
+        write_json(UI / (name + ".json"), make())
+    write_json(CONTENT / "Animators" / "EndFight.json", end_fight_animator())
+    write_json(CONTENT / "Animations" / "UI" / "EndFightAxes.json", end_fight_clip())
 
 
 if __name__ == "__main__":
