@@ -10,14 +10,13 @@ Every map is laid out the same way, seen by a camera tilted 45 degrees looking n
 hero stands a little south of the middle, the enemies come from the north edge and the two
 flanks, and the scenery frames the field (tall things north and at the sides, only low
 things along the south edge, where they would hide the fight)."""
-import json
 import math
 import random
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from parts import ROOT, part, box, cyl, cone, sphere, plane, extrusion  # noqa: E402
+from parts import blocked, part, box, cyl, cone, sphere, plane, scene_with_roots, write_scene  # noqa: E402
 
 MY_ROOTS = ["Sun", "Main Camera", "Ground", "Scenery", "Weather", "EnemyGenerator", "Team", "Pool",
             "Hit", "ShieldEffect", "Charge", "HolyHit"]
@@ -30,12 +29,6 @@ HERO_PLACE = (0.0, -2.0)
 # Spawn places: four along the north edge, one at each flank; distinct and far enough
 # from the hero that an enemy walks a while before it reaches him.
 SPAWN_PLACES = [(-7.5, 6.3), (-2.7, 6.9), (2.7, 6.9), (7.5, 6.3), (-8.7, 1.0), (8.7, 1.0)]
-
-
-def blocked(w, d, x=0.0, z=0.0):
-    """A footprint nothing walks through (w along x, d along z, in the object's space)."""
-    return {"type": "NavMeshSource", "center": [round(x, 3), 0.5, round(z, 3)], "size": [round(w, 3), 1.0, round(d, 3)],
-            "blocked": True}
 
 
 def at(obj, pos, rot_y=0.0, scale=None):
@@ -441,13 +434,8 @@ def ice():
 
 
 def write_map(m):
-    path = ROOT / "content" / "Scenes" / (m["name"] + ".json")
-    scene = json.loads(path.read_text()) if path.exists() else {"objects": []}
     roots = m["roots"] + [spawn_places(), part("Pool", components=[{"type": "PoolManager"}]), *effects()]
-    mine = {o["name"]: o for o in roots}
-    objects = [mine.pop(o["name"]) if o.get("name") in mine else o for o in scene["objects"]]
-    scene["objects"] = objects + [mine[r["name"]] for r in roots if r["name"] in mine]
-    path.write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
+    write_scene(m["name"], scene_with_roots(m["name"], roots))
 
 
 if __name__ == "__main__":

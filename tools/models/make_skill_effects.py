@@ -8,11 +8,11 @@ so their meshes are drawn about three times larger than they show. Effects that 
 gives back carry AutoDestroy (back to the pool one second after they appear), so their
 particles live under a second."""
 import json
+import sys
 from pathlib import Path
 
-from parts import OBJECTS, part, sphere as sph, box, cone
-
-ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(Path(__file__).parent))
+from parts import ROOT, part, sphere as sph, box, cone, write  # noqa: E402
 
 
 def ps(**kw):
@@ -109,8 +109,7 @@ MATERIALS = {
 
 def main():
     for name, desc in effects().items():
-        path = OBJECTS / "Effects" / (name + ".json")
-        path.write_text(json.dumps(desc, indent=1) + "\n")
+        write("Effects/" + name, desc)
     for name, mat in MATERIALS.items():
         (ROOT / "content" / "Materials" / (name + ".json")).write_text(json.dumps(mat, indent=2) + "\n")
     print(f"{len(effects())} skill effects, {len(MATERIALS)} materials")

@@ -10,15 +10,9 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).parent))
-from parts import ROOT, part, box, cyl, cone, sphere, plane, extrusion, write  # noqa: E402
+from parts import OBJECTS, blocked, part, box, cyl, cone, sphere, plane, extrusion, scene_with_roots, write, write_scene  # noqa: E402
 
 MY_ROOTS = ["Sun", "Ground", "Village", "Farm", "Inhabitants", "CityHero_1", "3DRenderer"]
-
-
-def blocked(w, d, x=0.0, z=0.0):
-    """A footprint the walker steers round (w along x, d along z, in the object's space)."""
-    return {"type": "NavMeshSource", "center": [round(x, 3), 0.5, round(z, 3)], "size": [round(w, 3), 1.0, round(d, 3)],
-            "blocked": True}
 
 
 def t(template, name, pos, rot_y=0, scale=None):
@@ -363,29 +357,24 @@ def with_bar(inhabitant):
     """The floating bar with the talk button (child "Canvas", UI/CharacterCanvas) above an
     inhabitant's head, measured on the dwarf's template."""
     from make_characters import mesh_top
-    figure = json.loads((ROOT / "content" / "Objects" / (inhabitant["template"] + ".json")).read_text())
+    figure = json.loads((OBJECTS / (inhabitant["template"] + ".json")).read_text())
     inhabitant["children"] = [{"name": "Canvas", "template": "UI/CharacterCanvas",
                                "components": [{"type": "CharacterBar", "CanvasY": round(mesh_top(figure) + 0.3, 2)}]}]
     return inhabitant
 
 
-def write_scene():
-    path = ROOT / "content" / "Scenes" / "City.json"
-    scene = json.loads(path.read_text()) if path.exists() else {"objects": []}
-    # Roots already in the scene are replaced where they stand, so other roots keep their place.
-    mine = {o["name"]: o for o in scene_roots()}
-    objects = [mine.pop(o["name"]) if o.get("name") in mine else o for o in scene["objects"]]
-    scene["objects"] = objects + list(mine.values())
+def write_city():
+    scene = scene_with_roots("City", scene_roots())
     # The village camera: tilted 45 degrees, looking north; ortho views may reach behind it.
     for o in scene["objects"]:
         if o.get("name") == "Main Camera":
             for c in o.get("components", []):
                 if c.get("type") == "Camera":
                     c.update({"nearClip": -30, "farClip": 200, "background": "#2c241c"})
-    path.write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n")
+    write_scene("City", scene)
 
 
 if __name__ == "__main__":
     write_templates()
-    write_scene()
+    write_city()
     print("village written")

@@ -5,6 +5,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 OBJECTS = ROOT / "content" / "Objects"
+SCENES = ROOT / "content" / "Scenes"
 
 
 def r3(v):
@@ -44,6 +45,12 @@ def part(name, mesh=None, color=None, pos=None, rot=None, scale=None, material=N
     if ch:
         o["children"] = ch
     return o
+
+
+def blocked(w, d, x=0.0, z=0.0):
+    """A footprint nothing walks through (w along x, d along z, in the object's space)."""
+    return {"type": "NavMeshSource", "center": [round(x, 3), 0.5, round(z, 3)], "size": [round(w, 3), 1.0, round(d, 3)],
+            "blocked": True}
 
 
 def box(size, offset=None):
@@ -94,3 +101,19 @@ def write(rel, obj):
     path = OBJECTS / (rel + ".json")
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(obj, indent=1) + "\n")
+
+
+def scene_with_roots(name, roots):
+    """The scene content/Scenes/<name>.json with these roots in it: each replaces the root of
+    its name where that stands, the new ones come last, and the scene's other roots (placed by
+    hand or by another tool) stay as they are."""
+    path = SCENES / (name + ".json")
+    scene = json.loads(path.read_text()) if path.exists() else {"objects": []}
+    mine = {o["name"]: o for o in roots}
+    objects = [mine.pop(o["name"]) if o.get("name") in mine else o for o in scene["objects"]]
+    scene["objects"] = objects + list(mine.values())
+    return scene
+
+
+def write_scene(name, scene):
+    (SCENES / (name + ".json")).write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
