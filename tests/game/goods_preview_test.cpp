@@ -191,6 +191,76 @@ TEST_F(GoodsCardTest, ATapElsewhereClosesTheCardAndATapOnGoodsKeepsIt) {
     EXPECT_FALSE(card->IsShown());
 }
 
+// A tap on a Buy that cannot be used keeps the card (goods or recipe) open and says what is
+// missing, the first of gold, diamonds and the farming, alchemy or crafting level; nothing is
+// asked, paid or added.
+TEST_F(GoodsCardTest, ATapOnABuyThatCannotBeUsedKeepsTheCardAndSaysWhy) {
+    using game::TranslateState;
+    game::ItemData helmForDiamonds = *record(ItemType::LeatherHelm);  // 285 gold
+    helmForDiamonds.PriceDiamonds = 5;
+    auto recipeNeeding = [](game::SlotType slot, bool alchemy) -> const game::ItemData* {
+        for (const game::ItemData* r : game::Content::ItemData)
+            if (r->Slot == slot && (alchemy ? r->ReqAlchemy : r->ReqCrafting) > 0 && r->PriceDiamonds == 0) return r;
+        return nullptr;
+    };
+    const game::ItemData* potionBook = recipeNeeding(game::SlotType::AlchemyRecipe, true);
+    const game::ItemData* forgeBook = recipeNeeding(game::SlotType::CraftRecipe, false);
+    ASSERT_TRUE(potionBook && forgeBook);
+    struct Case {
+        const char* what;
+        const game::ItemData* goods;
+        bool recipeCard;
+        int gold, diamonds, level;  // the level is farming for goods, alchemy and crafting for recipes
+        TranslateState message;
+    } cases[] = {
+        {"gold short", record(ItemType::LeatherHelm), false, 284, 10, 0, TranslateState::NotEnoughGold},
+        {"gold and diamonds short", &helmForDiamonds, false, 100, 0, 0, TranslateState::NotEnoughGold},
+        {"diamonds short", &helmForDiamonds, false, 800, 4, 0, TranslateState::NotEnoughDiamonds},
+        {"farming too low", record(ItemType::GarlicSeeds), false, 800, 10, 2, TranslateState::FarmingTooLow},
+        {"recipe, gold short", forgeBook, true, forgeBook->PriceGold - 1, 10, 100, TranslateState::NotEnoughGold},
+        {"recipe, alchemy too low", potionBook, true, 100000, 10, 0, TranslateState::AlchemyTooLow},
+        {"recipe, crafting too low", forgeBook, true, 100000, 10, 0, TranslateState::CraftingTooLow},
+    };
+    inventory->Show();
+    put(inv(0), ItemType::Pumpkin, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::Player& player = game::Player::Instance();
+        player.Gold = c.gold;
+        player.Diamonds = c.diamonds;
+        player.Farming = player.Alchemy = player.Crafting = c.level;
+        game::Panel* shown = c.recipeCard ? static_cast<game::Panel*>(recipe) : card;
+        const std::string buy = std::string(c.recipeCard ? "PanelRecipePreview" : "PanelPreview") + "/ButtonsHolder/Buy";
+        // Opened from a slot holding goods, as a tap on it does.
+        ASSERT_TRUE(input->tap("CanvasInterface/PanelInventory/Items/Slot0"));
+        eng->frames(1);
+        shown->Show();
+        if (c.recipeCard) recipe->Set(engine::ui::rectOf(inv(0).gameObject()), *c.goods, true);
+        else card->Set(engine::ui::rectOf(inv(0).gameObject()), *c.goods, true, false, 1);
+        eng->frames(1);
+        ASSERT_FALSE(usable(buy));
+        ASSERT_TRUE(input->tap("CanvasInterface/" + buy));
+        eng->frames(1);
+        EXPECT_TRUE(shown->IsShown());
+        EXPECT_TRUE(infoShows(c.message));
+        EXPECT_FALSE(question->IsShown());
+        EXPECT_EQ(player.Gold, c.gold);
+        EXPECT_EQ(player.Diamonds, c.diamonds);
+        EXPECT_EQ(inventory->CountOf(c.goods->Type), 0);
+        closeInfo();
+        shown->HideSilent();
+    }
+    // With the money and the level there, the same tap asks to buy.
+    game::Player::Instance().Farming = 3;
+    card->Show();
+    card->Set(engine::ui::rectOf(inv(0).gameObject()), *record(ItemType::LeatherHelm), true, false, 1);
+    eng->frames(1);
+    ASSERT_TRUE(input->tap("CanvasInterface/PanelPreview/ButtonsHolder/Buy"));
+    eng->frames(1);
+    EXPECT_TRUE(question->IsShown());
+    EXPECT_FALSE(info->IsShown());
+}
+
 // A purchase: room first, then the question, then payment, then the goods. Any step that
 // fails leaves money and goods as they were.
 TEST_F(GoodsCardTest, APurchaseTestsRoomAsksPaysAndAddsOrChangesNothing) {

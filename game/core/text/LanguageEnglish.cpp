@@ -354,6 +354,14 @@ constexpr LanguageEntry kEnglish[] = {
     {K::TakeAll, "Take all"},
     {K::NotEnoughGold, "You do not have enough gold."},
     {K::NotEnoughDiamonds, "You do not have enough diamonds."},
+    {K::FarmingTooLow, "Your farming level is too low."},
+    {K::AlchemyTooLow, "Your alchemy level is too low."},
+    {K::CraftingTooLow, "Your crafting level is too low."},
+    {K::LicensePlagueHunter, "Plague Hunter"},
+    {K::LicenseDemonHunter, "Demon Hunter"},
+    {K::LicenseDeathHunter, "Death Hunter"},
+    {K::LicenseBlackGoblinHunter, "Black Goblin Hunter"},
+    {K::LicenseSkeletonHunter, "Skeleton Hunter"},
 };
 
 }  // namespace

@@ -371,6 +371,14 @@ constexpr LanguageEntry kGerman[] = {
     {K::TakeAll, "Alles nehmen"},
     {K::NotEnoughGold, "Du hast nicht genug Gold."},
     {K::NotEnoughDiamonds, "Du hast nicht genug Diamanten."},
+    {K::FarmingTooLow, "Deine Stufe in Landwirtschaft ist zu niedrig."},
+    {K::AlchemyTooLow, "Deine Stufe in Alchemie ist zu niedrig."},
+    {K::CraftingTooLow, "Deine Stufe im Handwerk ist zu niedrig."},
+    {K::LicensePlagueHunter, "Pestjäger"},
+    {K::LicenseDemonHunter, "Dämonenjäger"},
+    {K::LicenseDeathHunter, "Todesjäger"},
+    {K::LicenseBlackGoblinHunter, "Schwarzgoblinjäger"},
+    {K::LicenseSkeletonHunter, "Skelettjäger"},
 };
 
 }  // namespace

@@ -354,6 +354,14 @@ constexpr LanguageEntry kPolish[] = {
     {K::TakeAll, "Weź wszystko"},
     {K::NotEnoughGold, "Nie masz wystarczająco złota."},
     {K::NotEnoughDiamonds, "Nie masz wystarczająco diamentów."},
+    {K::FarmingTooLow, "Twój poziom rolnictwa jest za niski."},
+    {K::AlchemyTooLow, "Twój poziom alchemii jest za niski."},
+    {K::CraftingTooLow, "Twój poziom rzemiosła jest za niski."},
+    {K::LicensePlagueHunter, "Łowca Zarazy"},
+    {K::LicenseDemonHunter, "Łowca Demonów"},
+    {K::LicenseDeathHunter, "Łowca Śmierci"},
+    {K::LicenseBlackGoblinHunter, "Łowca Czarnych Goblinów"},
+    {K::LicenseSkeletonHunter, "Łowca Szkieletów"},
 };
 
 }  // namespace

@@ -343,9 +343,18 @@ enum class TranslateState : int {
     // Messages that have no key of their own above.
     NotEnoughGold = 331,
     NotEnoughDiamonds = 332,
+    FarmingTooLow = 333,
+    AlchemyTooLow = 334,
+    CraftingTooLow = 335,
+    // The hunting licences' names, as the licence offer shows them.
+    LicensePlagueHunter = 336,
+    LicenseDemonHunter = 337,
+    LicenseDeathHunter = 338,
+    LicenseBlackGoblinHunter = 339,
+    LicenseSkeletonHunter = 340,
 };
 
-inline constexpr std::array<EnumEntry<TranslateState>, 329> kTranslateStateEntries{{
+inline constexpr std::array<EnumEntry<TranslateState>, 337> kTranslateStateEntries{{
     {TranslateState::Level, "Level"},
     {TranslateState::Options, "Options"},
     {TranslateState::Inventory, "Inventory"},
@@ -675,6 +684,14 @@ inline constexpr std::array<EnumEntry<TranslateState>, 329> kTranslateStateEntri
     {TranslateState::TakeAll, "TakeAll"},
     {TranslateState::NotEnoughGold, "NotEnoughGold"},
     {TranslateState::NotEnoughDiamonds, "NotEnoughDiamonds"},
+    {TranslateState::FarmingTooLow, "FarmingTooLow"},
+    {TranslateState::AlchemyTooLow, "AlchemyTooLow"},
+    {TranslateState::CraftingTooLow, "CraftingTooLow"},
+    {TranslateState::LicensePlagueHunter, "LicensePlagueHunter"},
+    {TranslateState::LicenseDemonHunter, "LicenseDemonHunter"},
+    {TranslateState::LicenseDeathHunter, "LicenseDeathHunter"},
+    {TranslateState::LicenseBlackGoblinHunter, "LicenseBlackGoblinHunter"},
+    {TranslateState::LicenseSkeletonHunter, "LicenseSkeletonHunter"},
 }};
 
 // Every named value in numeric order; found by EnumName / EnumFromName.

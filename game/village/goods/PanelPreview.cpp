@@ -33,6 +33,10 @@ void SetButtonUsable(engine::ui::Button* button, bool usable) {
         label->setColor(usable ? ManagerUI::mNormalTextColor : ManagerUI::mDisableTextColor);
 }
 
+bool Refused(const engine::ui::Button* button) {
+    return button && button->gameObject().activeInHierarchy() && !button->interactable();
+}
+
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->setActive(shown);
 }
@@ -328,12 +332,18 @@ void PanelPreview::update() {
     const Item* selectedSlot = selected ? selected->getComponent<Item>() : nullptr;
     const bool selectedHoldsGoods = selectedSlot && !selectedSlot->IsEmpty();
     const engine::ui::Button* upgrade = mUpgrade.get();
-    const bool upgradeRefused = upgrade && upgrade->gameObject().activeInHierarchy() && !upgrade->interactable();
+    const engine::ui::Button* buy = mBuy.get();
+    const bool upgradeRefused = Refused(upgrade);
+    const bool buyRefused = Refused(buy);
     for (const auto& hit : GameInput::GetUIRaycastResult()) {
         for (engine::GameObject* o = hit.object.get(); o; o = o->parent()) {
-            // A tap on Upgrade when it cannot be used says why; the card stays.
+            // A tap on Upgrade or Buy when it cannot be used says why; the card stays.
             if (upgradeRefused && o == &upgrade->gameObject()) {
                 PanelInfo::ShowMessage(UpgradeRefusal());
+                return;
+            }
+            if (buyRefused && o == &buy->gameObject() && mSelectedItem) {
+                PanelInfo::ShowMessage(Purchase::Refusal(*mSelectedItem));
                 return;
             }
             if (o->getComponent<Item>() && selectedHoldsGoods) return;

@@ -7,11 +7,13 @@
 #include "game/core/Content.h"
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
+#include "game/services/GameInput.h"
 #include "game/tutorial/TutorialFlags.h"
 #include "game/ui/UiFind.h"
 #include "game/village/goods/CardActions.h"
 #include "game/village/goods/CardPlacement.h"
 #include "game/village/goods/Item.h"
+#include "game/village/goods/PanelInfo.h"
 #include "game/village/goods/PanelPreview.h"
 #include "game/village/goods/Purchase.h"
 
@@ -126,10 +128,30 @@ void PanelRecipePreview::onYes() {
     CardActions::BuyOneAndCloseQuestion(mSelectedItem);
 }
 
+namespace {
+
+bool PointerOver(const engine::GameObject& element) {
+    for (const auto& hit : GameInput::GetUIRaycastResult())
+        for (const engine::GameObject* o = hit.object.get(); o; o = o->parent())
+            if (o == &element) return true;
+    return false;
+}
+
+}  // namespace
+
 void PanelRecipePreview::update() {
     if (engine::ui::RectTransform* rect = mRect.get()) CardPlacement::KeepInside(*rect);
     if (!TutorialFlags::Instance().CanDeselectItemPreview) return;
     engine::ui::UiSystem* ui = engine::ui::UiSystem::find();
+    // A press on Buy when it cannot be used selects nothing; the card stays, and the release
+    // says why (Buy then counts as selected, so the card stays until the next tap elsewhere).
+    if (engine::ui::Button* buy = mBuy.get(); Refused(buy) && PointerOver(buy->gameObject())) {
+        if (GameInput::InputUp() && mSelectedItem) {
+            PanelInfo::ShowMessage(Purchase::Refusal(*mSelectedItem));
+            if (ui) ui->setSelected(&buy->gameObject());
+        }
+        return;
+    }
     engine::GameObject* selected = ui ? ui->currentSelected() : nullptr;
     const Item* slot = selected ? selected->getComponent<Item>() : nullptr;
     if (!selected || !selected->activeInHierarchy() || (slot && slot->IsEmpty())) HideSilent();

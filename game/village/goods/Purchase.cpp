@@ -29,6 +29,16 @@ bool Purchase::CanPay(const ItemData& record, int count) {
     return p.Gold >= record.PriceGold * count && p.Diamonds >= record.PriceDiamonds * count;
 }
 
+TranslateState Purchase::Refusal(const ItemData& record) {
+    const Player& p = Player::Instance();
+    if (p.Gold < record.PriceGold) return TranslateState::NotEnoughGold;
+    if (p.Diamonds < record.PriceDiamonds) return TranslateState::NotEnoughDiamonds;
+    if (p.Farming < record.ReqFarming) return TranslateState::FarmingTooLow;
+    if (p.Alchemy < record.ReqAlchemy) return TranslateState::AlchemyTooLow;
+    if (p.Crafting < record.ReqCrafting) return TranslateState::CraftingTooLow;
+    return TranslateState::None;
+}
+
 bool Purchase::Complete(const ItemData& record, int count) {
     if (!HasRoom(record, count) || !CanPay(record, count)) return false;
     if (!Player::Pay(record.PriceGold * count, record.PriceDiamonds * count)) return false;

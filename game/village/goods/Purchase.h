@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/core/ItemData.h"
+#include "game/core/text/TranslateState.h"
 
 namespace game {
 
@@ -13,6 +14,10 @@ struct Purchase {
     static bool HasRoom(const ItemData& record, int count);
     // Whether the player can pay `count` units.
     static bool CanPay(const ItemData& record, int count);
+    // What keeps the player from buying the record, for the message: the first of too little
+    // gold, too few diamonds, and a farming, alchemy or crafting level below the record's.
+    // None when nothing does.
+    static TranslateState Refusal(const ItemData& record);
     // Tests room and money again, then pays and hands over `count` units. False (nothing
     // changed) when a test fails.
     static bool Complete(const ItemData& record, int count);
