@@ -6,6 +6,7 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
+#include "game/services/GameInput.h"
 #include "game/ui/IconSprite.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
@@ -16,8 +17,28 @@
 namespace game {
 
 namespace {
+
 constexpr engine::Color kRed{0.95f, 0.25f, 0.2f, 1};
+
+TranslateState NameKey(LicenseType type) {
+    switch (type) {
+        case LicenseType::PlagueHunter: return TranslateState::LicensePlagueHunter;
+        case LicenseType::DemonHunter: return TranslateState::LicenseDemonHunter;
+        case LicenseType::DeathHunter: return TranslateState::LicenseDeathHunter;
+        case LicenseType::BlackGoblinHunter: return TranslateState::LicenseBlackGoblinHunter;
+        case LicenseType::SkeletonHunter: return TranslateState::LicenseSkeletonHunter;
+    }
+    return TranslateState::None;
 }
+
+// The licence's name in the player's language (a value of no licence, from a bad record,
+// shows as it is written).
+std::string LicenceName(LicenseType type) {
+    const TranslateState key = NameKey(type);
+    return key == TranslateState::None ? EnumName(type) : Language::GetString(key);
+}
+
+}  // namespace
 
 void PanelLicenceBuy::Awake() {
     Panel::Awake();
@@ -48,7 +69,7 @@ void PanelLicenceBuy::Set(HuntingItem& item) {
     if (!data) return;
     if (engine::ui::Image* icon = _icon.get()) ShowIcon(*icon, data->Icon);
     if (engine::ui::Text* info = _info.get())
-        info->setText(Language::GetString(TranslateState::InfoHuntingLicense, EnumName(data->LicenseType)));
+        info->setText(Language::GetString(TranslateState::InfoHuntingLicense, LicenceName(data->LicenseType)));
     if (engine::ui::Text* gold = _gold.get()) gold->setText(std::to_string(data->LicensePrice));
     RefreshPrice();
 }
@@ -60,6 +81,18 @@ void PanelLicenceBuy::RefreshPrice() {
     if (engine::ui::Text* label = _buttonBuyText.get())
         label->setColor(affordable ? ManagerUI::mNormalTextColor : ManagerUI::mDisableTextColor);
     if (engine::ui::Text* gold = _gold.get()) gold->setColor(affordable ? ManagerUI::mNormalTextColor : kRed);
+}
+
+void PanelLicenceBuy::update() {
+    // A tap on Buy when the licence is too dear says why (the offer stays open anyway).
+    engine::ui::Button* buy = _buttonBuy.get();
+    if (!GameInput::InputUp() || !buy || buy->interactable() || !buy->gameObject().activeInHierarchy()) return;
+    for (const auto& hit : GameInput::GetUIRaycastResult())
+        for (const engine::GameObject* o = hit.object.get(); o; o = o->parent())
+            if (o == &buy->gameObject()) {
+                PanelInfo::ShowMessage(TranslateState::NotEnoughGold);
+                return;
+            }
 }
 
 void PanelLicenceBuy::onBuy() {

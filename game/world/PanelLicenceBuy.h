@@ -1,7 +1,8 @@
 // The offer of a hunting licence, opened from a marker whose licence the player lacks: the
-// hunted kind's picture, which licence it needs and its price. Buy (usable only with enough
-// gold; the price is red without it) asks first; yes pays, adds the licence, turns every
-// marker of that licence green, closes and saves.
+// hunted kind's picture, which licence it needs (by its name in the player's language) and its
+// price. Buy (usable only with enough gold; the price is red without it, and a tap on it then
+// says so) asks first; yes pays, adds the licence, turns every marker of that licence green,
+// closes and saves.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -30,6 +31,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void update() override;
 
 private:
     // Buy usable and the price in the normal colour exactly when the player can pay.

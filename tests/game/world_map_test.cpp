@@ -24,6 +24,7 @@
 #include "game/combat/Fight.h"
 #include "game/core/Content.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/text/Language.h"
 #include "game/heroes/Team.h"
 #include "game/player/Player.h"
 #include "game/services/Audio.h"
@@ -304,14 +305,20 @@ TEST_F(WorldMapTest, TooLittleGoldForALicencePaysNothing) {
     const std::string offer = std::string(kUi) + "PanelLicenceBuy/";
     ASSERT_TRUE(shown(offer));
     EXPECT_FALSE(shown(std::string(kUi) + "PanelHuntingSettings"));
-    EXPECT_EQ(textOf(offer + "Info"), "You need a licence: BlackGoblinHunter which allow you to hunt here.");
+    EXPECT_EQ(textOf(offer + "Info"), "You need a licence: Black Goblin Hunter which allow you to hunt here.");
     EXPECT_EQ(textOf(offer + "Gold/Count"), "600");
     EXPECT_EQ(textOf(offer + "Buy/Text"), "Buy");
     EXPECT_FALSE(find(offer + "Buy")->getComponent<engine::ui::Button>()->isInteractable());
     EXPECT_EQ(find(offer + "Buy/Text")->getComponent<engine::ui::Text>()->color, game::ManagerUI::mDisableTextColor);
     EXPECT_NE(find(offer + "Gold/Count")->getComponent<engine::ui::Text>()->color, game::ManagerUI::mNormalTextColor);
+    // A tap on the Buy it cannot use asks nothing and says why; the offer stays.
     ASSERT_TRUE(input->tap(offer + "Buy"));
     EXPECT_FALSE(shown(std::string(kUi) + "PanelQuestion"));
+    EXPECT_TRUE(shown(offer));
+    ASSERT_TRUE(shown(std::string(kUi) + "PanelInfo"));
+    EXPECT_EQ(textOf(std::string(kUi) + "PanelInfo/Info"), "You do not have enough gold.");
+    ASSERT_TRUE(tapUi("PanelInfo/Ok"));
+    EXPECT_EQ(game::Player::Instance().Gold, 599);
 
     // Gold that goes while the question is open: yes pays nothing and says why.
     game::Player::Instance().Gold = 600;
@@ -327,6 +334,31 @@ TEST_F(WorldMapTest, TooLittleGoldForALicencePaysNothing) {
     EXPECT_EQ(textOf(std::string(kUi) + "PanelInfo/Info"), "You do not have enough gold.");
     EXPECT_EQ(spriteOf(hunt("Goblin")), "CircleRed");
     EXPECT_EQ(saves, 0);
+}
+
+// The offer names the licence in the player's language, not by its name in the code.
+TEST_F(WorldMapTest, TheLicenceOfferNamesTheLicenceInThePlayersLanguage) {
+    struct Case {
+        game::Language::Type language;
+        const char* marker;
+        const char* info;
+    } cases[] = {
+        {game::Language::Type::EN, "Death", "You need a licence: Death Hunter which allow you to hunt here."},
+        {game::Language::Type::PL, "SkeletonMage", "Potrzebujesz licencji: Łowca Demonów, aby tu polować."},
+        {game::Language::Type::DE, "Skeleton", "Du brauchst eine Lizenz: Skelettjäger, um hier jagen zu dürfen."},
+        {game::Language::Type::PL, "Goblin", "Potrzebujesz licencji: Łowca Czarnych Goblinów, aby tu polować."},
+    };
+    open();
+    showHunting();
+    auto* panel = game::ManagerUI::GetPanel<game::PanelLicenceBuy>();
+    ASSERT_TRUE(panel);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marker);
+        game::Language::Set(c.language);
+        panel->Set(*find(hunt(c.marker))->getComponent<game::HuntingItem>());
+        EXPECT_EQ(textOf(std::string(kUi) + "PanelLicenceBuy/Info"), c.info);
+    }
+    game::Language::Set(game::Language::Type::EN);
 }
 
 TEST_F(WorldMapTest, BuyingWithExactlyThePriceTurnsEveryMarkerOfTheLicenceGreen) {
