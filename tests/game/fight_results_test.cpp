@@ -11,6 +11,9 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/interaction/ScriptedInput.h"
 #include "engine/storage/Analytics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextMetrics.h"
+#include "engine/ui/UiSystem.h"
 #include "game/combat/Fight.h"
 #include "game/combat/HeroFight.h"
 #include "game/combat/PoolManager.h"
@@ -19,6 +22,7 @@
 #include "game/core/EnumNames.h"
 #include "game/heroes/Hero.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/text/Language.h"
 #include "game/player/Player.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
@@ -366,6 +370,52 @@ TEST_F(FightResults, TheSummaryShowsAndPaysEverySurvivingHeroAndNoFallenOne) {
         EXPECT_NEAR(first.Experience, 12, 1e-3);
         EXPECT_NEAR(second.Experience, c.secondFalls ? 0 : 12, 1e-3);
     }
+}
+
+// Letters as wide as the game's bold face draws them (about 0.6 of the font size), where
+// the tests' approximation of text widths is kinder.
+struct GameFontWidths : engine::ui::TextMetrics {
+    float width(std::string_view utf8, float fontSize, engine::ui::FontStyle) const override {
+        return static_cast<float>(engine::ui::utf8Length(utf8)) * 0.6f * fontSize;
+    }
+    float lineHeight(float fontSize, engine::ui::FontStyle) const override { return 1.2f * fontSize; }
+};
+
+// The hero's name line ("Falgrim (Level 12)") stays one line inside its box in every
+// language: the German "Charakterstufe" made it wrap onto the damage line below.
+TEST_F(FightResults, TheSummarysNameLineFitsItsBoxInEveryLanguage) {
+    using game::Language;
+    for (Language::Type language : {Language::Type::EN, Language::Type::PL, Language::Type::DE}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Language::Set(language);
+        dropTable({});
+        winUpToLoot(1);
+        eng->setService<engine::ui::TextMetrics>(std::make_unique<GameFontWidths>());
+        game::Hero& hero = *fight->mHero.front().get()->mHero;
+        hero.Level = 12;
+        inventory()->Hide();
+        game::PanelEndMission& end = *summary();
+        ASSERT_TRUE(end.IsShown());
+        engine::GameObject* nameLine = end._details[0].get()->find("Name");
+        ASSERT_NE(nameLine, nullptr);
+        const std::string name = nameLine->getComponent<engine::ui::Text>()->text();
+        ASSERT_NE(name.find("12"), std::string::npos);
+        const engine::ui::UiRect box = nameLine->getComponent<engine::ui::RectTransform>()->screenRect();
+        // Each line is drawn twice, its shadow first: the runs in the line's own colour count.
+        const engine::Color colour = nameLine->getComponent<engine::ui::Text>()->color;
+        int runs = 0;
+        for (const auto& cmd : engine::ui::UiSystem::get().rebuildDrawList().commands()) {
+            const std::string& shown = cmd.text.text;
+            if (shown.empty() || cmd.text.color.r != colour.r || cmd.text.color.g != colour.g || name.find(shown) == std::string::npos)
+                continue;
+            ++runs;
+            EXPECT_EQ(shown, name) << "the name line is drawn whole, on one line";
+            EXPECT_GE(cmd.text.rect.x, box.x - 0.5f);
+            EXPECT_LE(cmd.text.rect.xMax(), box.xMax() + 0.5f);
+        }
+        EXPECT_EQ(runs, 1);
+    }
+    Language::Set(Language::Type::EN);
 }
 
 TEST_F(FightResults, TheDefeatPanelsOkOrTheBackKeyLeavesWithoutSavingOrCounting) {

@@ -53,6 +53,12 @@ void PanelEndMission::Awake() {
         _rawImage[i] = engine::Handle(FindPart<engine::ui::Image>(self, block + "/Character"));
         _sliderExp[i] = engine::Handle(FindPart<engine::ui::Slider>(self, block + "/Character/Details/SliderExp"));
         _details[i] = engine::Handle(FindChild(self, block + "/Character/Details"));
+        // "Falgrim (Charakterstufe 12)" is wider than the line: it shrinks rather than
+        // wrapping onto the damage line below it.
+        if (engine::ui::Text* name = Line(_details[i], "Name")) {
+            name->bestFit = true;
+            name->bestFitMinSize = 14;
+        }
     }
     _btnOk = engine::Handle(FindPart<engine::ui::Button>(self, "Ok"));
     if (auto* ok = _btnOk.get())
