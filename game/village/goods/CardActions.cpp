@@ -4,6 +4,7 @@
 
 #include "engine/scene/Screen.h"
 #include "game/core/text/Language.h"
+#include "game/services/Audio.h"
 #include "game/services/GameInput.h"
 #include "game/ui/ExtensionMethods.h"
 #include "game/ui/ManagerUI.h"
@@ -31,7 +32,7 @@ void AskToBuy(const std::string& what, Panel* from, std::function<void()> yes) {
 }
 
 void BuyOneAndCloseQuestion(const ItemData* record) {
-    if (record) Purchase::Complete(*record, 1);
+    if (record && Purchase::Complete(*record, 1)) Audio::PlayOneTime(SoundType::coins);
     if (PanelQuestion* q = ManagerUI::GetPanel<PanelQuestion>()) q->Hide();
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/text/Language.h"
 #include "game/heroes/Hero.h"
 #include "game/player/Player.h"
+#include "game/services/Audio.h"
 #include "game/ui/IconSprite.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
@@ -102,6 +103,7 @@ void PanelRecruit::onYes() {
         return;
     }
     hero->Bought = true;
+    Audio::PlayOneTime(SoundType::coins);
     if (CharacterItem* entry = mSelected.get()) entry->Set(hero);
     if (q) q->Hide();
     Hide();

@@ -2,6 +2,7 @@
 
 #include "game/core/SkillData.h"
 #include "game/player/Player.h"
+#include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"
 #include "game/village/recruitment/PanelSkills.h"
 
@@ -23,6 +24,7 @@ bool SkillUpgrade::Upgrade(ISkill& skill) {
     const SkillUpgrade next = Next(skill);
     if (!next.exists() || !Player::Pay(next.gold, next.diamonds)) return false;
     skill.SetLevel(skill.Level() + 1);
+    Audio::PlayOneTime(SoundType::coins);
     if (PanelSkills* panel = ManagerUI::GetPanel<PanelSkills>(); panel && panel->IsShown()) panel->Refresh();
     return true;
 }

@@ -4,8 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/text/Language.h"
-#include "game/ui/ManagerUI.h"
 #include "game/player/Player.h"
+#include "game/services/Audio.h"
+#include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
 #include "game/ui/UiFind.h"
 #include "game/village/goods/PanelInfo.h"
@@ -198,7 +199,10 @@ void PanelBuy::Sell() {
     SellList* list = mSellList.get();
     const int total = SellTotal();
     if (list) list->Clear();
-    if (total > 0) Player::AddGold(total);
+    if (total > 0) {
+        Player::AddGold(total);
+        Audio::PlayOneTime(SoundType::coins);
+    }
     if (PanelQuestion* question = ManagerUI::GetPanel<PanelQuestion>()) question->Hide();
     RefreshSellTab();
 }

@@ -5,12 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "game/core/EnumNames.h"
 #include "game/player/Player.h"
+#include "game/services/Audio.h"
 #include "game/ui/IconSprite.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/UiFind.h"
-#include "game/village/shop/PanelBuy.h"
 #include "game/village/goods/PanelPreview.h"
 #include "game/village/goods/Purchase.h"
+#include "game/village/shop/PanelBuy.h"
 
 namespace game {
 
@@ -89,6 +90,7 @@ void PanelBuyCount::OnButtonOk() {
     // Room for every unit first (the dialog stays open when there is none), then payment,
     // then the goods.
     if (!Purchase::Complete(*_itemData, c->Count())) return;
+    Audio::PlayOneTime(SoundType::coins);
     Hide();
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/Content.h"
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
+#include "game/services/Audio.h"
 #include "game/services/GameInput.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/UiFind.h"
@@ -169,6 +170,7 @@ void PanelStation::CreateResultItem() {
         if (Item* slot = h.get()) slot->SetEmpty();
     const ItemData* record = Content::GetItemData(result);
     if (record) {
+        Audio::PlayOneTime(SoundType::item_created);
         PanelInventory* inventory = PanelInventory::Find();
         // The result belongs to the player from this moment: into the inventory, or, with no
         // room there, into the station until the player takes it out.
