@@ -16,6 +16,7 @@
 #include "game/combat/PoolManager.h"
 #include "game/combat/RangedObject.h"
 #include "game/combat/hud/PanelFight.h"
+#include "game/combat/skills/SkillActions.h"
 #include "game/core/Content.h"
 #include "game/core/GlobalVariables.h"
 #include "game/core/HeroData.h"
@@ -25,6 +26,7 @@
 namespace game {
 
 using engine::Vec3;
+using skills::Standing;
 
 namespace {
 
@@ -96,11 +98,13 @@ void HeroFight::SetTarget(Character* target) {
     if (mStunned) return;
     // Tapping the enemy already under attack again goes on with that attack instead of
     // starting it over (each new start waits its second again, so eager taps never struck).
-    if (target && Target.get() == target && attacking()) return;
+    // While he stands before a target he could not reach, a tap on it has him try again.
+    if (target && Target.get() == target && attacking() && !mWaitingForTarget) return;
     if (engine::NavMeshAgent* agent = NavigationAgent.get()) agent->setStoppingDistance(kMeleeReach);
     if (Character* old = Target.get()) old->SetSelected(false);
     Target = engine::Handle<Character>(target);
     StopAutoAttack();
+    mWaitingForTarget = false;
     if (!target) return;
     const bool ranged = mHero && mHero->mData &&
                         (mHero->mData->mAttackType == HeroAttackType::MagicFire ||
@@ -140,9 +144,28 @@ engine::Routine HeroFight::TurnToTarget() {
 
 engine::Routine HeroFight::NormalMeleeAttack() {
     while (mUsingRoutine) co_await engine::NextFrame();
-    while (Target.get() && TargetDistance() > stoppingDistance()) {
-        MoveTo(Target.get()->transform().position());
-        co_await engine::NextFrame();
+    const engine::Handle<Character> aimedAt = Target;
+    skills::Reach reached = skills::Reach::Gone;
+    co_await skills::WalkIntoReach(*this, aimedAt, stoppingDistance(), reached);
+    if (reached == skills::Reach::Gone) co_return;
+    if (reached == skills::Reach::Stalled) {
+        // The target cannot be reached (off the mesh, kept ahead, no path): the nearest other
+        // enemy in sight is attacked instead; with none the hero stands and waits for the
+        // target to come within reach (a tap on it tries the walk again).
+        if (engine::NavMeshAgent* agent = NavigationAgent.get(); agent && agent->isActiveAndEnabled())
+            agent->resetPath();
+        mWaitingForTarget = true;
+        Enemy* other = nullptr;
+        while (Standing(aimedAt) && TargetDistance() > stoppingDistance() &&
+               !(other = GetNearestTarget(aimedAt.get(), mGaveUpOn.get())))
+            co_await engine::NextFrame();
+        mWaitingForTarget = false;
+        if (other) {
+            mGaveUpOn = aimedAt;
+            SetTarget(other);
+            co_return;
+        }
+        if (!Standing(aimedAt)) co_return;
     }
     co_await TurnToTarget();
     Character* target = Target.get();
@@ -156,6 +179,7 @@ engine::Routine HeroFight::NormalMeleeAttack() {
     }
     PlayAnimation(engine::Random::range(0, 2) == 0 ? "NormalAttack1" : "NormalAttack2", 0.1f);
     co_await engine::Wait(0.5f);
+    mGaveUpOn.reset();  // he got to this one: the one he gave up on may be worth a walk again
     if (Character* victim = Target.get()) DeliverHit(*victim, kNormalDamage, false);
     if (Target.get()) mAutoAttack = startRoutine(NormalMeleeAttack());
 }
@@ -210,7 +234,7 @@ void HeroFight::Die() {
     if (engine::NavMeshAgent* agent = NavigationAgent.get()) agent->setEnabled(false);
 }
 
-Enemy* HeroFight::GetNearestTarget() const {
+Enemy* HeroFight::GetNearestTarget(const Character* except, const Character* alsoExcept) const {
     const Fight* fight = Fight::instance.get();
     const engine::Camera* camera = engine::Camera::main();
     if (!fight || !camera) return nullptr;
@@ -218,7 +242,7 @@ Enemy* HeroFight::GetNearestTarget() const {
     float best = std::numeric_limits<float>::infinity();
     for (const engine::Handle<Enemy>& h : fight->mEnemies) {
         Enemy* enemy = h.get();
-        if (!enemy || !enemy->IsAlive()) continue;
+        if (!enemy || !enemy->IsAlive() || enemy == except || enemy == alsoExcept) continue;
         const Vec3 view = camera->worldToViewportPoint(enemy->transform().position());
         if (view.x <= 0.05f || view.x >= 0.95f || view.y <= 0.05f || view.y >= 0.95f) continue;
         const float distance = (enemy->transform().position() - transform().position()).length();

@@ -41,8 +41,9 @@ public:
 
     void ShowTargetSelection(bool state);
     void AddExperience(float count);
-    // The nearest living enemy that the main camera sees well inside its view, or nullptr.
-    Enemy* GetNearestTarget() const;
+    // The nearest living enemy that the main camera sees well inside its view, or nullptr;
+    // `except` and `alsoExcept` are passed over.
+    Enemy* GetNearestTarget(const Character* except = nullptr, const Character* alsoExcept = nullptr) const;
     // Stun with push-back away from `attacker` (at most kStunPushTime of pushing, none once
     // the attacker is dead); a new stun replaces one under way.
     void StartStunRoutine(Character& attacker);
@@ -71,6 +72,11 @@ private:
     engine::Routine Stun(engine::Handle<Character> attacker);
     bool mStunned = false;
     engine::RoutineHandle mStunRoutine;
+    // The melee attack gave up walking to its target and stands waiting for it.
+    bool mWaitingForTarget = false;
+    // The last target the melee attack gave up on for another; passed over when the next one
+    // is chosen, so two unreachable enemies do not have the hero walk between them for ever.
+    engine::Handle<Character> mGaveUpOn;
 };
 
 }  // namespace game

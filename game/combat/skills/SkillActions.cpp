@@ -142,10 +142,18 @@ void ShowCastProgress(Character& owner, float castTime, float& progress) {
     if (CharacterBar* bar = owner.mCharacterBar.get()) bar->SetCastingValue(castTime, progress);
 }
 
+namespace {
+
+float Distance(const Character& from, const Character& to) {
+    return (to.transform().position() - from.transform().position()).length();
+}
+
+}  // namespace
+
 engine::Routine WalkIntoReach(Character& owner, engine::Handle<Character> target, float reach, Reach& outcome) {
     Approach approach;
-    while (Standing(target) && owner.SkillTargetDistance() > reach) {
-        if (approach.Stalled(owner)) {
+    while (Standing(target) && Distance(owner, *target.get()) > reach) {
+        if (approach.Stalled(owner, *target.get())) {
             outcome = Reach::Stalled;
             co_return;
         }
@@ -155,12 +163,12 @@ engine::Routine WalkIntoReach(Character& owner, engine::Handle<Character> target
     outcome = Standing(target) ? Reach::InReach : Reach::Gone;
 }
 
-bool Approach::Stalled(const Character& owner) {
+bool Approach::Stalled(const Character& owner, const Character& target) {
     // Less than this beyond the closest so far is jostling or creeping, not coming closer (a
     // walking hero covers it in a tenth of a second).
     constexpr float kCloser = 0.3f;
     bool closer = false;
-    const float straight = owner.SkillTargetDistance();
+    const float straight = Distance(owner, target);
     if (mStraight < 0 || straight < mStraight - kCloser) {
         mStraight = straight;
         closer = true;

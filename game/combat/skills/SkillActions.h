@@ -84,14 +84,14 @@ void BeginCast(Character& owner, const Character& target);
 // One frame of a cast: `progress` grows by the frame time and the owner's cast gauge shows it.
 void ShowCastProgress(Character& owner, float castTime, float& progress);
 
-// Watches a skill's walk up to its target, frame by frame: the walk has stalled once the owner
-// has come no closer for `kPatience` seconds, neither in a straight line nor along its path
-// (the target stands where the mesh does not reach, is pushed ahead, or there is no path).
+// Watches a walk up to a target, frame by frame: the walk has stalled once the owner has come
+// no closer for `kPatience` seconds, neither in a straight line nor along its path (the target
+// stands where the mesh does not reach, is pushed ahead, or there is no path).
 class Approach {
 public:
     static constexpr float kPatience = 1.5f;
     // Called once per frame of the walk; true once it has stalled.
-    bool Stalled(const Character& owner);
+    bool Stalled(const Character& owner, const Character& target);
 
 private:
     float mStraight = -1;  // the closest straight-line distance so far
@@ -99,10 +99,10 @@ private:
     float mIdle = 0;       // seconds since either last came closer
 };
 
-// How a skill's walk up to its target ended.
+// How a walk up to a target ended.
 enum class Reach { InReach, Stalled, Gone };
 // Walks the owner up to within `reach` of `target`, giving up once the walk stalls; the
-// outcome is written to `outcome`.
+// outcome is written to `outcome`. Serves the strikes of the skills and the hero's own attack.
 engine::Routine WalkIntoReach(Character& owner, engine::Handle<Character> target, float reach, Reach& outcome);
 
 }  // namespace skills

@@ -40,7 +40,7 @@ engine::Routine WarriorCharge::Use() {
     Approach approach;
     bool stalled = false;
     while (Standing(target) && owner.SkillTargetDistance() > kReach) {
-        if ((stalled = approach.Stalled(owner))) break;
+        if ((stalled = approach.Stalled(owner, *target.get()))) break;
         owner.MoveTo(target->transform().position());
         co_await engine::NextFrame();
     }
