@@ -7,6 +7,11 @@
 
 namespace engine {
 
+SilentAudioBackend::SilentAudioBackend() {
+    played_.reserve(kRecordLimit);
+    voices_.reserve(64);
+}
+
 double SilentAudioBackend::clock() const {
     const double now = Time::unscaledTime();
     return now - pausedTotal_ - (silenced() ? now - pausedSince_ : 0.0);
@@ -20,13 +25,28 @@ void SilentAudioBackend::applySilence(bool silenced) {
 
 bool SilentAudioBackend::finished(const Voice& v) const { return !v.loop && clock() - v.startedAt >= v.length; }
 
+std::string_view SilentAudioBackend::remember(const std::string& clipPath) {
+    auto it = starts_.find(clipPath);
+    if (it == starts_.end()) it = starts_.emplace(clipPath, 0).first;
+    ++it->second;
+    return it->first;
+}
+
+void SilentAudioBackend::clearRecord() {
+    played_.clear();
+    for (auto& [clip, starts] : starts_) starts = 0;
+}
+
 VoiceId SilentAudioBackend::play(const SoundClip& clip, float volume, bool loop) {
     std::erase_if(voices_, [this](const Voice& v) { return finished(v); });
     const float vol = std::clamp(volume, 0.0f, 1.0f);
-    played_.push_back({clip.path, vol, loop, Time::unscaledTime(), !silenced()});
+    const std::string_view path = remember(clip.path);
+    if (played_.size() >= kRecordLimit)
+        played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(kRecordLimit / 2));
+    played_.push_back({path, vol, loop, Time::unscaledTime(), !silenced()});
     Voice v;
     v.id = next_++;
-    v.clip = clip.path;
+    v.clip = path;
     v.length = clip.length;
     v.startedAt = clock();
     v.volume = vol;
@@ -53,7 +73,8 @@ void SilentAudioBackend::setVolume(VoiceId voice, float volume) {
 }
 
 int SilentAudioBackend::count(const std::string& clipPath) const {
-    return static_cast<int>(std::count_if(played_.begin(), played_.end(), [&](const Played& p) { return p.clip == clipPath; }));
+    const auto it = starts_.find(clipPath);
+    return it == starts_.end() ? 0 : it->second;
 }
 
 std::vector<SilentAudioBackend::Sounding> SilentAudioBackend::sounding() const {
@@ -65,7 +86,7 @@ std::vector<SilentAudioBackend::Sounding> SilentAudioBackend::sounding() const {
 
 std::string SilentAudioBackend::clipOf(VoiceId voice) const {
     const Voice* v = find(voice);
-    return v ? v->clip : std::string();
+    return v ? std::string(v->clip) : std::string();
 }
 
 float SilentAudioBackend::volumeOf(VoiceId voice) const {

@@ -1,10 +1,15 @@
-// The back end of headless runs and tests: nothing is heard, but every request is kept
-// in order (`played()`), and voices run for their clip's length on the engine's
-// unscaled clock, standing still while sound is paused, so "is it still playing" and
-// "what is playing now" have the same answers as on a device.
+// The back end of headless runs and tests: nothing is heard, but the latest requests are
+// kept in order (`played()`) and every clip's starts are counted, and voices run for their
+// clip's length on the engine's unscaled clock, standing still while sound is paused, so
+// "is it still playing" and "what is playing now" have the same answers as on a device.
+// A long headless run (a benchmark, the autopilot) plays sounds without end: the record
+// keeps only the latest requests, and nothing here allocates once every clip was heard.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -14,7 +19,7 @@ namespace engine {
 class SilentAudioBackend : public AudioBackend {
 public:
     struct Played {
-        std::string clip;  // resource path ("Audio/coins")
+        std::string_view clip;  // resource path ("Audio/coins"), valid while the back end lives
         float volume = 1;
         bool loop = false;
         double time = 0;   // engine time (unscaled) of the request
@@ -26,13 +31,19 @@ public:
     bool isPlaying(VoiceId voice) const override;
     void setVolume(VoiceId voice, float volume) override;
 
+    SilentAudioBackend();
+
+    // The latest requests, oldest first: at most kRecordLimit; when the record is full its
+    // older half is let go.
+    static constexpr std::size_t kRecordLimit = 1024;
     const std::vector<Played>& played() const { return played_; }
-    void clearRecord() { played_.clear(); }
-    // How many times a clip was started.
+    // Forgets the record and the counts.
+    void clearRecord();
+    // How many times a clip was started (since the last clearRecord).
     int count(const std::string& clipPath) const;
     // The clip paths sounding now (in start order), with their volumes.
     struct Sounding {
-        std::string clip;
+        std::string_view clip;
         float volume;
         bool loop;
     };
@@ -47,7 +58,7 @@ protected:
 private:
     struct Voice {
         VoiceId id = 0;
-        std::string clip;
+        std::string_view clip;
         double length = 0;
         double startedAt = 0;  // on the audio clock
         float volume = 1;
@@ -56,7 +67,10 @@ private:
     double clock() const;  // engine unscaled time minus the time spent paused
     const Voice* find(VoiceId id) const;
     bool finished(const Voice& v) const;
+    // The clip path kept once (the key of its count), which the record and voices view.
+    std::string_view remember(const std::string& clipPath);
 
+    std::unordered_map<std::string, int> starts_;  // clip path -> starts; never erased
     std::vector<Played> played_;
     mutable std::vector<Voice> voices_;
     VoiceId next_ = 1;

@@ -31,7 +31,8 @@ public:
     static void destroy(Component* component);
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    // Assigned in place: renaming a reused object to a name of the same length allocates nothing.
+    void setName(std::string_view name) { name_.assign(name); }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }

@@ -40,7 +40,7 @@ SdlAudioBackend::~SdlAudioBackend() {
 }
 
 Mix_Chunk* SdlAudioBackend::chunk(const SoundClip& clip) {
-    const std::string key = clip.file.string();
+    const std::string& key = clip.file.native();  // no copy: a play in every frame allocates nothing
     auto it = chunks_.find(key);
     if (it == chunks_.end()) {
         Mix_Chunk* c = Mix_LoadWAV(key.c_str());

@@ -41,6 +41,7 @@ TweenManager::TweenManager() {
     slots_.reserve(256);
     free_.reserve(256);
     active_.reserve(256);
+    makeSlots(kInitialSlots);
     gCurrent = this;
     if (Engine::exists()) hookId_ = Engine::get().addHook(FramePhase::Tweens, [this] { step(); });
 }
@@ -66,9 +67,11 @@ TweenSlot& TweenManager::create(TweenKind kind, ObjectId target, float duration,
         index = free_.back();
         free_.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.push_back(std::make_unique<TweenSlot>());
-        if (free_.capacity() < slots_.capacity()) free_.reserve(slots_.capacity());
+        // A busier moment than ever before: half as many slots again, so that new slots
+        // are made a few times in a run, not once for every extra tween.
+        makeSlots(std::max<std::size_t>(kMinBatch, slots_.size() / 2));
+        index = free_.back();
+        free_.pop_back();
     }
     TweenSlot& s = *slots_[index];
     s.index = index;
@@ -82,6 +85,19 @@ TweenSlot& TweenManager::create(TweenKind kind, ObjectId target, float duration,
     active_.push_back(index);
     out = TweenHandle(index, s.generation);
     return s;
+}
+
+void TweenManager::makeSlots(std::size_t count) {
+    const std::size_t first = slots_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        slots_.push_back(std::make_unique<TweenSlot>());
+        // Room for a short sequence's steps from the start: a slot later reused for a
+        // sequence allocates nothing (release keeps the capacity).
+        slots_.back()->children.reserve(kSequenceRoom);
+    }
+    if (free_.capacity() < slots_.capacity()) free_.reserve(slots_.capacity());
+    // The lowest index is taken first.
+    for (std::size_t i = slots_.size(); i-- > first;) free_.push_back(static_cast<std::uint32_t>(i));
 }
 
 TweenSlot* TweenManager::find(TweenHandle handle) {

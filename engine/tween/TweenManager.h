@@ -136,6 +136,11 @@ private:
 
     struct Busy;  // marks a step or control call in progress; sweeps when the last one ends
 
+    static constexpr std::size_t kSequenceRoom = 4;
+    static constexpr std::size_t kInitialSlots = 128;
+    static constexpr std::size_t kMinBatch = 32;
+    // Makes `count` new slots, waiting in the free list.
+    void makeSlots(std::size_t count);
     std::vector<std::unique_ptr<TweenSlot>> slots_;
     std::vector<std::uint32_t> free_;
     std::vector<std::uint32_t> active_;  // tweens not inside a sequence, in the order made

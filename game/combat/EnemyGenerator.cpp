@@ -41,7 +41,7 @@ Enemy* EnemyGenerator::SpawnEnemy(EnemyType type, int level) {
         engine::NavMeshAgent* agent = enemy->NavigationAgent.get();
         if (!agent || !agent->isActiveAndEnabled() || !agent->warp(at)) enemy->transform().setPosition(at);
     }
-    if (FightRoster* fight = FightRoster::instance.get()) fight->mEnemies.emplace_back(enemy);
+    if (FightRoster* fight = FightRoster::instance.get()) fight->AddEnemy(*enemy);
     return enemy;
 }
 

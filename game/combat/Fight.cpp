@@ -215,6 +215,10 @@ void Fight::CreateTeam() {
     hero->Set(*record);
     mHero.emplace_back(hero);
     SelectHero(hero);
+    // A mage's bolts are made ready with him: two are in the air at most.
+    const HeroData* data = record->mData;
+    if (data && (data->mAttackType == HeroAttackType::MagicFire || data->mAttackType == HeroAttackType::MagicFrost))
+        PoolManager::Reserve(Content::GetObject("NormalCasterAttack"), 2 * static_cast<int>(mHero.size()));
 }
 
 void Fight::SelectHero(HeroFight* hero) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/combat/Enemy.h"
+#include "game/combat/PoolManager.h"
+#include "game/core/Content.h"
 
 namespace game {
 
@@ -10,6 +12,15 @@ void FightRoster::awake() { instance = engine::Handle<FightRoster>(this); }
 
 void FightRoster::onDestroy() {
     if (instance.get() == this) instance = {};
+}
+
+void FightRoster::AddEnemy(Enemy& enemy) {
+    mEnemies.emplace_back(&enemy);
+    // The heroes count as one more creature: a fight has one or two.
+    const int creatures = static_cast<int>(mEnemies.size()) + 1;
+    const int ready = kHitEffectsSpare + kHitEffectsPerCreature * creatures;
+    PoolManager::Reserve(Content::GetObject("UI/CanvasDamage"), ready);
+    PoolManager::Reserve(Content::GetObject("ThrowEffect"), ready);
 }
 
 void FightRoster::RemoveEnemy(Enemy& enemy) {

@@ -27,6 +27,9 @@ public:
     bool IsFinished() const { return mFinished; }
     void Finish() { mFinished = true; }
 
+    // An enemy joins the fight: it counts among the living, and the pool makes ready the
+    // damage numbers and sparks a crowd this size keeps in the air at once.
+    void AddEnemy(Enemy& enemy);
     // An enemy died: its experience is earned and it leaves the living enemies.
     virtual void RemoveEnemy(Enemy& enemy);
     // After an enemy's death: the controller starts the next wave or ends the fight.
@@ -40,6 +43,9 @@ protected:
     void onDestroy() override;
 
 private:
+    // Numbers and sparks ready per creature on the field, and for the first few.
+    static constexpr int kHitEffectsPerCreature = 2;
+    static constexpr int kHitEffectsSpare = 4;
     bool mFinished = false;
 };
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,15 +32,22 @@ public:
     // The same with the given local scale, rotation (degrees) and name. A new copy is
     // deactivated after it was made, placed, and activated again.
     static engine::GameObject* Create(const engine::Json* objectTemplate, engine::Vec3 position, engine::Vec3 scale,
-                                      engine::Vec3 rotation, engine::GameObject* parent, const std::string& name);
+                                      engine::Vec3 rotation, engine::GameObject* parent, std::string_view name);
     // Places an object: parent, then local position, scale and rotation (degrees), and name.
     void Set(engine::GameObject& object, engine::GameObject* parent, engine::Vec3 position, engine::Vec3 scale,
-             engine::Vec3 rotation, const std::string& name);
+             engine::Vec3 rotation, std::string_view name);
     // Gives an object back: under "Pool", inactive, last in the idle list.
     static void Destroy(engine::GameObject* object);
+    // Makes idle copies of a template until at least `count` of them exist (idle or in
+    // use), so that the busiest moment of a fight finds them ready instead of making them
+    // in the middle of a frame. A copy is made as a used one comes back: woken, then
+    // switched off under "Pool".
+    static void Reserve(const engine::Json* objectTemplate, int count);
+    // How many copies of a template this pool has made or found (idle or in use).
+    int Made(std::string_view templateName) const;
 
-    // The name a template gives its objects.
-    static std::string templateName(const engine::Json& objectTemplate);
+    // The name a template gives its objects (a view into the template).
+    static std::string_view templateName(const engine::Json& objectTemplate);
     // The scale a template gives its objects.
     static engine::Vec3 templateScale(const engine::Json& objectTemplate);
 
@@ -51,7 +60,11 @@ private:
     // or no pool (logged).
     static PoolManager* poolFor(const engine::Json* objectTemplate);
     // Takes the oldest idle object of that name out of the idle list.
-    engine::GameObject* take(const std::string& templateName);
+    engine::GameObject* take(std::string_view templateName);
+    // Counts one more copy of that name.
+    void countMade(std::string_view templateName);
+
+    std::vector<std::pair<std::string, int>> mMade;  // copies per template name (a handful of names)
 };
 
 }  // namespace game

@@ -36,7 +36,7 @@ protected:
     std::vector<std::string> looping() const {
         std::vector<std::string> out;
         for (const auto& s : backend_->sounding())
-            if (s.loop) out.push_back(s.clip);
+            if (s.loop) out.emplace_back(s.clip);
         return out;
     }
 
@@ -65,7 +65,7 @@ TEST_F(AudioService, OneShotsOverlapAndRandomRangesIncludeBothEnds) {
         backend_->clearRecord();
         Audio::PlayRandomRange(SoundType::dwarf_city_1, SoundType::dwarf_city_hey);
         ASSERT_EQ(backend_->played().size(), 1u);
-        ++picks[backend_->played()[0].clip];
+        ++picks[std::string(backend_->played()[0].clip)];
     }
     ASSERT_EQ(picks.size(), 3u);
     for (const auto& [clip, n] : picks) EXPECT_NEAR(n, 200, 50) << clip;
@@ -136,3 +136,23 @@ TEST_F(AudioService, TwoChangesCloseTogetherEndOnTheLaterPiece) {
 }
 
 }  // namespace
+
+// A long headless run plays sounds without end: the record keeps only the latest requests
+// (the newest last), while the counts cover every start.
+TEST_F(AudioService, TheRecordKeepsTheLatestRequestsAndCountsEveryStart) {
+    backend_->clearRecord();
+    const int plays = static_cast<int>(engine::SilentAudioBackend::kRecordLimit) * 3 + 7;
+    for (int i = 0; i < plays; ++i) Audio::PlayOneTime(i % 2 ? SoundType::hit : SoundType::coins);
+    Audio::PlayOneTime(SoundType::hit2);
+    const auto& record = backend_->played();
+    EXPECT_LE(record.size(), engine::SilentAudioBackend::kRecordLimit);
+    EXPECT_GE(record.size(), engine::SilentAudioBackend::kRecordLimit / 2);
+    EXPECT_EQ(record.back().clip, "Audio/hit2");
+    EXPECT_EQ(record[record.size() - 2].clip, (plays - 1) % 2 ? "Audio/hit" : "Audio/coins");
+    EXPECT_EQ(backend_->count("Audio/coins"), (plays + 1) / 2);
+    EXPECT_EQ(backend_->count("Audio/hit"), plays / 2);
+    EXPECT_EQ(backend_->count("Audio/hit2"), 1);
+    backend_->clearRecord();
+    EXPECT_EQ(backend_->count("Audio/hit"), 0);
+    EXPECT_TRUE(backend_->played().empty());
+}

@@ -2,6 +2,7 @@
 // and how a new copy is switched on in each, giving objects back, and AutoDestroy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,40 @@ TEST_F(PoolTest, AReturnedObjectComesBackWithItsNewPlaceScaleRotationAndName) {
     GameObject* renamed = PoolManager::Create(&goblin_, {}, Vec3::one(), {}, nullptr, "Boss");
     PoolManager::Destroy(renamed);
     EXPECT_NE(PoolManager::Create(&goblin_, {}, nullptr), renamed);
+}
+
+// Copies made ready ahead wait like used ones given back (woken, then switched off under
+// "Pool"), serve the next requests, and are never made twice over.
+TEST_F(PoolTest, ReservedCopiesWaitIdleAndServeTheNextRequests) {
+    PoolManager& pool = startPool();
+    PoolManager::Reserve(&goblin_, 3);
+    PoolManager::Reserve(&goblin_, 2);  // already enough
+    ASSERT_EQ(pool.mPool.size(), 3u);
+    std::vector<GameObject*> ready;
+    for (const auto& h : pool.mPool) {
+        GameObject* o = h.get();
+        ready.push_back(o);
+        EXPECT_EQ(o->parent(), pool_);
+        EXPECT_FALSE(o->activeSelf());
+        EXPECT_EQ(o->name(), "Goblin");
+        EXPECT_EQ(o->getComponent<WhereEnabled>()->events, (std::vector<std::string>{"on at 0,0", "off"}));
+    }
+    for (int i = 0; i < 3; ++i) {
+        GameObject* taken = PoolManager::Create(&goblin_, {2, 0, 1}, Vec3::one(), {}, nullptr, "Goblin");
+        EXPECT_EQ(taken, ready[static_cast<std::size_t>(i)]);
+        EXPECT_TRUE(taken->activeInHierarchy());
+        EXPECT_EQ(taken->getComponent<WhereEnabled>()->at, (Vec3{2, 0, 1}));
+    }
+    EXPECT_EQ(pool.Made("Goblin"), 3);
+    // All three in use: a reserve of three makes none, a fourth request a new copy.
+    PoolManager::Reserve(&goblin_, 3);
+    EXPECT_TRUE(pool.mPool.empty());
+    GameObject* fourth = PoolManager::Create(&goblin_, {}, nullptr);
+    EXPECT_EQ(std::count(ready.begin(), ready.end(), fourth), 0);
+    EXPECT_EQ(pool.Made("Goblin"), 4);
+    PoolManager::Reserve(&goblin_, 6);
+    EXPECT_EQ(pool.mPool.size(), 2u);
+    EXPECT_EQ(pool.Made("Spider"), 0);
 }
 
 TEST_F(PoolTest, AutoDestroyGivesItsObjectBackASecondAfterEachActivation) {

@@ -39,7 +39,7 @@ class SpawnEnemyAction : public engine::ActionTask {
         if (!enemy) return endAction(false);
         enemy->Set(level_.value());
         if (engine::GraphOwner* graph = enemy->mGraph.get()) graph->startBehaviour();
-        if (fight) fight->mEnemies.emplace_back(enemy);
+        if (fight) fight->AddEnemy(*enemy);
         endAction(true);
     }
 };

@@ -1,10 +1,14 @@
 // An enemy's strike, shot and spell wind-up.
+#include <algorithm>
+
 #include "engine/behaviour/TaskTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/combat/Character.h"
 #include "game/combat/CharacterBar.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/FightRoster.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/RangedObject.h"
 #include "game/core/Content.h"
@@ -72,6 +76,7 @@ class CreateRangedHitObject : public engine::ActionTask {
         if (name != cachedName_) {
             cachedName_ = name;
             cached_ = Content::GetObject(name);
+            reserveMissiles(*shooter);
         }
         const GameObject* pivot = shooter->gameObject().find("ArrowPivot");
         const engine::Vec3 from = (pivot ? *pivot : shooter->gameObject()).transform().position();
@@ -79,8 +84,20 @@ class CreateRangedHitObject : public engine::ActionTask {
         if (RangedObject* r = missile ? missile->getComponent<RangedObject>() : nullptr)
             r->SetTarget(*shooter, *victim, kSpeed, damage_.value(), kHitDistance, false);
     }
+    // At a shooter's first shot the pool makes ready the missiles its kind keeps in the
+    // air: two for every living enemy of that kind.
+    void reserveMissiles(const Character& shooter) const {
+        const FightRoster* fight = FightRoster::instance.get();
+        if (!fight || !cached_) return;
+        int shooters = 0;
+        for (const Handle<Enemy>& e : fight->mEnemies)
+            if (const Enemy* enemy = e.get(); enemy && enemy->gameObject().name() == shooter.gameObject().name())
+                ++shooters;
+        PoolManager::Reserve(cached_, kMissilesPerShooter * std::max(shooters, 1));
+    }
     static constexpr float kSpeed = 12;
     static constexpr float kHitDistance = 1;
+    static constexpr int kMissilesPerShooter = 2;
     std::string cachedName_;
     const engine::Json* cached_ = nullptr;
 };
