@@ -115,7 +115,7 @@ for sig in TERM INT HUP; do
   wait $pid
   rc=$?
   [ $rc -eq 0 ] || fail "SIG$sig: exit $rc"
-  [ -e "$work/sig/Heroes.json" ] || fail "SIG$sig: the village was not saved ($(ls "$work/sig" | tr '\n' ' '))"
+  [ -e "$work/sig/Heroes.json" ] || fail "SIG$sig: the village was not saved ($(ls "$work/sig" | tr '\n' ' ')); the run said: $(tail -8 "$work/sig/emberdeep.log" 2>/dev/null)"
   "$tool" decode "$work/sig/Player.json" | grep -q "\"Gold\":$((100 + ${#sig}))," || fail "SIG$sig: Player.json lost its gold"
 done
 
