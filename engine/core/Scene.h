@@ -14,7 +14,8 @@ namespace engine {
 
 class Scene {
 public:
-    explicit Scene(std::string name) : name_(std::move(name)) {}
+    // Room for the many loose objects of a fight (numbers, sparks, missiles) from the start.
+    explicit Scene(std::string name) : name_(std::move(name)) { roots_.reserve(512); }
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

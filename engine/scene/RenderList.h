@@ -31,7 +31,12 @@ public:
 
 private:
     static std::vector<T*>& items() {
-        static std::vector<T*> list;
+        // Room for a busy scene's from the start, so switching things on rarely grows it.
+        static std::vector<T*> list = [] {
+            std::vector<T*> v;
+            v.reserve(1024);
+            return v;
+        }();
         return list;
     }
 };

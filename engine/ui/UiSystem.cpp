@@ -134,7 +134,8 @@ struct Walker {
 }  // namespace
 
 UiSystem::UiSystem() {
-    canvases_.reserve(8);
+    // A fight's bars and floating numbers are canvases of their own: room for a crowd's.
+    canvases_.reserve(256);
     worldOrder_.reserve(64);
     hits_.reserve(32);
 }
