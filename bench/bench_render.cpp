@@ -7,6 +7,7 @@
 #ifdef EMBER_HAS_PLATFORM
 #include <GL/glew.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,12 +48,17 @@ void measureFrames(benchmark::State& state, const std::function<void(engine::Eng
         setUp(eng);
         for (int i = 0; i < warmup; ++i) eng.frame();
         glFinish();
+        // BENCH_ALLOC_TRACE=1: the call stack of every allocation while measured goes to
+        // standard error.
+        const bool trace = std::getenv("BENCH_ALLOC_TRACE") != nullptr;
         const std::uint64_t before = benchalloc::allocations();
+        benchalloc::setTracing(trace);
         for (auto _ : state) {
             eng.frame();
             glFinish();
             window->swap();
         }
+        benchalloc::setTracing(false);
         const auto& stats = renderer.lastFrameStats();
         state.counters["draw_calls"] = stats.drawCalls;
         state.counters["triangles"] = stats.triangles;
