@@ -18,9 +18,12 @@ using VoiceId = std::uint32_t;  // 0 names no voice
 
 class AudioBackend {
 public:
+    // Voices that sound at once, as the device mixes them; a request beyond is not played.
+    static constexpr int kVoices = 32;
+
     virtual ~AudioBackend() = default;
 
-    // Starts a clip at a volume in 0..1; returns 0 when it cannot be played.
+    // Starts a clip at a volume in 0..1; returns 0 when it cannot be played (no free voice).
     virtual VoiceId play(const SoundClip& clip, float volume, bool loop) = 0;
     virtual void stop(VoiceId voice) = 0;
     // Still sounding (a paused voice counts as playing).

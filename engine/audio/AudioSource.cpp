@@ -35,8 +35,8 @@ void AudioSource::playOneShot(const SoundClip& oneShot, float scale) {
     if (!Engine::exists()) return;
     AudioBackend& b = AudioBackend::current();
     std::erase_if(oneShots_, [&b](VoiceId v) { return !b.isPlaying(v); });
-    // Room for a busy source's overlapping one-shots at once, not grown one by one.
-    if (oneShots_.capacity() == 0) oneShots_.reserve(kOneShotRoom);
+    // Room for as many overlapping one-shots as can sound at once: never grown mid-fight.
+    if (oneShots_.capacity() == 0) oneShots_.reserve(AudioBackend::kVoices);
     if (VoiceId v = b.play(oneShot, volume_ * std::clamp(scale, 0.0f, 1.0f), false)) oneShots_.push_back(v);
 }
 

@@ -6,7 +6,6 @@
 //     "playOnEnable": true, "volume": 0.8 }
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -45,7 +44,6 @@ protected:
     void onDisable() override;
 
 private:
-    static constexpr std::size_t kOneShotRoom = 16;
     VoiceId voice_ = 0;
     float volume_ = 1;
     std::vector<VoiceId> oneShots_;

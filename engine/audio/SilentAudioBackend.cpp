@@ -9,7 +9,7 @@ namespace engine {
 
 SilentAudioBackend::SilentAudioBackend() {
     played_.reserve(kRecordLimit);
-    voices_.reserve(64);
+    voices_.reserve(kVoices);
 }
 
 double SilentAudioBackend::clock() const {
@@ -43,7 +43,10 @@ VoiceId SilentAudioBackend::play(const SoundClip& clip, float volume, bool loop)
     const std::string_view path = remember(clip.path);
     if (played_.size() >= kRecordLimit)
         played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(kRecordLimit / 2));
-    played_.push_back({path, vol, loop, Time::unscaledTime(), !silenced()});
+    // Every voice busy: not played, as on the device (the request stays in the record).
+    const bool voiceFree = voices_.size() < static_cast<std::size_t>(kVoices);
+    played_.push_back({path, vol, loop, Time::unscaledTime(), !silenced() && voiceFree});
+    if (!voiceFree) return 0;
     Voice v;
     v.id = next_++;
     v.clip = path;

@@ -23,7 +23,7 @@ public:
         float volume = 1;
         bool loop = false;
         double time = 0;   // engine time (unscaled) of the request
-        bool heard = false;  // sound was on when it started
+        bool heard = false;  // sound was on and a voice was free when it started
     };
 
     VoiceId play(const SoundClip& clip, float volume, bool loop) override;

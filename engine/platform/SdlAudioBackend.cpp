@@ -11,7 +11,7 @@
 
 namespace engine {
 namespace {
-constexpr int kChannels = 32;
+constexpr int kChannels = AudioBackend::kVoices;
 int mixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -155,4 +156,22 @@ TEST_F(AudioService, TheRecordKeepsTheLatestRequestsAndCountsEveryStart) {
     backend_->clearRecord();
     EXPECT_EQ(backend_->count("Audio/hit"), 0);
     EXPECT_TRUE(backend_->played().empty());
+}
+
+// As on the device, only so many sounds play at once: a request beyond is recorded but not
+// heard, and a voice freed by a finished sound serves the next one.
+TEST_F(AudioService, OnlySoManySoundsPlayAtOnce) {
+    backend_->clearRecord();
+    const auto clip = engine::SoundClip::load("Audio/coins");
+    ASSERT_NE(clip, nullptr);
+    int started = 0;
+    for (int i = 0; i < engine::AudioBackend::kVoices + 8; ++i) started += backend_->play(*clip, 1, false) != 0;
+    // The village music holds a voice of its own.
+    EXPECT_EQ(started, engine::AudioBackend::kVoices - static_cast<int>(looping().size()));
+    EXPECT_EQ(static_cast<int>(backend_->sounding().size()), engine::AudioBackend::kVoices);
+    EXPECT_FALSE(backend_->played().back().heard);
+    EXPECT_EQ(backend_->count("Audio/coins"), engine::AudioBackend::kVoices + 8);
+    engine_->frames(static_cast<int>(clip->length * 60) + 5);
+    EXPECT_NE(backend_->play(*clip, 1, false), 0u);
+    EXPECT_TRUE(backend_->played().back().heard);
 }
