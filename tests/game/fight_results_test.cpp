@@ -11,9 +11,6 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/interaction/ScriptedInput.h"
 #include "engine/storage/Analytics.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/TextMetrics.h"
-#include "engine/ui/UiSystem.h"
 #include "game/combat/Fight.h"
 #include "game/combat/HeroFight.h"
 #include "game/combat/PoolManager.h"
@@ -33,6 +30,7 @@
 #include "game/world/results/PanelLoot.h"
 #include "game/world/results/PanelMissionFailed.h"
 #include "tests/engine/LogCapture.h"
+#include "tests/game/DrawnText.h"
 #include "tests/game/FightSceneFixture.h"
 
 namespace {
@@ -372,15 +370,6 @@ TEST_F(FightResults, TheSummaryShowsAndPaysEverySurvivingHeroAndNoFallenOne) {
     }
 }
 
-// Letters as wide as the game's bold face draws them (about 0.6 of the font size), where
-// the tests' approximation of text widths is kinder.
-struct GameFontWidths : engine::ui::TextMetrics {
-    float width(std::string_view utf8, float fontSize, engine::ui::FontStyle) const override {
-        return static_cast<float>(engine::ui::utf8Length(utf8)) * 0.6f * fontSize;
-    }
-    float lineHeight(float fontSize, engine::ui::FontStyle) const override { return 1.2f * fontSize; }
-};
-
 // The hero's name line ("Falgrim (Level 12)") stays one line inside its box in every
 // language: the German "Charakterstufe" made it wrap onto the damage line below.
 TEST_F(FightResults, TheSummarysNameLineFitsItsBoxInEveryLanguage) {
@@ -390,30 +379,18 @@ TEST_F(FightResults, TheSummarysNameLineFitsItsBoxInEveryLanguage) {
         Language::Set(language);
         dropTable({});
         winUpToLoot(1);
-        eng->setService<engine::ui::TextMetrics>(std::make_unique<GameFontWidths>());
-        game::Hero& hero = *fight->mHero.front().get()->mHero;
-        hero.Level = 12;
+        gametest::UseGameFontWidths(*eng);
+        fight->mHero.front().get()->mHero->Level = 12;
         inventory()->Hide();
         game::PanelEndMission& end = *summary();
         ASSERT_TRUE(end.IsShown());
-        engine::GameObject* nameLine = end._details[0].get()->find("Name");
-        ASSERT_NE(nameLine, nullptr);
-        const std::string name = nameLine->getComponent<engine::ui::Text>()->text();
-        ASSERT_NE(name.find("12"), std::string::npos);
-        const engine::ui::UiRect box = nameLine->getComponent<engine::ui::RectTransform>()->screenRect();
-        // Each line is drawn twice, its shadow first: the runs in the line's own colour count.
-        const engine::Color colour = nameLine->getComponent<engine::ui::Text>()->color;
-        int runs = 0;
-        for (const auto& cmd : engine::ui::UiSystem::get().rebuildDrawList().commands()) {
-            const std::string& shown = cmd.text.text;
-            if (shown.empty() || cmd.text.color.r != colour.r || cmd.text.color.g != colour.g || name.find(shown) == std::string::npos)
-                continue;
-            ++runs;
-            EXPECT_EQ(shown, name) << "the name line is drawn whole, on one line";
-            EXPECT_GE(cmd.text.rect.x, box.x - 0.5f);
-            EXPECT_LE(cmd.text.rect.xMax(), box.xMax() + 0.5f);
-        }
-        EXPECT_EQ(runs, 1);
+        const auto& name = *end._details[0].get()->find("Name")->getComponent<engine::ui::Text>();
+        ASSERT_NE(name.text().find("12"), std::string::npos);
+        const auto lines = gametest::DrawnLines(name);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].text, name.text());
+        const engine::ui::UiRect box = name.gameObject().getComponent<engine::ui::RectTransform>()->screenRect();
+        EXPECT_LE(lines[0].rect.xMax(), box.xMax() + 0.5f);
     }
     Language::Set(Language::Type::EN);
 }

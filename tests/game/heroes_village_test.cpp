@@ -19,6 +19,7 @@
 #include "game/village/recruitment/PanelSkills.h"
 #include "game/village/recruitment/SkillUpgrade.h"
 #include "tests/game/CityInterfaceFixture.h"
+#include "tests/game/DrawnText.h"
 
 namespace gametest {
 namespace {
@@ -412,6 +413,25 @@ TEST_F(HeroesVillageTest, StatisticsShowTheThreeCraftsInPerCent) {
     EXPECT_EQ(textOf("PanelStatistics/Skills/Crafting/Title"), "Craft");
     ASSERT_TRUE(tap("PanelStatistics/Close"));
     EXPECT_TRUE(dimmedBehind("PanelCharacterBuy"));
+}
+
+// The crafts' names stay whole on one line in every language ("Landwirtschaft" was cut
+// into "Landwirtsch" and "aft").
+TEST_F(HeroesVillageTest, TheCraftsNamesFitTheirLinesInEveryLanguage) {
+    UseGameFontWidths(*eng);
+    openHeroes();
+    ASSERT_TRUE(tap("PanelCharacterBuy/Statistics"));
+    for (game::Language::Type language : {game::Language::Type::EN, game::Language::Type::PL, game::Language::Type::DE}) {
+        game::Language::Set(language);
+        for (const char* craft : {"Farming", "Alchemy", "Crafting"}) {
+            const auto& title = *find(std::string("PanelStatistics/Skills/") + craft + "/Title")->getComponent<engine::ui::Text>();
+            SCOPED_TRACE(title.text());
+            const auto lines = DrawnLines(title);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].text, title.text());
+        }
+    }
+    game::Language::Set(game::Language::Type::EN);
 }
 
 }  // namespace

@@ -186,8 +186,9 @@ def skill_buy_item():
 
 def craft(name, key, value, y):
     return node(name, rect([520, 80], [0, y], anchor="top", pivot=[0.5, 1]), children=[
+        # "Landwirtschaft" is wider than the line: it shrinks rather than breaking in two.
         label("Title", value, 26, rect([160, 40], [0, 0], anchor="left", pivot=[0, 0.5]), align="middle-left",
-              key=key, color=GOLD),
+              key=key, color=GOLD, bestFit=True, bestFitMinSize=14),
         node("Skill", rect([250, 26], [170, 0], anchor="left", pivot=[0, 0.5]),
              image("UI/Bar", color=[0.07, 0.05, 0.04, 0.92], touch=False, imageType="sliced", border=[7, 7, 7, 7]),
              {"type": "Slider", "minValue": 0, "maxValue": 100, "value": 0, "interactable": False}, children=[
