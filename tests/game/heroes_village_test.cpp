@@ -2,6 +2,7 @@
 // main menu, recruiting the warrior for his price, making him the active hero whose figure
 // then stands at the hero place, his choice panel and skill training, and every way a
 // purchase can fail without touching the player's money.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -415,23 +416,47 @@ TEST_F(HeroesVillageTest, StatisticsShowTheThreeCraftsInPerCent) {
     EXPECT_TRUE(dimmedBehind("PanelCharacterBuy"));
 }
 
-// The crafts' names stay whole on one line in every language ("Landwirtschaft" was cut
-// into "Landwirtsch" and "aft").
-TEST_F(HeroesVillageTest, TheCraftsNamesFitTheirLinesInEveryLanguage) {
+// The hero panels' labels stay whole on one line in every language: "Landwirtschaft" was
+// cut into "Landwirtsch" and "aft", the hero's "Wyposażenie" and "Umiejętności" buttons
+// into "Wyposażeni", "e" and "Umiejętnośc", "i".
+TEST_F(HeroesVillageTest, TheHeroPanelsLabelsFitTheirLinesInEveryLanguage) {
     UseGameFontWidths(*eng);
-    openHeroes();
-    ASSERT_TRUE(tap("PanelCharacterBuy/Statistics"));
-    for (game::Language::Type language : {game::Language::Type::EN, game::Language::Type::PL, game::Language::Type::DE}) {
-        game::Language::Set(language);
-        for (const char* craft : {"Farming", "Alchemy", "Crafting"}) {
-            const auto& title = *find(std::string("PanelStatistics/Skills/") + craft + "/Title")->getComponent<engine::ui::Text>();
-            SCOPED_TRACE(title.text());
-            const auto lines = DrawnLines(title);
-            ASSERT_EQ(lines.size(), 1u);
-            EXPECT_EQ(lines[0].text, title.text());
+    hero(HeroType::Falgrim).Bought = true;
+    game::TeamHandler::CreateHero(HeroType::Falgrim);
+    eng->frames(2);
+    struct Case {
+        std::function<void()> open;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {[&] {
+             openHeroes();
+             ASSERT_TRUE(tap("PanelCharacterBuy/Statistics"));
+         },
+         {"PanelStatistics/Skills/Farming/Title", "PanelStatistics/Skills/Alchemy/Title",
+          "PanelStatistics/Skills/Crafting/Title", "PanelCharacterBuy/Statistics/Text"}},
+        {[&] { ASSERT_TRUE(input->tap("CityHero_1/HeroPlace/Falgrim/Canvas/Button")); },
+         {"PanelChoose/Equipment/Text", "PanelChoose/Skills/Text"}},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        for (game::Language::Type language : {game::Language::Type::EN, game::Language::Type::PL, game::Language::Type::DE}) {
+            game::Language::Set(language);
+            for (const std::string& path : c.labels) {
+                ASSERT_TRUE(shown(path)) << path;
+                const auto& label = *find(path)->getComponent<engine::ui::Text>();
+                SCOPED_TRACE(label.text());
+                const auto lines = DrawnLines(label);
+                ASSERT_EQ(lines.size(), 1u);
+                EXPECT_EQ(lines[0].text, label.text());
+            }
+        }
+        game::Language::Set(game::Language::Type::EN);
+        while (game::ManagerUI::TopmostClosablePanel()) {
+            input->back();
+            eng->frames(2);
         }
     }
-    game::Language::Set(game::Language::Type::EN);
 }
 
 }  // namespace

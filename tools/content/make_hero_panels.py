@@ -79,7 +79,9 @@ def close_button(panel=None):
 
 def button(name, key, value, r, sprite="UI/ButtonGreen", extra=()):
     return node(name, r, image(sprite, sliced=True), {"type": "Button"}, *extra, {"type": "AudioButton"}, children=[
-        label("Text", value, 28, rect(anchor="stretch"), key=key, bestFit=True, bestFitMinSize=12)])
+        # One line that shrinks to fit: a long word ("Umiejętności") is never cut in two.
+        label("Text", value, 28, rect([-16, 0], anchor="stretch"), key=key, wrap=False, bestFit=True,
+              bestFitMinSize=12)])
 
 
 def panel(name, size, children, pos=None, sprite="UI/Panel"):
