@@ -15,7 +15,8 @@ public:
     // The instances, in creation order.
     static std::vector<std::unique_ptr<ISkill>> mList;
 
-    // Creates the fifteen instances when the list is empty; otherwise does nothing.
+    // Creates the fifteen instances when the list is empty; otherwise does nothing. Defined
+    // beside the skill classes (game/combat/skills/SkillList.cpp).
     static void Init();
     // The instance whose row is `state`; warns "Skill: <name> not found in Skills list.".
     static ISkill* Get(SkillState state);
