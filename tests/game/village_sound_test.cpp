@@ -7,6 +7,8 @@
 
 #include "engine/audio/SilentAudioBackend.h"
 #include "game/core/Content.h"
+#include "game/heroes/Hero.h"
+#include "game/heroes/TeamHandler.h"
 #include "game/services/Audio.h"
 #include "game/village/goods/PanelInventory.h"
 #include "game/village/goods/SellList.h"
@@ -109,6 +111,17 @@ TEST_F(VillageSound, TradesRingTheCoinsAndAFinishedBrewChimes) {
              ASSERT_TRUE(tap("PanelCharacterBuy/ScrollView/Viewport/Content/Character0"));
              ASSERT_TRUE(tap("PanelRecruit/Recruit"));
              ASSERT_TRUE(tap("PanelQuestion/Yes"));
+         },
+         "Audio/coins", 1},
+        {"experience bought with a diamond",
+         [&] {
+             game::Hero::Get(game::HeroType::Falgrim)->Bought = true;
+             game::TeamHandler::CreateHero(game::HeroType::Falgrim);
+             eng->frames(2);
+             ASSERT_TRUE(input->tap("CityHero_1/HeroPlace/Falgrim/Canvas/Button"));
+             ASSERT_TRUE(tap("PanelChoose/Equipment"));
+             ASSERT_TRUE(tap("PanelEquipment/ButtonExp"));
+             EXPECT_EQ(game::Player::Instance().Diamonds, 9);
          },
          "Audio/coins", 1},
         {"brewing a potion",

@@ -10,6 +10,7 @@
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/Player.h"
+#include "game/services/Audio.h"
 #include "game/services/GameInput.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/UiFind.h"
@@ -157,6 +158,7 @@ void PanelEquipment::AddExp() {
     }
     mHero->AddExperience(mHero->NeedExperience() * 0.1f);
     Player::AddDiamond(-1);
+    Audio::PlayOneTime(SoundType::coins);
     SetButtonExpActive();
     RefreshStats();
 }
