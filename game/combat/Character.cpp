@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/CharacterBar.h"
 #include "game/combat/Damage.h"
@@ -210,13 +211,20 @@ engine::Routine Character::DestroyAfterDie() {
     co_await engine::Wait(kLieTime);
     // The agent would hold the body on the mesh.
     if (engine::NavMeshAgent* agent = NavigationAgent.get()) agent->setEnabled(false);
+    // The ground shadow fades as the body goes under; the pooled body gets it back whole.
+    const engine::Handle<engine::BlobShadow> shadow(getComponent<engine::BlobShadow>());
+    const float shadowOpacity = shadow ? shadow->opacity : 0.0f;
+    const float ground = transform().position().y;
     while (transform().position().y > kSinkDepth) {
         Vec3 p = transform().position();
         p.y = std::max(kSinkDepth, p.y - kSinkSpeed * engine::Time::deltaTime());
         transform().setPosition(p);
+        if (engine::BlobShadow* s = shadow.get())
+            s->opacity = shadowOpacity * std::clamp(1 - (ground - p.y) / kShadowGoneDepth, 0.0f, 1.0f);
         if (p.y <= kSinkDepth) break;
         co_await engine::NextFrame();
     }
+    if (engine::BlobShadow* s = shadow.get()) s->opacity = shadowOpacity;
     PoolManager::Destroy(&gameObject());
 }
 

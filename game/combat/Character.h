@@ -52,6 +52,9 @@ public:
     static constexpr float kLieTime = 5;
     static constexpr float kSinkSpeed = 0.5f;
     static constexpr float kSinkDepth = -5;
+    // Depth below the ground at which the sinking body's ground shadow has faded out (the
+    // shadow lies on the ground whatever the body's height).
+    static constexpr float kShadowGoneDepth = 0.8f;
 
     // Properties: "HasAnimatorAnimations", "AnimationMirror".
     void load(const engine::Json& props) override;

@@ -8,6 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/combat/Character.h"
+#include "game/combat/CharacterBar.h"
 
 namespace game {
 
@@ -34,8 +36,11 @@ void Damage::show(const std::string& text, GameObject* target) {
     ui::Text* t = mDamage.get();
     if (!t) return;
     ui::RectTransform& rect = ui::rectOf(t->gameObject());
-    // The number starts over the target, on this object's world-space canvas.
-    if (target) rect.setWorldPosition(target->transform().position());
+    // The number starts over the target's bar, at the centre of this object's world-space canvas.
+    if (target) {
+        transform().setPosition(startOver(*target));
+        rect.setWorldPosition(transform().position());
+    }
     t->setText(text);
     t->transform().setLocalScale(engine::Vec3::one());
     if (_anchorTween.alive()) {
@@ -50,6 +55,13 @@ void Damage::show(const std::string& text, GameObject* target) {
                            kRiseHeight, kRiseTime)
                            .setAutoKill(false);
     }
+}
+
+engine::Vec3 Damage::startOver(const GameObject& target) {
+    const Character* creature = target.getComponent<Character>();
+    const CharacterBar* bar = creature ? creature->mCharacterBar.get() : nullptr;
+    const float barHeight = bar ? bar->CanvasY : kBarHeight;
+    return target.transform().position() + engine::Vec3{0, barHeight + kAboveBar, 0};
 }
 
 void Damage::Set(float damage, GameObject* target, bool critical) {

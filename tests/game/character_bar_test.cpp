@@ -167,7 +167,9 @@ TEST_F(BarTest, ACriticalNumberSwellsAndShrinksWhileItRises) {
     rect.anchoredPosition = {40, 90};  // left over from an earlier use
     d.Set(14, &victim, true);
     EXPECT_EQ(text.text(), "-14");
-    EXPECT_NEAR((canvas.canvasToWorld(rect.anchoredPosition) - Vec3{2, 0, 5}).length(), 0, 1e-4) << "starts on the victim";
+    // A victim without a bar of its own: the start stands where a bar would be, and above it.
+    const Vec3 start = Vec3{2, Damage::kBarHeight + Damage::kAboveBar, 5};
+    EXPECT_NEAR((canvas.canvasToWorld(rect.anchoredPosition) - start).length(), 0, 1e-4) << "starts above the victim";
     engine_->frames(12);  // 0.2 s
     EXPECT_NEAR(text.transform().localScale().x, 3.0f, 1e-3);
     engine_->frames(18);  // 0.5 s
@@ -176,7 +178,7 @@ TEST_F(BarTest, ACriticalNumberSwellsAndShrinksWhileItRises) {
     EXPECT_LT(height(), 130.0f);
     engine_->frames(30);  // 1 s
     EXPECT_NEAR(height(), 130.0f, 1e-3);
-    EXPECT_NEAR((canvas.canvasToWorld(rect.anchoredPosition) - Vec3{2, 1.3f, 5}).length(), 0, 1e-4) << "1.3 units above it";
+    EXPECT_NEAR((canvas.canvasToWorld(rect.anchoredPosition) - start).length(), 1.3f, 1e-4) << "1.3 units higher";
 
     // Replayed from its start, without growing this time.
     d.SetImmune("Resistance", &victim);
