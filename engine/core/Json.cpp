@@ -50,7 +50,10 @@ void reportFieldType(const char* name, const char* expected, const Json& found) 
     text += "\" must be ";
     text += expected;
     std::string shown = found.dump();
-    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    if (shown.size() > 40) {
+        shown.resize(37);
+        shown += "...";
+    }
     text += ", not ";
     text += shown;
     text += "; the default is kept";

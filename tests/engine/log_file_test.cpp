@@ -64,7 +64,7 @@ TEST(LogFile, PastItsLimitTheFileStartsAnewKeepingOnePreviousFile) {
 
     // A file already past the limit when the game starts is set aside at once.
     Log::closeFile();
-    engine::writeTextFile(file, std::string(2000, 'x') + "\n", engine::kSharedFileMode);
+    engine::writeTextFile(file, std::string(2000, 'x').append("\n"), engine::kSharedFileMode);
     Log::openFile(file, 1000);
     Log::info("after the restart");
     EXPECT_EQ(engine::readTextFile(folder / "emberdeep.log.1").size(), 2001u);
