@@ -16,6 +16,9 @@ fi
 
 bash scripts/install-deps.sh
 jobs=$(nproc)
+# A new build folder uses Ninja (it keeps both cores busy across the library boundaries); an
+# existing one keeps the generator it was made with.
+if [ ! -f "$build/CMakeCache.txt" ]; then flags+=(-G Ninja); fi
 cmake -S . -B "$build" "${flags[@]}"
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 600
