@@ -142,8 +142,7 @@ void Engine::flushDestroyed() {
             if (!c || c->destroying_) continue;
             c->destroying_ = true;
             ComponentLifecycle::destroyComponent(*c);
-            GameObject& owner = c->gameObject();
-            std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            c->gameObject().removeComponent(*c);  // the component is freed here
         }
         for (auto& h : destroyBatch_) {
             GameObject* o = h.get();

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/ComponentTypes.h"
@@ -14,6 +15,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*t
 
 GameObject::~GameObject() {
     // Children and components go with their owner; the lifecycle hooks already ran.
+    forgetLookups();
     children_.clear();
     components_.clear();
 }
@@ -189,8 +191,33 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner_ = this;
     components_.push_back(std::move(component));
+    forgetLookups();
     attachComponent(ref);
     return ref;
+}
+
+std::unique_ptr<Component> GameObject::removeComponent(Component& component) {
+    std::unique_ptr<Component> removed;
+    for (auto it = components_.begin(); it != components_.end(); ++it)
+        if (it->get() == &component) {
+            removed = std::move(*it);
+            components_.erase(it);
+            break;
+        }
+    forgetLookups();
+    return removed;
+}
+
+void GameObject::rememberLookup(const std::type_info* type, void* found) const {
+    lookupTypes_[lookupNext_] = type;
+    lookupFound_[lookupNext_] = found;
+    lookupNext_ = static_cast<std::uint8_t>((lookupNext_ + 1) % kLookupSlots);
+}
+
+void GameObject::forgetLookups() {
+    std::fill(std::begin(lookupTypes_), std::end(lookupTypes_), nullptr);
+    std::fill(std::begin(lookupFound_), std::end(lookupFound_), nullptr);
+    lookupNext_ = 0;
 }
 
 void GameObject::attachComponent(Component& component) {

@@ -3,6 +3,7 @@
 // Destruction is queued and carried out at the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,13 @@ private:
     friend class Templates;
 
     void attachComponent(Component& component);
+    // Takes a destroyed component out of the list (its owner goes with it).
+    std::unique_ptr<Component> removeComponent(Component& component);
+    // getComponent remembers its last answers per type, none included: the interface
+    // looks the same few kinds up on every element every frame, and a dynamic_cast over
+    // the list is dear. Any change to the list forgets them.
+    void rememberLookup(const std::type_info* type, void* found) const;
+    void forgetLookups();
     void refreshActiveInHierarchy(bool parentActive);
     void setSceneRecursive(Scene* scene);
     std::unique_ptr<GameObject> detach();
@@ -107,6 +115,10 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    static constexpr std::size_t kLookupSlots = 8;
+    mutable const std::type_info* lookupTypes_[kLookupSlots] = {};
+    mutable void* lookupFound_[kLookupSlots] = {};  // the T* found, or null for none
+    mutable std::uint8_t lookupNext_ = 0;            // the slot to overwrite next
 };
 
 template <class T, class... Args>
@@ -116,9 +128,14 @@ T& GameObject::addComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::getComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (std::size_t i = 0; i < kLookupSlots; ++i)
+        if (lookupTypes_[i] == type) return static_cast<T*>(lookupFound_[i]);
+    T* found = nullptr;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(c.get()))) break;
+    rememberLookup(type, const_cast<void*>(static_cast<const void*>(found)));
+    return found;
 }
 
 template <class T>

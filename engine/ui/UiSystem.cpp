@@ -102,7 +102,8 @@ struct Walker {
         if (mask && !mask->enabled()) mask = nullptr;
         bool visible = true;
         if (list && world) visible = projectElement(frame.canvasRect(), screen);
-        if ((list && visible) || hits) {
+        // The first look-up is remembered per object: most elements have no graphic.
+        if (((list && visible) || hits) && o.getComponent<Graphic>()) {
             for (std::size_t i = 0; i < o.componentCount(); ++i) {
                 auto* g = dynamic_cast<Graphic*>(&o.componentAt(i));
                 if (!g || !g->enabled()) continue;
