@@ -114,6 +114,7 @@ std::string GameObject::path() const {
 }
 
 std::unique_ptr<GameObject> GameObject::detach() {
+    ++structureVersion_;
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == this) {
@@ -125,6 +126,7 @@ std::unique_ptr<GameObject> GameObject::detach() {
 }
 
 void GameObject::attachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self) {
+    ++structureVersion_;
     parent_ = parent;
     setSceneRecursive(scene);
     if (parent) parent->children_.push_back(std::move(self));
@@ -133,6 +135,7 @@ void GameObject::attachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
 }
 
 void GameObject::attachToAsleep(GameObject* parent, Scene* scene) {
+    ++structureVersion_;
     parent_ = parent;
     setSceneRecursive(scene);
 }
@@ -192,6 +195,7 @@ Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     ref.owner_ = this;
     components_.push_back(std::move(component));
     forgetLookups();
+    ++structureVersion_;
     attachComponent(ref);
     return ref;
 }
@@ -205,6 +209,7 @@ std::unique_ptr<Component> GameObject::removeComponent(Component& component) {
             break;
         }
     forgetLookups();
+    ++structureVersion_;
     return removed;
 }
 

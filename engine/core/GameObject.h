@@ -64,6 +64,10 @@ public:
     // Survives scene loads.
     void dontDestroyOnLoad();
 
+    // Moves on whenever any object is attached or detached or gains or loses a component,
+    // so that what a tree holds can be summed up once and kept until it changes.
+    static std::uint64_t structureVersion() { return structureVersion_; }
+
     // Components.
     template <class T, class... Args>
     T& addComponent(Args&&... args);
@@ -115,6 +119,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline std::uint64_t structureVersion_ = 1;
     static constexpr std::size_t kLookupSlots = 8;
     mutable const std::type_info* lookupTypes_[kLookupSlots] = {};
     mutable void* lookupFound_[kLookupSlots] = {};  // the T* found, or null for none

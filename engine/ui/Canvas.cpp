@@ -7,12 +7,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
 namespace {
 
 constexpr float kOffCanvas = -1e6f;  // where points that cannot be mapped land
+
+bool holdsLayoutWork(const GameObject& o) {
+    if (o.getComponent<LayoutGroup>() || o.getComponent<ContentSizeFitter>()) return true;
+    for (std::size_t i = 0; i < o.childCount(); ++i)
+        if (holdsLayoutWork(*o.child(i))) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -107,6 +115,15 @@ bool Canvas::isRoot() const {
     for (const GameObject* o = gameObject().parent(); o; o = o->parent())
         if (o->getComponent<Canvas>()) return false;
     return true;
+}
+
+bool Canvas::hasLayoutWork() const {
+    const std::uint64_t now = GameObject::structureVersion();
+    if (layoutWork_.version != now) {
+        layoutWork_.found = holdsLayoutWork(gameObject());
+        layoutWork_.version = now;
+    }
+    return layoutWork_.found;
 }
 
 void Canvas::onEnable() { UiSystem::get().addCanvas(*this); }

@@ -71,9 +71,30 @@ public:
     // True when no other canvas is above this one in the hierarchy.
     bool isRoot() const;
 
+    // Whether anything under the canvas, active or not, moves or sizes elements when the
+    // interface is laid out (a layout group or a content size fitter). Without, laying it
+    // out changes nothing and is skipped. Found again only once objects or components
+    // have come or gone somewhere.
+    bool hasLayoutWork() const;
+
 protected:
     void onEnable() override;
     void onDisable() override;
+
+private:
+    // The answer of hasLayoutWork and the structure version it holds for (0: none yet).
+    // A copied canvas sits in another tree and looks for itself.
+    struct LayoutWorkMemo {
+        std::uint64_t version = 0;
+        bool found = false;
+        LayoutWorkMemo() = default;
+        LayoutWorkMemo(const LayoutWorkMemo&) {}
+        LayoutWorkMemo& operator=(const LayoutWorkMemo&) {
+            version = 0;
+            return *this;
+        }
+    };
+    mutable LayoutWorkMemo layoutWork_;
 };
 
 }  // namespace engine::ui

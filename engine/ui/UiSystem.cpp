@@ -102,13 +102,15 @@ struct Walker {
         if (mask && !mask->enabled()) mask = nullptr;
         bool visible = true;
         if (list && world) visible = projectElement(frame.canvasRect(), screen);
-        // The first look-up is remembered per object: most elements have no graphic.
-        if (((list && visible) || hits) && o.getComponent<Graphic>()) {
+        // Only an element that can be drawn or hit here looks through its components for
+        // graphics; the first look-up is remembered per object, and most elements have none.
+        const bool draws = list && visible && !(mask && !mask->showGraphic);
+        const bool hittable = hits && b.blocks && screen.contains(point) && (!b.clipped || b.clip.contains(point));
+        if ((draws || hittable) && o.getComponent<Graphic>()) {
             for (std::size_t i = 0; i < o.componentCount(); ++i) {
                 auto* g = dynamic_cast<Graphic*>(&o.componentAt(i));
                 if (!g || !g->enabled()) continue;
                 if (list) {
-                    if (mask && !mask->showGraphic) continue;
                     DrawContext ctx;
                     ctx.screenRect = screen;
                     ctx.pixelScale = canvasScale * std::abs(frame.scale.y);
@@ -116,7 +118,7 @@ struct Walker {
                     ctx.clipped = b.clipped && !world;  // the renderer clips in screen pixels
                     ctx.clip = b.clip;
                     g->draw(*list, ctx);
-                } else if (g->raycastTarget && b.blocks && screen.contains(point) && (!b.clipped || b.clip.contains(point))) {
+                } else if (g->raycastTarget) {
                     hits->push_back({Handle<GameObject>(&o), Handle<Graphic>(g)});
                     break;
                 }
@@ -189,6 +191,7 @@ void UiSystem::walk(Pass pass, Vec2 point, std::vector<UiRaycastHit>* hits) {
         Canvas* c = h.get();
         if (!c || !c->isWorldSpace() || !c->isActiveAndEnabled() || !c->isRoot()) continue;
         if (pass == Pass::Layout) {
+            if (!c->hasLayoutWork()) continue;
             const WorldView flat;  // layout needs no camera
             Walker w{c, 1.0f, nullptr, point, nullptr, &flat};
             w.visit(c->gameObject(), RectFrame{}, Branch{}, true);
@@ -226,6 +229,7 @@ void UiSystem::walk(Pass pass, Vec2 point, std::vector<UiRaycastHit>* hits) {
     for (std::size_t i = 0; i < canvases_.size(); ++i) {
         Canvas* c = canvases_[i].get();
         if (!c || c->isWorldSpace() || !c->isActiveAndEnabled() || !c->isRoot()) continue;
+        if (pass == Pass::Layout && !c->hasLayoutWork()) continue;
         Walker w{c, c->scaleFactor(), list, point, out};
         w.visit(c->gameObject(), RectFrame{}, Branch{}, true);
     }

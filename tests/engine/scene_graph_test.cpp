@@ -47,6 +47,15 @@ private:
     bool spawned_ = false;
 };
 
+// A component that is also something else: looking that up hands back the other base.
+struct Marked {
+    virtual ~Marked() = default;
+    int mark = 7;
+};
+class MarkedRecorder : public Recorder, public Marked {};
+
+class Plain : public Component {};
+
 class SceneGraphTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -184,6 +193,27 @@ TEST_F(SceneGraphTest, UnknownComponentTypeIsLoggedAndSkipped) {
     Json desc = Json::parse(R"({"name":"X","components":[{"type":"NoSuchThing"},{"type":"Recorder"}]})");
     GameObject& o = Templates::fromDescription(desc);
     EXPECT_EQ(o.componentCount(), 1u);
+}
+
+TEST_F(SceneGraphTest, ComponentLookupsFollowTheComponentList) {
+    GameObject& o = make("A");
+    o.addComponent<Plain>();
+    EXPECT_EQ(o.getComponent<Recorder>(), nullptr);
+    Recorder& first = o.addComponent<Recorder>("first");
+    EXPECT_EQ(o.getComponent<Recorder>(), &first);
+    MarkedRecorder& second = o.addComponent<MarkedRecorder>();
+    EXPECT_EQ(o.getComponent<Recorder>(), &first);  // the first one in the list
+    ASSERT_EQ(o.getComponent<Marked>(), static_cast<Marked*>(&second));
+    EXPECT_EQ(o.getComponent<Marked>()->mark, 7);
+    GameObject::destroy(&first);
+    EXPECT_EQ(o.getComponent<Recorder>(), &first);  // until the end of the frame
+    eng().frame();
+    EXPECT_EQ(o.getComponent<Recorder>(), &second);
+    GameObject::destroy(static_cast<Recorder*>(&second));
+    eng().frame();
+    EXPECT_EQ(o.getComponent<Recorder>(), nullptr);
+    EXPECT_EQ(o.getComponent<Marked>(), nullptr);
+    EXPECT_NE(o.getComponent<Plain>(), nullptr);
 }
 
 TEST_F(SceneGraphTest, MovingUnderOwnDescendantIsRefused) {

@@ -89,6 +89,49 @@ TEST_F(UiTest, ContentSizeFitterGrowsAListWithItsRows) {
     EXPECT_FLOAT_EQ(rectOf(list).size().y, 10 + 3 * 50 + 2 * 4 + 10);
 }
 
+// Canvases without a layout group or a fitter are not laid out at all, so whatever brings
+// one into a canvas after it was last laid out must make the next layout run it.
+struct LayoutArrivesCase {
+    const char* name;
+    const char* children;                                  // the canvas' children
+    void (*change)(GameObject& canvas, GameObject& loose);  // `loose` stands outside any canvas
+    const char* element;                                   // ends up in the column's top-left corner
+};
+
+const LayoutArrivesCase kLayoutArrivesCases[] = {
+    {"a layout group added to an element",
+     R"([{"name":"Holder","components":[{"type":"RectTransform","size":[300,300]}],
+         "children":[{"name":"A","components":[{"type":"RectTransform","size":[80,40]}]}]}])",
+     [](GameObject& c, GameObject&) { c.find("Holder")->addComponent<VerticalLayoutGroup>(); }, "Holder/A"},
+    {"an element with a layout group moved under the canvas", "[]", [](GameObject& c, GameObject& loose) { loose.setParent(&c); },
+     "Loose/B"},
+    {"an element with a layout group switched on",
+     R"([{"name":"Off","active":false,"components":[{"type":"RectTransform","size":[300,300]},{"type":"VerticalLayoutGroup"}],
+         "children":[{"name":"C","components":[{"type":"RectTransform","size":[80,40]}]}]}])",
+     [](GameObject& c, GameObject&) { c.find("Off")->setActive(true); }, "Off/C"},
+};
+
+TEST_F(UiTest, LayoutThatArrivesInACanvasIsLaidOut) {
+    for (const LayoutArrivesCase& c : kLayoutArrivesCases) {
+        SCOPED_TRACE(c.name);
+        GameObject& root = canvas(c.children);
+        GameObject& loose = Templates::fromDescription(Json::parse(R"({"name":"Loose","components":[
+            {"type":"RectTransform","size":[300,300]},{"type":"VerticalLayoutGroup"}],
+            "children":[{"name":"B","components":[{"type":"RectTransform","size":[80,40]}]}]})"));
+        UiSystem::get().layout();
+        c.change(root, loose);
+        UiSystem::get().layout();
+        GameObject* element = root.find(c.element);
+        ASSERT_NE(element, nullptr);
+        const UiRect r = rectOf(*element).canvasRect();
+        EXPECT_NEAR(r.x, -150, 0.01f);
+        EXPECT_NEAR(r.y, 110, 0.01f);
+        GameObject::destroy(&root);
+        GameObject::destroy(&loose);
+        eng().frame();
+    }
+}
+
 struct WrapCase {
     const char* name;
     const char* text;
