@@ -62,7 +62,7 @@ else
   echo "window (offscreen): skipped, SDL's offscreen driver does not start here"
 fi
 if command -v xvfb-run > /dev/null; then
-  try Xvfb xvfb-run -a -s "-screen 0 1600x900x24"
+  try Xvfb "$(dirname "$0")/xvfb_run.sh" -s "-screen 0 1600x900x24"
 else
   echo "window (Xvfb): skipped, no xvfb-run on this machine"
 fi

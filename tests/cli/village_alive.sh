@@ -12,7 +12,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"  # driver libraries, as in window_screenshot.sh
 for frames in 120 180; do
-  timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" "$game" --windowed --size 1280x720 --frames $frames --seed 4 \
+  timeout 120 "$(dirname "$0")/xvfb_run.sh" -s "-screen 0 1280x720x24" "$game" --windowed --size 1280x720 --frames $frames --seed 4 \
     --screenshot "$tmp/village_$frames.png" --data-dir "$tmp/data_$frames" --config-dir "$tmp/config_$frames" \
     > "$tmp/out" 2>&1
   if [ ! -s "$tmp/village_$frames.png" ]; then

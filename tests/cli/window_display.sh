@@ -31,7 +31,7 @@ PY'
 # On a bare X server (no window manager) full screen must still cover the screen: the
 # village fills the top-right quarter of the picture, not the black of the screen behind.
 if command -v xvfb-run > /dev/null; then
-  timeout 120 xvfb-run -a -s "-screen 0 1600x900x24" "$game" "${args[@]}" --fullscreen --size 800x600 --frames 30 \
+  timeout 120 "$(dirname "$0")/xvfb_run.sh" -s "-screen 0 1600x900x24" "$game" "${args[@]}" --fullscreen --size 800x600 --frames 30 \
     --screenshot "$tmp/x11.png" > "$tmp/out" 2> "$tmp/err"; rc=$?
   check "full screen under X: exit 0, not $rc" '[ $rc -eq 0 ]'
   check "full screen under X covers the whole screen" 'python3 - "$tmp/x11.png" <<'"'"'PY'"'"'

@@ -25,7 +25,7 @@ xprop -name Emberdeep -notype WM_CLASS > "$tmp/class" 2> /dev/null
 kill "$pid" 2> /dev/null
 wait "$pid"
 SH
-timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" bash "$tmp/look.sh" "$game" "$tmp"
+timeout 120 "$(dirname "$0")/xvfb_run.sh" -s "-screen 0 1280x720x24" bash "$tmp/look.sh" "$game" "$tmp"
 fail=0
 if ! grep -q "Icon (128 x 128)" "$tmp/icon"; then
   echo "FAIL: the window has no 128x128 icon; xprop said:"; cat "$tmp/icon"; cat "$tmp/game.out"; fail=1

@@ -13,7 +13,7 @@ trap 'rm -rf "$tmp"' EXIT
 # exit that LeakSanitizer reports as leaks; memory errors are still caught, leaks are checked
 # by every headless test.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-timeout 120 xvfb-run -a -s "-screen 0 1280x720x24" "$game" --windowed --size 1280x720 --frames 90 \
+timeout 120 "$(dirname "$0")/xvfb_run.sh" -s "-screen 0 1280x720x24" "$game" --windowed --size 1280x720 --frames 90 \
   --screenshot "$tmp/village.png" --data-dir "$tmp/data" --config-dir "$tmp/config" > "$tmp/out" 2>&1
 rc=$?
 if [ $rc -ne 0 ] || [ ! -s "$tmp/village.png" ]; then
