@@ -1,5 +1,7 @@
 #include "game/combat/CharacterBar.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -7,7 +9,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/combat/Enemy.h"
+#include "game/combat/Fight.h"
+#include "game/combat/HeroFight.h"
 #include "game/player/Player.h"
 
 namespace game {
@@ -61,6 +67,7 @@ void CharacterBar::prepare() {
 int CharacterBar::Set(std::function<void()> handler, GameObject* owner) {
     prepare();
     mOwner = Handle<GameObject>(owner);
+    run_.enemy = owner && owner->getComponent<Enemy>();
     if (ui::Button* b = mCanvasButton.get()) return b->onClick.add(std::move(handler));
     return 0;
 }
@@ -72,9 +79,41 @@ void CharacterBar::lateUpdate() { follow(); }
 void CharacterBar::follow() {
     GameObject* owner = mOwner.get();
     if (!owner) return;
-    const engine::Vec3 at = owner->transform().position() + engine::Vec3{0, CanvasY, 0};
+    engine::Vec3 at = owner->transform().position() + engine::Vec3{0, CanvasY, 0};
+    if (run_.enemy) at = clearOfHeroes(at);
     transform().setPosition(at);
     transform().setRotation(engine::Quat::euler({45, 0, 0}));
+}
+
+engine::Vec3 CharacterBar::clearOfHeroes(engine::Vec3 at) const {
+    const Fight* fight = Fight::instance.get();
+    const engine::Camera* camera = engine::Camera::main();
+    GameObject* holder = mFightHolder.get();
+    if (!fight || !camera || !holder) return at;
+    // The bar's size on the screen (its tilt and the camera keep it wherever it stands).
+    const engine::ui::UiRect size = ui::rectOf(*holder).screenRect();
+    if (size.width <= 0 || size.height <= 0) return at;
+    for (const Handle<HeroFight>& h : fight->mHero) {
+        const HeroFight* hero = h.get();
+        const CharacterBar* bar = hero ? hero->mCharacterBar.get() : nullptr;
+        if (!bar || !hero->IsAlive()) continue;
+        const engine::Vec3 mine = camera->worldToScreenPoint(at);
+        const engine::Vec3 his = camera->worldToScreenPoint(hero->transform().position() + engine::Vec3{0, bar->CanvasY, 0});
+        const float dx = std::fabs(mine.x - his.x), dy = mine.y - his.y;
+        // Bars within `reach` of his move clear of it, squeezed into the room between `clear`
+        // and `reach` in the order they stood, so several enemies behind him keep apart too.
+        const float clear = size.height + kGapPixels, reach = 2 * clear;
+        if (dx >= size.width || std::fabs(dy) >= reach) continue;
+        const float pixelsPerUnit = camera->worldToScreenPoint(at + engine::Vec3{0, 1, 0}).y - mine.y;
+        if (pixelsPerUnit <= 0) continue;
+        // Above his bar when it stood higher, else below: the shorter way. Fully once the two
+        // overlap by more than a quarter of their width, so nothing jumps as they meet.
+        const float squeezed = clear + std::fabs(dy) * (reach - clear) / reach;
+        const float wanted = (dy >= 0 ? squeezed : -squeezed) - dy;
+        const float share = std::clamp((size.width - dx) / (0.25f * size.width), 0.0f, 1.0f);
+        at.y += wanted * share / pixelsPerUnit;
+    }
+    return at;
 }
 
 void CharacterBar::SetLevel(int level) {

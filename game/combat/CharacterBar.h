@@ -1,7 +1,9 @@
 // The bar that floats above a creature: health, mana and cast gauges and the level in
 // fights, and the talk button in the village. It sits on the creature's world-space canvas
-// and follows its owner at CanvasY above it, tilted 45 degrees towards the camera. The
-// creature keeps its health in the health gauge.
+// and follows its owner at CanvasY above it, tilted 45 degrees towards the camera. In a fight
+// an enemy's bar that would cover the hero's on the screen moves just above or below it,
+// whichever is nearer, so both stay readable. The creature keeps its health in the
+// health gauge.
 //
 // Expected children: "Fight" with the gauges "Health" (holding the text "Level"),
 // "Mana" (optional) and "Cast"; "Button" with its child "Icon".
@@ -11,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 namespace engine::ui {
 class Button;
@@ -23,6 +26,7 @@ namespace game {
 class CharacterBar : public engine::Component {
 public:
     float CanvasY = 0.8f;
+    static constexpr float kGapPixels = 2;  // between an enemy's bar and the hero's it leaves clear
     engine::Handle<engine::ui::Slider> mHealth;
     engine::Handle<engine::ui::Slider> mMana;  // empty when the bar has none
     engine::Handle<engine::ui::Slider> mCast;
@@ -53,11 +57,14 @@ private:
     // The before-first-frame set-up; runs once, before the owner's handler is added.
     void prepare();
     void follow();
+    // `at` moved so that this enemy bar leaves the fighting heroes' bars clear on the screen.
+    engine::Vec3 clearOfHeroes(engine::Vec3 at) const;
     struct Run {
         Run() = default;
         Run(const Run&) {}
         Run& operator=(const Run&) { return *this; }
         bool prepared = false;
+        bool enemy = false;  // the owner is an enemy
     };
     Run run_;
 };

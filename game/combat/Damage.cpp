@@ -1,5 +1,6 @@
 #include "game/combat/Damage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -60,7 +61,9 @@ void Damage::show(const std::string& text, GameObject* target) {
 engine::Vec3 Damage::startOver(const GameObject& target) {
     const Character* creature = target.getComponent<Character>();
     const CharacterBar* bar = creature ? creature->mCharacterBar.get() : nullptr;
-    const float barHeight = bar ? bar->CanvasY : kBarHeight;
+    // Where the bar stands now: it may stand higher to leave the hero's bar clear.
+    const float barHeight =
+        bar ? std::max(bar->CanvasY, bar->transform().position().y - target.transform().position().y) : kBarHeight;
     return target.transform().position() + engine::Vec3{0, barHeight + kAboveBar, 0};
 }
 

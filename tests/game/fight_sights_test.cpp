@@ -1,9 +1,11 @@
-// What a player sees of a fight on a real battle map: the floating numbers of hits, above the
-// hit creature's bar for the whole rise and drawn over that bar (a short and a tall victim and
-// the hero himself), and the ground shadow of a dead body, which goes with the body.
+// What a player sees of a fight on a real battle map: the bars of an enemy right behind or in
+// front of the hero, which leave his clear; the floating numbers of hits, above the hit
+// creature's bar for the whole rise and drawn over that bar (a short and a tall victim and the
+// hero himself); and the ground shadow of a dead body, which goes with the body.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/behaviour/GraphOwner.h"
@@ -39,6 +41,43 @@ protected:
         return engine::Camera::main()->worldToViewportPoint(o.transform().position()).z;
     }
 };
+
+TEST_F(FightSights, AnEnemysBarLeavesTheHerosClearAndStaysOverTheEnemyElsewhere) {
+    // Beside the fire mage's bar a skeleton's stands a little lower, a spider's much lower and
+    // an orc chief's much higher; creatures keep about 0.7 apart.
+    struct Case {
+        const char* where;
+        EnemyType kind;
+        Vec3 fromHero;
+        bool moved;
+    };
+    for (const Case c : {Case{"a skeleton right behind him", EnemyType::Skeleton, {0.1f, 0, 0.7f}, true},
+                         Case{"a spider right behind him", EnemyType::Spider, {0, 0, 0.7f}, true},
+                         Case{"an orc chief just in front of him", EnemyType::OrcWarriorBoss, {-0.1f, 0, -0.8f}, true},
+                         Case{"an orc beside him, clear of his bar", EnemyType::OrcWarrior, {2.5f, 0, 0.3f}, false}}) {
+        SCOPED_TRACE(c.where);
+        begin({Wave(c.kind, 1)}, 0, game::HeroType::Agammer, "FightMapIceMap");
+        seconds(1.2f);
+        ASSERT_EQ(enemies().size(), 1u);
+        game::Enemy& enemy = *enemies().front();
+        if (auto* graph = enemy.mGraph.get()) graph->pauseBehaviour();
+        enemy.NavigationAgent.get()->warp(hero().transform().position() + c.fromHero);
+        eng->frames(2);
+
+        const game::CharacterBar& his = *hero().mCharacterBar.get();
+        const game::CharacterBar& its = *enemy.mCharacterBar.get();
+        EXPECT_NEAR((his.transform().position() - hero().transform().position()).y, his.CanvasY, 1e-4) << "his bar never moves";
+        const auto rect = [](const game::CharacterBar& bar) { return ui::rectOf(*bar.mFightHolder.get()).screenRect(); };
+        const ui::UiRect a = rect(his), b = rect(its);
+        const bool overlap = a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+        EXPECT_FALSE(overlap) << "the bars cover each other";
+        const float lift = (its.transform().position() - enemy.transform().position()).y - its.CanvasY;
+        if (c.moved)
+            EXPECT_GT(std::fabs(lift), 0.05f);
+        else
+            EXPECT_NEAR(lift, 0, 1e-4) << "a bar away from his stays over its enemy";
+    }
+}
 
 TEST_F(FightSights, AHitsNumberRisesAboveTheVictimsBarAndIsDrawnOverIt) {
     struct Case {
