@@ -6,6 +6,7 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
+#include "game/services/Audio.h"
 #include "game/services/GameInput.h"
 #include "game/ui/IconSprite.h"
 #include "game/ui/ManagerUI.h"
@@ -123,6 +124,7 @@ void PanelLicenceBuy::onYes() {
         PanelInfo::ShowMessage(TranslateState::NotEnoughGold);
         return;
     }
+    Audio::PlayOneTime(SoundType::coins);
     Player::SetLicenseBought(data.LicenseType);
     HuntingItem::RefreshAll();
     if (question) question->Hide();

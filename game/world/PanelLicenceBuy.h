@@ -1,7 +1,7 @@
 // The offer of a hunting licence, opened from a marker whose licence the player lacks: the
 // hunted kind's picture, which licence it needs (by its name in the player's language) and its
 // price. Buy (usable only with enough gold; the price is red without it, and a tap on it then
-// says so) asks first; yes pays, adds the licence, turns every marker of that licence green,
+// says so) asks first; yes pays (the coins ring), adds the licence, turns every marker of that licence green,
 // closes and saves.
 #pragma once
 

@@ -5,10 +5,12 @@
 
 #include <memory>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -18,6 +20,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/GameSetup.h"
@@ -72,11 +75,18 @@ protected:
         eng = std::make_unique<engine::Engine>();
         input = std::make_unique<engine::ScriptedInput>();
         game::City::InitTables();
+        game::Audio::Create();  // made by the village, kept across scenes
         ASSERT_TRUE(eng->scenes().loadNow("World"));
         eng->frames(65);
     }
 
     engine::GameObject* find(const std::string& path) { return eng->scenes().find(path); }
+    // How often the coins have rung, from the silent sound back end's record.
+    int coinsRung() {
+        auto* backend = dynamic_cast<engine::SilentAudioBackend*>(&engine::AudioBackend::current());
+        EXPECT_NE(backend, nullptr);
+        return backend ? backend->count("Audio/coins") : -1;
+    }
     bool shown(const std::string& path) {
         engine::GameObject* o = find(path);
         return o && o->activeInHierarchy();
@@ -278,6 +288,62 @@ TEST_F(WorldMapTest, FightHandsTheMissionOverSavesTheViewAndOpensItsBattleMap) {
     EXPECT_EQ(eng->scenes().active().name(), "FightMapForest");
 }
 
+// Everything a marker draws (its ring, number, lock, boss star and shadow) stays clear of every
+// other marker and of the region names shown with it, at every moment of the markers' pulse.
+TEST_F(WorldMapTest, NoMarkerCoversAnotherOrARegionName) {
+    open();
+    // The marker's drawn area: its own rectangle joined with every picture and text inside.
+    auto drawn = [](const engine::GameObject& marker) {
+        engine::ui::UiRect box = marker.getComponent<engine::ui::RectTransform>()->canvasRect();
+        std::vector<engine::ui::RectTransform*> parts;
+        marker.getComponentsInChildren(parts, false);
+        for (const engine::ui::RectTransform* r : parts) {
+            if (!r->getComponent<engine::ui::Image>() && !r->getComponent<engine::ui::Text>()) continue;
+            const engine::ui::UiRect p = r->canvasRect();
+            const float x = std::min(box.x, p.x), y = std::min(box.y, p.y);
+            box = {x, y, std::max(box.xMax(), p.xMax()) - x, std::max(box.yMax(), p.yMax()) - y};
+        }
+        return box;
+    };
+    auto meet = [](const engine::ui::UiRect& a, const engine::ui::UiRect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    auto checkLayer = [&](const std::string& layer) {
+        std::vector<const engine::GameObject*> shown;
+        const engine::GameObject* holder = find(layer);
+        ASSERT_NE(holder, nullptr) << layer;
+        for (std::size_t i = 0; i < holder->childCount(); ++i) shown.push_back(holder->child(i));
+        const engine::GameObject* labels = find("World/CanvasLabels");
+        ASSERT_NE(labels, nullptr);
+        for (std::size_t i = 0; i < labels->childCount(); ++i) shown.push_back(labels->child(i));
+        ASSERT_GT(shown.size(), labels->childCount());
+        std::set<std::string> crowded;
+        for (int frame = 0; frame < 80; frame += 4) {  // one whole pulse (1.2 s)
+            eng->frames(4);
+            std::vector<engine::ui::UiRect> boxes;
+            for (const engine::GameObject* o : shown) boxes.push_back(drawn(*o));
+            for (std::size_t a = 0; a < boxes.size(); ++a)
+                for (std::size_t b = a + 1; b < boxes.size(); ++b)
+                    if (meet(boxes[a], boxes[b])) crowded.insert(shown[a]->name() + " and " + shown[b]->name());
+        }
+        for (const std::string& pair : crowded) ADD_FAILURE() << pair << " cover each other";
+    };
+    // The next mission's marker is the one that pulses: each in turn, the won ones before it
+    // showing their number, the locked ones after it their lock.
+    for (int next = 0; next < static_cast<int>(game::Mission::Missions.size()); ++next) {
+        SCOPED_TRACE("next mission " + std::to_string(next + 1));
+        if (next > 0) {
+            input.reset();
+            eng.reset();
+            game::Player::Instance().Mission = next;
+            open();
+        }
+        checkLayer("World/CanvasWorldMissions/Missions");
+    }
+    showHunting();
+    checkLayer("World/CanvasHunting");
+}
+
 // ---- hunting --------------------------------------------------------------------------------
 
 TEST_F(WorldMapTest, HuntingMarkersAreGreenOnlyWithTheirLicence) {
@@ -334,6 +400,8 @@ TEST_F(WorldMapTest, TooLittleGoldForALicencePaysNothing) {
     EXPECT_EQ(textOf(std::string(kUi) + "PanelInfo/Info"), "You do not have enough gold.");
     EXPECT_EQ(spriteOf(hunt("Goblin")), "CircleRed");
     EXPECT_EQ(saves, 0);
+    eng->frames(2);
+    EXPECT_EQ(coinsRung(), 0) << "nothing was paid";
 }
 
 // The offer names the licence in the player's language, not by its name in the code.
@@ -369,7 +437,10 @@ TEST_F(WorldMapTest, BuyingWithExactlyThePriceTurnsEveryMarkerOfTheLicenceGreen)
     ASSERT_TRUE(tapUi("PanelLicenceBuy/Buy"));
     ASSERT_TRUE(shown(std::string(kUi) + "PanelQuestion"));
     EXPECT_EQ(textOf(std::string(kUi) + "PanelQuestion/Question"), "Do you really want this licence?");
+    EXPECT_EQ(coinsRung(), 0) << "asking costs nothing";
     ASSERT_TRUE(tapUi("PanelQuestion/Yes"));
+    eng->frames(2);
+    EXPECT_EQ(coinsRung(), 1) << "paying for the licence rings the coins like every payment";
     EXPECT_EQ(game::Player::Instance().Gold, 0);
     EXPECT_TRUE(game::Player::HasLicense(game::LicenseType::BlackGoblinHunter));
     EXPECT_EQ(spriteOf(hunt("BlackGoblin")), "CircleGreen");
