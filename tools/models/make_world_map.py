@@ -31,6 +31,15 @@ MISSIONS = 30
 # (x0 + u * UPP, z0 + v * UPP * sqrt(2)).
 UPP = 0.02
 CANVAS_ORIGIN = (8.0, 24.0)  # ground point under the centre of both marker canvases
+# The markers on those canvases, in canvas units: a mission marker and its pulse, the boss star
+# on its rim (size, offset), its shadow (size, offset below); a hunting marker; a region label.
+MISSION_SIZE = 60
+PULSE = 1.18
+STAR = (30, 24)
+SHADOW = ((58, 20), 26)
+HUNT_SIZE = 96
+LABEL_SIZE = (300, 60)
+REGION_LABELS = (("Forest", (14.2, 12.0)), ("Desert", (2.4, 22.5)), ("IceMap", (14.0, 39.0)))
 
 # The hunting grounds: kind, ground point. The first is the lesson's hunt.
 HUNTS = [("Plague", (3.6, 3.6)), ("Goblin", (13.2, 7.8)), ("BlackGoblin", (4.2, 12.6)),
@@ -49,11 +58,36 @@ def t(template, name, pos, rot_y=0, scale=None):
     return o
 
 
-def mission_point(i):
-    """Ground point of mission marker i: a winding road north, a little gap between regions."""
-    z = -1.0 + i * 1.75 + 2.5 * (i // 10)
-    x = 8.0 + 4.6 * math.sin(i * 0.56)
-    return x, z
+# The road north in three stretches, one a battle map's region: the ground z of its first and
+# its last marker. The road winds from side to side; its ten markers a stretch are spread
+# evenly along it as the screen shows it, so neighbours stand as far apart where the road
+# bends as where it runs straight.
+ROAD = [(-1.5, 15.6), (19.0, 35.25), (38.0, 55.2)]
+
+
+def road_point(t):
+    """The road at t (the mission number from 0, in fractions): its ground point."""
+    stretch = min(int(t // 10), len(ROAD) - 1)
+    start, end = ROAD[stretch]
+    return 8.0 + 4.6 * math.sin(t * 0.56), start + (t - 10 * stretch) / 9 * (end - start)
+
+
+def mission_points():
+    """Ground points of the mission markers in road order."""
+    points = []
+    steps = 2000
+    for stretch in range(len(ROAD)):
+        road = [road_point(10 * stretch + 9 * k / steps) for k in range(steps + 1)]
+        screen = [canvas_point(x, z) for x, z in road]
+        walked = [0.0]
+        for a, b in zip(screen, screen[1:]):
+            walked.append(walked[-1] + math.dist(a, b))
+        k = 0
+        for n in range(10):
+            while k < steps and walked[k] < walked[-1] * n / 9:
+                k += 1
+            points.append((round(road[k][0], 3), round(road[k][1], 3)))
+    return points
 
 
 def region_of(z):
@@ -136,13 +170,15 @@ def near_path(x, z, points, margin):
     return False
 
 
-def free_spot(rng, zmin, zmax, points, taken, margin=1.3, edge=1.8):
+def free_spot(rng, zmin, zmax, points, taken, margin=1.3, edge=1.8, clear_of=None):
     for _ in range(60):
         z = rng.uniform(zmin, zmax)
         x = rng.uniform(centre_x(z) - half_width(z) + edge, centre_x(z) + half_width(z) - edge)
         if near_path(x, z, points, margin):
             continue
         if any(math.hypot(x - a, z - b) < r for a, b, r in taken):
+            continue
+        if clear_of and not clear_of(x, z):
             continue
         return x, z
     return None
@@ -176,7 +212,8 @@ def column(name, h):
 def pyramid(name, s):
     return part(name, shadow=(1.6 * s, 0.4), children=[
         part("Body", cone(1.6 * s, 1.8 * s, 4), "#d8b46a", rot=[0, 45, 0]),
-        part("Top", cone(0.3 * s, 0.34 * s, 4), "#f0d27a", pos=[0, 1.46 * s, 0], rot=[0, 45, 0], material="Gold")])
+        # The gilded tip in place of the body's own (a cone stands on its middle, half sunk).
+        part("Top", cone(0.3 * s, 0.34 * s, 4), "#f0d27a", pos=[0, 0.73 * s, 0], rot=[0, 45, 0], material="Gold")])
 
 
 def palm(name, s):
@@ -269,14 +306,25 @@ def village():
     return part("Village", children=kids)
 
 
-def scenery(rng, path_points):
+def scenery(rng, path_points, markers):
+    """The land's decorations, none of them under a marker or label (`markers`: canvas boxes)."""
     taken = [(x, z, 1.2) for _, (x, z) in HUNTS]
     taken += [(8.0, -6.0, 5.0), (centre_x(60), 60.5, 6.0)]
     kids = []
 
-    def place(zmin, zmax, n, make, margin=1.3, radius=0.8, edge=1.8):
+    def clear(x, z, radius, height):
+        box = decoration_box(x, z, radius, height)
+        return not any(overlap(box, m, 2) for m in markers)
+
+    def fixed(obj, x, z, radius, height):
+        # A piece set by hand: moved by hand when the road or a marker comes too near.
+        if not clear(x, z, radius, height):
+            raise SystemExit(f"world map: {obj['name']} at ({x}, {z}) stands under a marker")
+        kids.append(obj)
+
+    def place(zmin, zmax, n, make, margin=1.3, radius=0.8, edge=1.8, height=1.0):
         for i in range(n):
-            spot = free_spot(rng, zmin, zmax, path_points, taken, margin, edge)
+            spot = free_spot(rng, zmin, zmax, path_points, taken, margin, edge, lambda x, z: clear(x, z, radius * 0.8, height))
             if not spot:
                 continue
             taken.append((spot[0], spot[1], radius))
@@ -284,31 +332,34 @@ def scenery(rng, path_points):
 
     # Forest: pines and leafy trees, a lake, flowers.
     place(-3, 17, 64, lambda i, p: t("Village/Pine" if i % 3 == 0 else f"Village/Tree{i % 3}", f"ForestTree{i}",
-                                        (p[0], 0, p[1]), rng.uniform(0, 360), rng.uniform(0.38, 0.55)), radius=0.7)
-    kids.append(part("Lake", cyl(1.6, 0.05, 10), "#4f8ac8", pos=[15.6, 0.01, 3.0], scale=[1.4, 1, 1], material="Water"))
+                                        (p[0], 0, p[1]), rng.uniform(0, 360), rng.uniform(0.38, 0.55)), radius=0.7,
+          height=1.6)
+    fixed(part("Lake", cyl(1.6, 0.05, 10), "#4f8ac8", pos=[15.6, 0.01, 3.0], scale=[1.4, 1, 1], material="Water"), 15.6, 3.0, 2.2, 0)
     taken.append((15.6, 3.0, 2.4))
     # Desert: dunes, rocks, cacti, ruins, a pyramid and an oasis.
-    kids.append(t_part(pyramid("Pyramid", 1.3), (3.4, 0, 30.0)))
-    taken.append((3.4, 30.0, 2.4))
-    kids.append(part("Oasis", cyl(1.1, 0.05, 9), "#4fa0c8", pos=[13.6, 0.01, 22.4], material="Water"))
-    for i, (x, z) in enumerate(((12.7, 23.4), (14.6, 21.6), (14.4, 23.3))):
-        kids.append(t_part(palm(f"Palm{i}", 1.0), (x, 0, z)))
-    taken.append((13.6, 22.4, 2.0))
+    fixed(t_part(pyramid("Pyramid", 1.3), (1.8, 0, 27.2)), 1.8, 27.2, 2.0, 2.3)
+    taken.append((1.8, 27.2, 2.4))
+    oasis = (15.0, 21.8)
+    fixed(part("Oasis", cyl(1.1, 0.05, 9), "#4fa0c8", pos=[oasis[0], 0.01, oasis[1]], material="Water"), *oasis, 1.1, 0)
+    for i, (dx, dz) in enumerate(((-0.9, 1.0), (1.0, -0.8), (0.8, 0.9))):
+        fixed(t_part(palm(f"Palm{i}", 1.0), (oasis[0] + dx, 0, oasis[1] + dz)), oasis[0] + dx, oasis[1] + dz, 0.6, 1.2)
+    taken.append((*oasis, 2.0))
     place(18, 36, 16, lambda i, p: t_part(dune(f"Dune{i}", rng.uniform(0.8, 1.3), rng.choice(GROUND["desert"])), (p[0], -0.05, p[1]),
-                                          rng.uniform(0, 180)), margin=1.8, radius=1.6)
+                                          rng.uniform(0, 180)), margin=1.8, radius=1.6, height=0.4)
     place(18, 36, 18, lambda i, p: t_part(cactus(f"Cactus{i}", rng.uniform(0.8, 1.2)), (p[0], 0, p[1]), rng.uniform(0, 360)),
-          radius=0.5)
+          radius=0.5, height=0.9)
     place(18, 36, 10, lambda i, p: t_part(rock(f"SandRock{i}", rng.uniform(0.8, 1.6), rng.choice(["#b8865a", "#c8966a"]), rng),
-                                          (p[0], 0, p[1])), radius=0.7)
-    place(19, 35, 7, lambda i, p: t_part(column(f"Column{i}", rng.choice([0.3, 0.5, 0.9, 1.0])), (p[0], 0, p[1])), radius=0.6)
+                                          (p[0], 0, p[1])), radius=0.7, height=0.4)
+    place(19, 35, 7, lambda i, p: t_part(column(f"Column{i}", rng.choice([0.3, 0.5, 0.9, 1.0])), (p[0], 0, p[1])), radius=0.6,
+          height=1.2)
     # Ice fields: snowy pines, crystals, ice rocks, a frozen lake.
-    kids.append(part("FrozenLake", cyl(1.8, 0.05, 10), "#b8dcef", pos=[13.0, 0.01, 48.0], scale=[1.3, 1, 1]))
-    taken.append((13.0, 48.0, 2.6))
+    fixed(part("FrozenLake", cyl(1.8, 0.05, 10), "#b8dcef", pos=[16.2, 0.01, 50.6], scale=[1.3, 1, 1]), 16.2, 50.6, 2.3, 0)
+    taken.append((16.2, 50.6, 2.6))
     place(37, 55, 48, lambda i, p: t_part(snow_pine(f"SnowPine{i}", rng.uniform(0.9, 1.3)), (p[0], 0, p[1]), rng.uniform(0, 90)),
-          radius=0.6)
-    place(37, 55, 12, lambda i, p: t_part(crystal(f"Crystal{i}", rng.uniform(1.6, 2.3), rng), (p[0], 0, p[1])), radius=0.5)
+          radius=0.6, height=2.0)
+    place(37, 55, 12, lambda i, p: t_part(crystal(f"Crystal{i}", rng.uniform(1.6, 2.3), rng), (p[0], 0, p[1])), radius=0.5, height=1.9)
     place(37, 55, 8, lambda i, p: t_part(rock(f"IceRock{i}", rng.uniform(0.8, 1.5), rng.choice(["#a8bccc", "#c0d0dc"]), rng),
-                                         (p[0], 0, p[1])), radius=0.7)
+                                         (p[0], 0, p[1])), radius=0.7, height=0.4)
     # Mountains along both shores and the passes between the regions.
     m = 0
     for z in range(-2, 60, 3):
@@ -319,15 +370,22 @@ def scenery(rng, path_points):
             cap = {"forest": None, "desert": None, "ice": "#f4f8fc", "fortress": "#6a2a24"}[reg]
             if reg == "forest" and z > 10:
                 cap = "#e8eef4"
-            kids.append(t_part(mountain(f"Mountain{m}", rng.uniform(0.8, 1.3), body, cap, rng), (x, 0, z + rng.uniform(-1, 1))))
+            size, zz = rng.uniform(0.8, 1.3), z + rng.uniform(-1, 1)
+            peak = mountain(f"Mountain{m}", size, body, cap, rng)
             m += 1
+            if clear(x, zz, 1.4 * size, 2.2 * size):
+                kids.append(t_part(peak, (x, 0, zz)))
     for zb, body, cap in ((17.5, "#8a7a60", None), (36.5, "#9aa0a8", "#f4f8fc"), (55.5, "#55504c", "#e8eef4")):
         for k in range(8):
             x = centre_x(zb) - half_width(zb) + 2 + k * (2 * half_width(zb) - 4) / 7
             if near_path(x, zb, path_points, 2.2):
                 continue
-            kids.append(t_part(mountain(f"Ridge{m}", rng.uniform(0.6, 0.95), body, cap, rng), (x, 0, zb + rng.uniform(-0.6, 0.6))))
+            size = rng.uniform(0.6, 0.95)
+            peak = mountain(f"Ridge{m}", size, body, cap, rng)
+            zz = zb + rng.uniform(-0.6, 0.6)
             m += 1
+            if clear(x, zz, 1.4 * size, 2.2 * size):
+                kids.append(t_part(peak, (x, 0, zz)))
     return part("Scenery", children=kids)
 
 
@@ -479,8 +537,8 @@ def top_bar():
 
 def region_labels():
     labels = []
-    for key, (x, z) in (("Forest", (14.2, 12.0)), ("Desert", (2.4, 22.5)), ("IceMap", (14.0, 39.0))):
-        labels.append(node(key, rect([300, 60], canvas_point(x, z)), children=[
+    for key, (x, z) in REGION_LABELS:
+        labels.append(node(key, rect(list(LABEL_SIZE), canvas_point(x, z)), children=[
             text("Text", key, 40, rect(anchor="stretch"), [1, 0.95, 0.82, 1], key=key, bold=True,
                  shadowColor=[0.15, 0.1, 0.05, 0.85], shadowOutline=True)]))
     return labels
@@ -494,6 +552,57 @@ def world_canvas(name, children, active=True):
 def canvas_point(x, z):
     """The marker canvases' point over the ground point (x, z), to a tenth of a canvas unit."""
     return [round((x - CANVAS_ORIGIN[0]) / UPP, 1), round((z - CANVAS_ORIGIN[1]) / (UPP * math.sqrt(2)), 1)]
+
+
+# ---- keeping the map readable: no marker, label or decoration covers another ---------------
+
+def mission_box(x, z, boss):
+    """The canvas rectangle a mission marker covers at the height of its pulse."""
+    u, v = canvas_point(x, z)
+    h = MISSION_SIZE / 2 * PULSE
+    (sw, sh), below = SHADOW
+    box = [u - max(h, sw / 2), v - max(h, below + sh / 2), u + h, v + h]
+    if boss:
+        reach = STAR[1] + STAR[0] / 2
+        box[2], box[3] = max(box[2], u + reach), max(box[3], v + reach)
+    return box
+
+
+def centred_box(x, z, w, h):
+    u, v = canvas_point(x, z)
+    return [u - w / 2, v - h / 2, u + w / 2, v + h / 2]
+
+
+def decoration_box(x, z, radius, height):
+    """The canvas rectangle a piece of scenery covers on the screen: the camera looks down at 45
+    degrees, so what stands `height` high shows as far north of its foot as that."""
+    u0, v0 = canvas_point(x - radius, z - radius)
+    u1, v1 = canvas_point(x + radius, z + radius + height)
+    return [u0, v0, u1, v1]
+
+
+def overlap(a, b, gap=0.0):
+    return a[0] < b[2] + gap and b[0] < a[2] + gap and a[1] < b[3] + gap and b[1] < a[3] + gap
+
+
+def marker_boxes(points, bosses):
+    """Everything drawn over the land: the mission markers, the hunting markers, the labels."""
+    missions = [mission_box(x, z, i in bosses) for i, (x, z) in enumerate(points)]
+    hunts = [centred_box(x, z, HUNT_SIZE, HUNT_SIZE) for _, (x, z) in HUNTS]
+    labels = [centred_box(x, z, *LABEL_SIZE) for _, (x, z) in REGION_LABELS]
+    return missions, hunts, labels
+
+
+def check_markers_apart(points, bosses):
+    """The markers shown together (missions with the labels, hunts with the labels) never meet."""
+    missions, hunts, labels = marker_boxes(points, bosses)
+    names = [f"mission {i + 1}" for i in range(len(missions))] + [k for k, _ in HUNTS] + [k for k, _ in REGION_LABELS]
+    boxes = missions + hunts + labels
+    shown_together = [(a, b) for a in range(len(boxes)) for b in range(a + 1, len(boxes))
+                      if not (a < len(missions) <= b < len(missions) + len(hunts))]
+    for a, b in shown_together:
+        if overlap(boxes[a], boxes[b], 4):
+            raise SystemExit(f"world map: {names[a]} and {names[b]} cover each other")
 
 
 def boss_missions():
@@ -512,12 +621,14 @@ def mission_markers(points):
     for i, (x, z) in enumerate(points):
         u, v = canvas_point(x, z)
         # A boss waits at this mission: a gold star on the marker's rim.
-        boss = [image("Boss", rect([30, 30], [24, 24]), "UI/Icons/Star")] if i in bosses else []
-        markers.append(node(f"Mission{i}", rect([60, 60], [u, v]), {"type": "Animator", "controller": "WorldMarker"}, children=[
-            image("Shadow", rect([58, 20], [0, -26]), "UI/Circle", [0, 0, 0, 0.3]),
-            node("Button", rect([60, 60]), {"type": "Image", "sprite": "Icons/CircleRed", "raycastTarget": True},
+        boss = [image("Boss", rect([STAR[0]] * 2, [STAR[1]] * 2), "UI/Icons/Star")] if i in bosses else []
+        size = [MISSION_SIZE] * 2
+        (sw, sh), below = SHADOW
+        markers.append(node(f"Mission{i}", rect(size, [u, v]), {"type": "Animator", "controller": "WorldMarker"}, children=[
+            image("Shadow", rect([sw, sh], [0, -below]), "UI/Circle", [0, 0, 0, 0.3]),
+            node("Button", rect(size), {"type": "Image", "sprite": "Icons/CircleRed", "raycastTarget": True},
                  {"type": "Button", "pressedColor": [0.85, 0.85, 0.85, 1]}),
-            text("Level", str(i + 1), 28, rect([60, 60], [0, 1]), [1, 1, 1, 1], bold=True, shadowColor=[0, 0, 0, 0.9],
+            text("Level", str(i + 1), 28, rect(size, [0, 1]), [1, 1, 1, 1], bold=True, shadowColor=[0, 0, 0, 0.9],
                  shadowOutline=True),
             image("Lock", rect([30, 30]), "UI/Icons/Lock"), *boss]))
     return markers
@@ -531,7 +642,7 @@ def hunting_markers():
         frame = {"type": "Image", "sprite": "UI/Circle" if dragon else "Icons/CircleRed", "raycastTarget": True}
         if dragon:
             frame["color"] = [0.98, 0.72, 0.22, 1]
-        markers.append(node(kind, rect([96, 96], [u, v]), frame, {"type": "Button", "pressedColor": [0.85, 0.85, 0.85, 1]},
+        markers.append(node(kind, rect([HUNT_SIZE] * 2, [u, v]), frame, {"type": "Button", "pressedColor": [0.85, 0.85, 0.85, 1]},
                             {"type": "AudioButton"}, {"type": "HuntingItem", "Type": kind}, children=[
             image("Icon", rect([56, 56]), "Icons/Enemy128/" + kind)]))
     return markers
@@ -539,15 +650,15 @@ def hunting_markers():
 
 def animations():
     write_json(CONTENT / "Animations" / "World" / "MarkerPulse.json", {"length": 1.2, "loop": True, "tracks": [
-        {"part": "Button", "scale": [[0, 1, 1, 1], [0.6, 1.18, 1.18, 1], [1.2, 1, 1, 1]]},
-        {"part": "Level", "scale": [[0, 1, 1, 1], [0.6, 1.18, 1.18, 1], [1.2, 1, 1, 1]]}]})
+        {"part": "Button", "scale": [[0, 1, 1, 1], [0.6, PULSE, PULSE, 1], [1.2, 1, 1, 1]]},
+        {"part": "Level", "scale": [[0, 1, 1, 1], [0.6, PULSE, PULSE, 1], [1.2, 1, 1, 1]]}]})
     write_json(CONTENT / "Animators" / "WorldMarker.json",
                {"defaultState": "Pulse", "states": [{"name": "Pulse", "clip": "World/MarkerPulse"}], "transitions": []})
 
 
 def scene():
     rng = random.Random(7)
-    points = [mission_point(i) for i in range(MISSIONS)]
+    points = mission_points()
     sun = part("Sun", rot=[52, -35, 0], components=[{"type": "DirectionalLight", "color": "#ffe6c0", "intensity": 0.8,
                                                       "skyColor": "#6c7484", "groundColor": "#4e3e30"}])
     camera = part("Main Camera", pos=[8, 10, -9], rot=[45, 0, 0], components=[
@@ -569,7 +680,10 @@ def scene():
                                {"template": "UI/PanelLicenceBuy"}, {"template": "UI/PanelPreview"}, {"template": "UI/PanelInfo"},
                                {"template": "UI/PanelQuestion"}, {"template": "UI/WarningText"},
                                {"template": "UI/BlockScreen", "active": False}, {"template": "UI/FadeScreen"}])
-    objects = [camera, sun, land(rng), village(), scenery(rng, [(8.0, -5.0)] + points), fortress(), map_path(points), world,
+    bosses = boss_missions()
+    check_markers_apart(points, bosses)
+    markers = [box for boxes in marker_boxes(points, bosses) for box in boxes]
+    objects = [camera, sun, land(rng), village(), scenery(rng, [(8.0, -5.0)] + points, markers), fortress(), map_path(points), world,
                interface]
     return {"objects": objects}
 
