@@ -523,7 +523,7 @@ MISSIONS = [
     ("Forest", "Easy", ["Spider Spider+", "GoblinMage Goblin", "BlackGoblin BlackGoblin"]),
     ("Forest", "Easy", ["BlackGoblin GoblinMage", "Spider Spider Plague", "BlackGoblin+ GoblinMage+"]),
     ("Forest", "Easy", ["Goblin Goblin", "Spider BlackGoblin", "OrcScout OrcScout"]),
-    ("Forest", "Easy", ["BlackGoblin BlackGoblin+", "GoblinMage Spider", "OrcWarriorBoss++"]),
+    ("Forest", "Easy", ["BlackGoblin+ BlackGoblin+", "GoblinMage Spider", "OrcWarriorBoss++"]),
     ("Forest", "Easy", ["OrcScout OrcScout", "BlackGoblin GoblinMage", "Spider Spider",
                         "OrcWarrior OrcScout+"]),
     ("Forest", "Easy", ["OrcScout OrcWarrior", "GoblinMage GoblinMage", "OrcWarrior OrcScout",
@@ -548,7 +548,7 @@ MISSIONS = [
     ("Desert", "Medium", ["OrcWarrior OrcWarrior", "OrcShaman OrcShaman",
                           "OrcHunter OrcHunter", "OrcWarrior+ OrcShaman+",
                           "OrcWarrior+ OrcWarrior+ OrcHunter+"]),
-    ("Desert", "Medium", ["OrcWarrior", "OrcHunter OrcHunter", "OrcWarrior",
+    ("Desert", "Medium", ["OrcWarrior", "OrcHunter OrcScout", "OrcWarrior",
                           "FireGolemBoss"]),
     # The ice lands: the dead that serve the orcs, and the fortress in the north.
     ("IceMap", "Hard", ["Skeleton Skeleton", "SkeletonMage Skeleton", "Skeleton Skeleton",
