@@ -61,15 +61,18 @@ void Text::setText(std::string_view text) {
 }
 
 void Text::layout(float widthPx, float fontPx) {
-    if (laidVersion_ == version_ && laidWidth_ == widthPx && laidFont_ == fontPx && laidWrap_ == wrap && laidStyle_ == style)
+    const TextMetrics& m = TextMetrics::current();
+    if (laidVersion_ == version_ && laidWidth_ == widthPx && laidFont_ == fontPx && laidWrap_ == wrap && laidStyle_ == style &&
+        laidMetrics_ == &m)
         return;
+    laidMetrics_ = &m;
     laidVersion_ = version_;
     laidWidth_ = widthPx;
     laidFont_ = fontPx;
     laidWrap_ = wrap;
     laidStyle_ = style;
     lines_.clear();
-    const TextMetrics& m = TextMetrics::current();
+    cutsWord_ = false;
     const std::string_view s = text_;
     auto measure = [&](std::size_t a, std::size_t b) { return m.width(s.substr(a, b - a), fontPx, style); };
     auto add = [&](std::size_t a, std::size_t b) {
@@ -108,6 +111,7 @@ void Text::layout(float widthPx, float fontPx) {
                         k += n;
                     }
                     add(start, k);
+                    cutsWord_ = cutsWord_ || k < end;
                     next = k;
                 } else {
                     add(start, breakAt);
@@ -158,22 +162,43 @@ float Text::preferredHeight(float width) {
     return static_cast<float>(lines_.size()) * lineH / ps;
 }
 
+float Text::bestFitPixels(const UiRect& r, float pixelScale) {
+    const TextMetrics& m = TextMetrics::current();
+    const FitKey key{version_, r.width, r.height, pixelScale, fontSize, bestFitMinSize, lineSpacing, wrap, style, &m};
+    if (key == fitKey_) return fitPixels_;
+    fitKey_ = key;
+    float fontPx = fontSize * pixelScale;
+    const float minPx = std::min(fontPx, bestFitMinSize * pixelScale);
+    // The largest size at which the text fits and every line ends between words; when even
+    // the smallest size has to cut a word, the largest size that fits with cuts, as a label
+    // too narrow for its longest word has no better choice.
+    float fitsWithCuts = -1;
+    while (true) {
+        layout(r.width, fontPx);
+        bool fits = static_cast<float>(lines_.size()) * m.lineHeight(fontPx, style) * lineSpacing <= r.height + 0.01f;
+        for (const Line& l : lines_) fits = fits && l.width <= r.width + 0.01f;
+        if (fits && !cutsWord_) break;
+        if (fits && fitsWithCuts < 0) fitsWithCuts = fontPx;
+        if (fontPx <= minPx) {
+            // Words kept whole at the smallest size win over a cut even when the lines run
+            // past the box's height.
+            if (cutsWord_ && fitsWithCuts > 0) fontPx = fitsWithCuts;
+            break;
+        }
+        fontPx = std::max(minPx, fontPx - pixelScale);
+    }
+    fitPixels_ = fontPx;
+    return fitPixels_;
+}
+
 void Text::draw(UiDrawList& list, const DrawContext& ctx) {
     if (text_.empty() || color.a * ctx.alpha <= 0) return;
     const TextMetrics& m = TextMetrics::current();
     const UiRect& r = ctx.screenRect;
     float fontPx = fontSize * ctx.pixelScale;
-    float lineH = 0;
-    const float minPx = std::min(fontPx, bestFitMinSize * ctx.pixelScale);
-    while (true) {
-        layout(r.width, fontPx);
-        lineH = m.lineHeight(fontPx, style) * lineSpacing;
-        if (!bestFit || fontPx <= minPx) break;
-        bool fits = static_cast<float>(lines_.size()) * lineH <= r.height + 0.01f;
-        for (const Line& l : lines_) fits = fits && l.width <= r.width + 0.01f;
-        if (fits) break;
-        fontPx = std::max(minPx, fontPx - ctx.pixelScale);
-    }
+    if (bestFit) fontPx = bestFitPixels(r, ctx.pixelScale);
+    layout(r.width, fontPx);
+    const float lineH = m.lineHeight(fontPx, style) * lineSpacing;
     shownFontSize_ = fontPx / ctx.pixelScale;
     const float total = static_cast<float>(lines_.size()) * lineH;
     float top = r.yMax();

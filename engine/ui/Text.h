@@ -12,6 +12,8 @@
 
 namespace engine::ui {
 
+class TextMetrics;
+
 enum class TextAnchor : std::uint8_t {
     UpperLeft, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,
@@ -30,7 +32,10 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;          // false: each line stays whole and may run past the rectangle
     float lineSpacing = 1;     // multiplies the line height
-    bool bestFit = false;      // shrink the font (down to bestFitMinSize) until the text fits
+    // Shrink the font (down to bestFitMinSize) until the text fits, to the largest size at
+    // which no word is cut across lines; a word is cut only when it is wider than the line
+    // even at bestFitMinSize.
+    bool bestFit = false;
     float bestFitMinSize = 10;
     // A shadow drawn under each line (nothing while its alpha is 0), moved by shadowOffset
     // local units; with shadowOutline it is drawn four times, diagonally around the line.
@@ -64,6 +69,8 @@ public:
 
 private:
     void layout(float widthPixels, float fontPixels);
+    // The font size in pixels that best fit picks for a box (cached).
+    float bestFitPixels(const UiRect& box, float pixelScale);
 
     std::string text_;
     std::vector<Line> lines_;
@@ -72,6 +79,19 @@ private:
     float laidWidth_ = -1, laidFont_ = -1;
     bool laidWrap_ = true;
     FontStyle laidStyle_ = FontStyle::Regular;
+    const TextMetrics* laidMetrics_ = nullptr;  // the measure lines_ were laid out with
+    bool cutsWord_ = false;  // lines_ break inside a word somewhere
+    // What the last best-fit choice was made for, and the size it chose.
+    struct FitKey {
+        std::uint64_t version = 0;
+        float width = -1, height = -1, pixelScale = 0, fontSize = 0, minSize = 0, lineSpacing = 0;
+        bool wrap = true;
+        FontStyle style = FontStyle::Regular;
+        const TextMetrics* metrics = nullptr;
+        bool operator==(const FitKey&) const = default;
+    };
+    FitKey fitKey_;
+    float fitPixels_ = 0;
     float shownFontSize_ = 0;
 };
 

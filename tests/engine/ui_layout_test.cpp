@@ -191,4 +191,41 @@ TEST_F(UiTest, TextDrawsAlignedLinesAndShrinksToFitWithBestFit) {
     }
 }
 
+struct BestFitCase {
+    const char* name;
+    const char* text;
+    float width, height;  // the label's box; a letter is half the font size wide, a line 1.2 sizes tall
+    bool bestFit;
+    std::vector<std::string> lines;
+    float shownSize;
+};
+
+// Font size 24, best fit down to 10.
+const BestFitCase kBestFitCases[] = {
+    // Cut in two, "Wyposaże" / "nie" would fit two lines at 24; whole it needs 18.
+    {"a long word shrinks rather than being cut", "Wyposażenie", 100, 60, true, {"Wyposażenie"}, 18},
+    {"two words wrap between them at full size", "Zamknij okno", 100, 60, true, {"Zamknij", "okno"}, 24},
+    // 45 px wide even at 10: cut, at the largest size whose pieces fit.
+    {"a word too long at the smallest size is cut", "Schließen", 40, 60, true, {"Schli", "eßen"}, 16},
+    {"without best fit a long word is cut at its size", "Wyposażenie", 100, 60, false, {"Wyposaże", "nie"}, 24},
+};
+
+TEST_F(UiTest, BestFitShrinksTheTextBeforeCuttingAWord) {
+    for (const BestFitCase& c : kBestFitCases) {
+        SCOPED_TRACE(c.name);
+        const std::string json = R"([{"name":"L","components":[{"type":"RectTransform","size":[)" + std::to_string(c.width) + "," +
+                                 std::to_string(c.height) + R"(]},{"type":"Text","fontSize":24,"bestFitMinSize":10}]}])";
+        GameObject& root = canvas(json.c_str());
+        Text& t = *root.find("L")->getComponent<Text>();
+        t.setText(c.text);
+        t.bestFit = c.bestFit;
+        std::vector<std::string> drawn;
+        for (const auto& cmd : UiSystem::get().rebuildDrawList().commands()) drawn.push_back(cmd.text.text);
+        EXPECT_EQ(drawn, c.lines);
+        EXPECT_FLOAT_EQ(t.shownFontSize(), c.shownSize);
+        GameObject::destroy(&root);
+        eng().frame();
+    }
+}
+
 }  // namespace
