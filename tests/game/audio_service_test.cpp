@@ -142,9 +142,12 @@ TEST_F(AudioService, TwoChangesCloseTogetherEndOnTheLaterPiece) {
 // (the newest last), while the counts cover every start.
 TEST_F(AudioService, TheRecordKeepsTheLatestRequestsAndCountsEveryStart) {
     backend_->clearRecord();
+    const auto coins = engine::SoundClip::load("Audio/coins"), hit = engine::SoundClip::load("Audio/hit"),
+               hit2 = engine::SoundClip::load("Audio/hit2");
+    ASSERT_TRUE(coins && hit && hit2);
     const int plays = static_cast<int>(engine::SilentAudioBackend::kRecordLimit) * 3 + 7;
-    for (int i = 0; i < plays; ++i) Audio::PlayOneTime(i % 2 ? SoundType::hit : SoundType::coins);
-    Audio::PlayOneTime(SoundType::hit2);
+    for (int i = 0; i < plays; ++i) backend_->play(i % 2 ? *hit : *coins, 1, false);
+    backend_->play(*hit2, 1, false);
     const auto& record = backend_->played();
     EXPECT_LE(record.size(), engine::SilentAudioBackend::kRecordLimit);
     EXPECT_GE(record.size(), engine::SilentAudioBackend::kRecordLimit / 2);
