@@ -216,8 +216,7 @@ void Fight::CreateTeam() {
     mHero.emplace_back(hero);
     SelectHero(hero);
     // A mage's bolts are made ready with him: two are in the air at most.
-    const HeroData* data = record->mData;
-    if (data && (data->mAttackType == HeroAttackType::MagicFire || data->mAttackType == HeroAttackType::MagicFrost))
+    if (record->mData && record->mData->AttacksFromAfar())
         PoolManager::Reserve(Content::GetObject("NormalCasterAttack"), 2 * static_cast<int>(mHero.size()));
 }
 

@@ -106,9 +106,7 @@ void HeroFight::SetTarget(Character* target) {
     StopAutoAttack();
     mWaitingForTarget = false;
     if (!target) return;
-    const bool ranged = mHero && mHero->mData &&
-                        (mHero->mData->mAttackType == HeroAttackType::MagicFire ||
-                         mHero->mData->mAttackType == HeroAttackType::MagicFrost);
+    const bool ranged = mHero && mHero->mData && mHero->mData->AttacksFromAfar();
     mAutoAttack = startRoutine(ranged ? NormalCasterAttack() : NormalMeleeAttack());
     target->SetSelected(true);
 }

@@ -42,6 +42,10 @@ struct HeroData {
              TranslateState className, int priceGold, int priceDiamonds, std::array<SkillState, 3> skills,
              std::array<int, 4> parameters, int missionsWon);
 
+    // A mage: his own attack is a bolt from afar, not a blow.
+    bool AttacksFromAfar() const {
+        return mAttackType == HeroAttackType::MagicFire || mAttackType == HeroAttackType::MagicFrost;
+    }
     // Whether this hero may equip an item of group `type` (None: open to all).
     bool CanUseItemClassGroupType(HeroClassUseItemGroupType type) const;
 
