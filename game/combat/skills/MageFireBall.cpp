@@ -1,52 +1,19 @@
 #include "game/combat/skills/MageFireBall.h"
 
-#include "game/combat/RangedObject.h"
 #include "game/combat/skills/SkillActions.h"
 
 namespace game {
 
 using namespace skills;
 
-engine::Routine MageFireBall::Use() {
-    Character& owner = *Owner().get();
-    const std::uint32_t use = CurrentUse(owner);
-    const engine::Handle<Character> target = owner.mSkillTarget;
-    if (!Standing(target)) {
-        EndOwnUse(owner, use, true);
-        co_return;
-    }
-    BeginCast(owner, *target.get());
-    const float castTime = data().GetCastingTime(Level());
-    float progress = 0;
-    owner.SetCasting(true);
-    while (progress < castTime) {
-        ShowCastProgress(owner, castTime, progress);
-        if (!Standing(target)) {
-            owner.StopUsingSkill(true);  // the cast is abandoned; the cooldown runs on
-            co_return;
-        }
-        co_await engine::NextFrame();
-    }
-    Sound(SoundType::frostmage_attack);
-    owner.SetCasting(false);
-    owner.SetCastReady(true);
-    co_await engine::Wait(0.3f);
-    if (!Standing(target)) {
-        owner.StopUsingSkill(true);
-        co_return;
-    }
+float MageFireBall::Damage(const Character& owner) {
     // The bonus is the percentage of the magic power; no random multiplier.
     const int power = MagicPower(owner);
-    const float damage = static_cast<float>(Trunc(static_cast<float>(power) + static_cast<float>((Bonus(*this) - 100) * power) * 0.01f));
-    const engine::Handle<RangedObject> ball(Launch("Effects/FireBall", PivotPosition(owner, "FireBallPivot", {0, 0.9f, 0.4f}),
-                                                   0.3f, owner, *target.get(), 12, damage, 1, false));
-    owner.SetCastReady(false);
-    if (engine::NavMeshAgent* agent = owner.NavigationAgent.get()) agent->setEnabled(true);
-    while (Flying(ball)) co_await engine::NextFrame();
-    if (engine::Animator* animator = owner.mAnimator.get()) animator->speed = 1;
-    co_await engine::Wait(0.5f);
-    if (engine::NavMeshAgent* agent = owner.NavigationAgent.get()) agent->setStoppingDistance(1);
-    if (!OwnUse(owner, use)) co_return;
+    return static_cast<float>(Trunc(static_cast<float>(power) + static_cast<float>((Bonus(*this) - 100) * power) * 0.01f));
+}
+
+void MageFireBall::Close(Character& owner, const engine::Handle<Character>& target) {
+    // The attack is started while the use is still open, so it begins a frame later.
     ResumeAttack(owner, target);
     owner.ResetSkillTarget();
     owner.StopUsingSkill(false);

@@ -2,16 +2,17 @@
 // rank's percentage of the magic power.
 #pragma once
 
-#include "game/core/SkillBase.h"
+#include "game/combat/skills/MageMissile.h"
 
 namespace game {
 
-class MageFireBall : public SkillBase {
+class MageFireBall : public MageMissile {
 public:
-    MageFireBall() : SkillBase(SkillState::MageFireBall) {}
+    MageFireBall() : MageMissile(SkillState::MageFireBall, {"Effects/FireBall", "FireBallPivot", 0.3f, 0.5f}) {}
 
 protected:
-    engine::Routine Use() override;
+    float Damage(const Character& owner) override;
+    void Close(Character& owner, const engine::Handle<Character>& target) override;
 };
 
 }  // namespace game

@@ -1,16 +1,17 @@
 // The frost mage's bolt: cast standing still, then a bolt of ice at the skill's target.
 #pragma once
 
-#include "game/core/SkillBase.h"
+#include "game/combat/skills/MageMissile.h"
 
 namespace game {
 
-class MageFrostBolt : public SkillBase {
+class MageFrostBolt : public MageMissile {
 public:
-    MageFrostBolt() : SkillBase(SkillState::MageFrostBolt) {}
+    MageFrostBolt() : MageMissile(SkillState::MageFrostBolt, {"Effects/FrostBolt", "FrostboltPivot", 0.5f, 0}) {}
 
 protected:
-    engine::Routine Use() override;
+    float Damage(const Character& owner) override;
+    void Close(Character& owner, const engine::Handle<Character>& target) override;
 };
 
 }  // namespace game
