@@ -1,14 +1,14 @@
 #include "bench/BattleSetup.h"
 
 #include "engine/ui/Slider.h"
-#include "game/combat/CharacterBar.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyGenerator.h"
 #include "game/combat/Fight.h"
 #include "game/combat/HeroFight.h"
+#include "game/creatures/CharacterBar.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
-#include "game/startup/City.h"
+#include "game/services/GameTables.h"
 
 namespace benchfight {
 namespace {
@@ -22,7 +22,7 @@ void MakeTough(game::Character& c) {
 }  // namespace
 
 void StartBattle(engine::Engine& eng, const std::string& map, int enemies) {
-    game::City::InitTables();
+    game::InitGameTables();
     game::Team::Instance().ActiveHero = game::HeroType::Falgrim;
     game::Fight::Set({}, 0);  // no waves: only the enemies spawned here fight
     eng.scenes().loadNow(map);

@@ -14,7 +14,7 @@
 #include "game/GameSetup.h"
 #include "game/core/GameEventManager.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/PanelOptions.h"
+#include "game/village/shell/PanelOptions.h"
 
 namespace {
 

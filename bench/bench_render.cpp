@@ -21,7 +21,7 @@
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/GlRenderer.h"
 #include "game/GameSetup.h"
-#include "game/startup/City.h"
+#include "game/services/GameTables.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ void measureFrames(benchmark::State& state, const std::function<void(engine::Eng
 // One scene's frame; the world map is entered with the tables the village fills.
 void sceneFrame(benchmark::State& state, const char* scene) {
     measureFrames(state, [scene](engine::Engine& eng) {
-        if (std::string(scene) != "City") game::City::InitTables();
+        if (std::string(scene) != "City") game::InitGameTables();
         eng.scenes().loadNow(scene);
     }, 30);
 }

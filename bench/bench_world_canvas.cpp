@@ -17,10 +17,10 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameSetup.h"
-#include "game/combat/CharacterBar.h"
-#include "game/combat/Damage.h"
-#include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
+#include "game/creatures/CharacterBar.h"
+#include "game/creatures/Damage.h"
+#include "game/creatures/PoolManager.h"
 
 namespace {
 

@@ -1,50 +1,88 @@
-# Checks that the files of one engine module include only engine headers of the modules it
-# stands on (and never game/ headers). Run by ember_engine_module before the module compiles:
-#   cmake -DSOURCE_ROOT=<repo> -DMODULE=<name> [-DROOT=ON] -DALLOWED=a,b,c [-DSTAMP=<file>]
-#         -P CheckFloors.cmake
-# ALLOWED lists module folders; ROOT in it allows the headers directly in engine/. ROOT=ON
-# checks the files directly in engine/ instead of a module folder.
+# Checks that the files of one module (a folder under engine/ or game/) include only headers of
+# the modules it stands on. Run by ember_floor_module before the module compiles:
+#   cmake -DSOURCE_ROOT=<repo> -DTREE=<engine|game> -DMODULE=<name> [-DROOT=ON]
+#         -DALLOWED=a,b,c [-DSTAMP=<file>] -P CheckFloors.cmake
+# ALLOWED lists what the module may include: "core" names a module of the same tree, "ROOT" the
+# headers directly in the tree's folder (engine/EngineSetup.h), and "engine/core" or "engine"
+# (its root) name them in another tree. ROOT=ON checks the files directly in the tree's folder
+# instead of a module folder. TREE defaults to engine.
 cmake_minimum_required(VERSION 3.22)
-string(REPLACE "," ";" allowed "${ALLOWED}")
+if(NOT TREE)
+  set(TREE engine)
+endif()
+string(REPLACE "," ";" given "${ALLOWED}")
+# Every entry as tree/module, or the tree alone for its root headers.
+set(allowed "")
+foreach(entry ${given})
+  if(entry STREQUAL "ROOT")
+    list(APPEND allowed ${TREE})
+  elseif(entry MATCHES "/" OR entry STREQUAL "engine" OR entry STREQUAL "game")
+    list(APPEND allowed ${entry})
+  else()
+    list(APPEND allowed ${TREE}/${entry})
+  endif()
+endforeach()
+
 if(ROOT)
-  file(GLOB files ${SOURCE_ROOT}/engine/*.cpp ${SOURCE_ROOT}/engine/*.h)
+  file(GLOB files ${SOURCE_ROOT}/${TREE}/*.cpp ${SOURCE_ROOT}/${TREE}/*.h)
 else()
-  file(GLOB_RECURSE files ${SOURCE_ROOT}/engine/${MODULE}/*.cpp ${SOURCE_ROOT}/engine/${MODULE}/*.h)
+  file(GLOB_RECURSE files ${SOURCE_ROOT}/${TREE}/${MODULE}/*.cpp ${SOURCE_ROOT}/${TREE}/${MODULE}/*.h)
 endif()
 list(SORT files)
 
 set(problems "")
 foreach(file ${files})
   file(RELATIVE_PATH shown ${SOURCE_ROOT} ${file})
-  # A path that climbs out of the file's folder would slip past the floor table: the engine
-  # names other modules' headers by their project path only.
+  # A path that climbs out of the file's folder would slip past the floor table: other
+  # modules' headers are named by their path from the project root only.
   file(STRINGS ${file} climbing REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\./")
   foreach(line ${climbing})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
-    string(APPEND problems "  ${shown} includes ${header}: include other modules by their path from the project root (engine/<module>/...)\n")
+    string(APPEND problems "  ${shown} includes ${header}: include other modules by their path from the project root (${TREE}/<module>/...)\n")
   endforeach()
   file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](engine|game)/")
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" header "${line}")
-    if(header MATCHES "^game/")
+    if(TREE STREQUAL "engine" AND header MATCHES "^game/")
       string(APPEND problems "  ${shown} includes ${header}: the engine never includes the game\n")
       continue()
     endif()
-    if(header MATCHES "^engine/([^/]+)/")
-      set(target_module ${CMAKE_MATCH_1})
+    if(header MATCHES "^(engine|game)/([^/]+)/")
+      set(target_module ${CMAKE_MATCH_1}/${CMAKE_MATCH_2})
     else()
-      set(target_module ROOT)
+      string(REGEX REPLACE "^(engine|game)/.*$" "\\1" target_module "${header}")
     endif()
     if(NOT target_module IN_LIST allowed)
-      string(REPLACE ";" ", " shown_allowed "${allowed}")
-      string(REPLACE "ROOT" "engine/ (EngineSetup)" shown_allowed "${shown_allowed}")
-      string(APPEND problems "  ${shown} includes ${header}: module ${MODULE} may include only ${shown_allowed}\n")
+      set(shown_allowed "")
+      foreach(entry ${allowed})
+        if(entry STREQUAL TREE)
+          list(APPEND shown_allowed "${TREE}/ (its setup)")
+        elseif(entry MATCHES "^${TREE}/(.*)$")
+          list(APPEND shown_allowed ${CMAKE_MATCH_1})
+        elseif(NOT entry MATCHES "^engine")
+          list(APPEND shown_allowed ${entry})
+        endif()
+      endforeach()
+      if(TREE STREQUAL "game")
+        list(APPEND shown_allowed "engine/")
+      endif()
+      string(REPLACE ";" ", " shown_allowed "${shown_allowed}")
+      if(ROOT)
+        set(who "${TREE}/ (its setup)")
+      else()
+        set(who "${MODULE}")
+      endif()
+      string(APPEND problems "  ${shown} includes ${header}: ${TREE} module ${who} may include only ${shown_allowed}\n")
     endif()
   endforeach()
 endforeach()
 
 if(problems)
-  message(FATAL_ERROR "Engine include runs up a floor (see the floor table in docs/ENGINE.md):\n${problems}")
+  if(TREE STREQUAL "engine")
+    message(FATAL_ERROR "Engine include runs up a floor (see the floor table in docs/ENGINE.md):\n${problems}")
+  else()
+    message(FATAL_ERROR "Game include runs up a floor (see the game's floor table in docs/ENGINE.md):\n${problems}")
+  endif()
 endif()
 if(STAMP)
   file(WRITE ${STAMP} "")

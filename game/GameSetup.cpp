@@ -3,17 +3,19 @@
 #include "engine/EngineSetup.h"
 #include "game/combat/CombatComponents.h"
 #include "game/combat/potions/PotionComponents.h"
-#include "game/heroes/HeroComponents.h"
+#include "game/creatures/CreatureComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/services/Audio.h"
-#include "game/startup/StartupComponents.h"
 #include "game/services/ServiceComponents.h"
+#include "game/startup/StartupComponents.h"
 #include "game/ui/UiComponents.h"
-#include "game/village/inhabitants/VillageLifeComponents.h"
 #include "game/village/goods/GoodsComponents.h"
+#include "game/village/inhabitants/VillageLifeComponents.h"
+#include "game/village/recruitment/RecruitmentComponents.h"
+#include "game/village/shell/ShellComponents.h"
 #include "game/village/stations/StationComponents.h"
-#include "game/world/results/ResultsComponents.h"
 #include "game/world/WorldComponents.h"
+#include "game/world/results/ResultsComponents.h"
 
 namespace game {
 
@@ -28,7 +30,9 @@ void registerComponents() {
     registerUiComponents();
     registerInputComponents();
     registerCombatComponents();
-    registerHeroComponents();
+    registerCreatureComponents();
+    registerShellComponents();
+    registerRecruitmentComponents();
     registerVillageLifeComponents();
     registerGoodsComponents();
     registerStationComponents();

@@ -8,9 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "game/GameSetup.h"
-#include "game/combat/Damage.h"
-#include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
+#include "game/creatures/Damage.h"
+#include "game/creatures/PoolManager.h"
 
 int main() {
     using namespace engine;

@@ -1,9 +1,6 @@
 #include "game/combat/CombatComponents.h"
 
 #include "engine/core/ComponentTypes.h"
-#include "game/combat/AutoDestroy.h"
-#include "game/combat/CharacterBar.h"
-#include "game/combat/Damage.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyGenerator.h"
 #include "game/combat/EnemyImmune.h"
@@ -12,16 +9,11 @@
 #include "game/combat/HeroFight.h"
 #include "game/combat/RangedObject.h"
 #include "game/combat/hud/HudComponents.h"
-#include "game/combat/PoolManager.h"
 #include "game/combat/tasks/EnemyTasks.h"
 
 namespace game {
 
 void registerCombatComponents() {
-    engine::ComponentTypes::add<PoolManager>("PoolManager");
-    engine::ComponentTypes::add<AutoDestroy>("AutoDestroy");
-    engine::ComponentTypes::add<CharacterBar>("CharacterBar");
-    engine::ComponentTypes::add<Damage>("Damage");
     engine::ComponentTypes::add<Enemy>("Enemy");
     engine::ComponentTypes::add<EnemyFrostImmune>("EnemyFrostImmune");
     engine::ComponentTypes::add<EnemyMagicImmune>("EnemyMagicImmune");

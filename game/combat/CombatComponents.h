@@ -1,4 +1,5 @@
-// Registers the pool, the creature bar and the floating number so content can name them.
+// Registers the fight's components (the controller, the hero and the enemies in a fight, the
+// spawner, missiles, the fight's interface and the enemies' graph tasks) so content can name them.
 #pragma once
 
 namespace game {

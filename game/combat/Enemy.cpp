@@ -6,16 +6,16 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Slider.h"
-#include "game/combat/CharacterBar.h"
-#include "game/combat/Damage.h"
 #include "game/combat/FightRoster.h"
-#include "game/combat/PoolManager.h"
 #include "game/combat/RangedObject.h"
 #include "game/core/Content.h"
 #include "game/core/GlobalVariables.h"
+#include "game/core/TutorialFlags.h"
+#include "game/creatures/CharacterBar.h"
+#include "game/creatures/Damage.h"
+#include "game/creatures/PoolManager.h"
 #include "game/heroes/Hero.h"
 #include "game/services/Audio.h"
-#include "game/tutorial/TutorialFlags.h"
 
 namespace game {
 

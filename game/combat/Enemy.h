@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/core/Handle.h"
-#include "game/combat/Character.h"
+#include "game/creatures/Character.h"
 
 namespace engine {
 class Collider;
@@ -47,6 +47,7 @@ public:
     engine::Routine NormalCasterAttack() override;
     void SetTarget(Character*) override {}
     void SetCasting(bool) override {}
+    bool IsEnemy() const override { return true; }
     void SetCastReady(bool) override {}
     void PlayAnimation(const char*, float) override {}
     void MoveTo(engine::Vec3) override {}

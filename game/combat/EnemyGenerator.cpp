@@ -5,9 +5,9 @@
 #include "engine/core/Random.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/FightRoster.h"
-#include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
 #include "game/core/EnumNames.h"
+#include "game/creatures/PoolManager.h"
 
 namespace game {
 

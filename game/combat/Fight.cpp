@@ -10,25 +10,25 @@
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyGenerator.h"
 #include "game/combat/HeroFight.h"
-#include "game/combat/PoolManager.h"
 #include "game/combat/hud/WaveInfo.h"
 #include "game/core/Content.h"
 #include "game/core/EnumNames.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/HeroData.h"
 #include "game/core/ItemType.h"
+#include "game/core/Mission.h"
+#include "game/core/TutorialFlags.h"
+#include "game/core/WorldReturn.h"
 #include "game/core/text/Language.h"
+#include "game/creatures/PoolManager.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/Player.h"
 #include "game/services/GameInput.h"
-#include "game/tutorial/TutorialFlags.h"
-#include "game/village/goods/PanelInventory.h"
-#include "game/world/Mission.h"
-#include "game/startup/City.h"
+#include "game/services/GameTables.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/Panel.h"
-#include "game/world/WorldViewSettings.h"
+#include "game/village/goods/PanelInventory.h"
 
 namespace game {
 
@@ -84,9 +84,9 @@ void Fight::awake() {
     Language::Set(Player::Instance().LanguageType);
     // The same tables in the same order as the village (the skill table before the heroes'
     // table, whose rows point into it), so a fight entered first works like one from the map.
-    City::InitTables();
+    InitGameTables();
     findSceneObjects();
-    WorldViewSettings::ShowSaved = true;
+    WorldReturn::FromFight = true;
 }
 
 void Fight::findSceneObjects() {
@@ -240,6 +240,8 @@ HeroFight* Fight::GetRandomHero() {
 }
 
 Character* Fight::RandomHero() { return GetRandomHero(); }
+
+const Character* Fight::HeroAt(std::size_t i) const { return i < mHero.size() ? mHero[i].get() : nullptr; }
 
 void Fight::RemoveHero(HeroFight& hero) {
     std::erase_if(mHero, [&](const engine::Handle<HeroFight>& h) { return !h.get() || h.get() == &hero; });

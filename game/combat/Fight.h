@@ -78,6 +78,8 @@ public:
     static HeroFight* GetRandomHero();
     // The enemies' graphs go after a hero drawn so.
     Character* RandomHero() override;
+    std::size_t HeroCount() const override { return mHero.size(); }
+    const Character* HeroAt(std::size_t i) const override;
     void RemoveHero(HeroFight& hero);
     // Every surviving hero gets the whole experience sum (over two seconds); the sum is spent.
     void AddExperienceForHeroes();

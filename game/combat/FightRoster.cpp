@@ -3,15 +3,19 @@
 #include <algorithm>
 
 #include "game/combat/Enemy.h"
-#include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
+#include "game/creatures/PoolManager.h"
 
 namespace game {
 
-void FightRoster::awake() { instance = engine::Handle<FightRoster>(this); }
+void FightRoster::awake() {
+    FightState::awake();
+    instance = engine::Handle<FightRoster>(this);
+}
 
 void FightRoster::onDestroy() {
     if (instance.get() == this) instance = {};
+    FightState::onDestroy();
 }
 
 void FightRoster::AddEnemy(Enemy& enemy) {

@@ -1,31 +1,27 @@
-// What a running fight keeps that the creatures, the spawner and the missiles need: the
-// living enemies, the experience their deaths earn, the hero level hunting levels start from,
-// and whether the fight has ended. The battle's controller derives from it and decides what
+// What a running fight keeps that the spawner and the missiles need: the living enemies, the
+// experience their deaths earn and the hero level hunting levels start from (whether the fight
+// has ended is the creatures' FightState). The battle's controller derives from it and decides what
 // follows an enemy's death (SetNextWave); the roster of the running battle scene is
 // `instance`, empty once its scene has ended.
 #pragma once
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/creatures/FightState.h"
 
 namespace game {
 
 class Character;
 class Enemy;
 
-class FightRoster : public engine::Component {
+class FightRoster : public FightState {
 public:
     static inline engine::Handle<FightRoster> instance;
 
     std::vector<engine::Handle<Enemy>> mEnemies;  // living enemies, in spawning order
     int mExperience = 0;                          // earned by the enemies killed so far
     int StartHeroLevel = 1;  // the first hero's level when the fight began (hunting levels)
-
-    // Latched: once ended, nothing deals damage and nothing more spawns.
-    bool IsFinished() const { return mFinished; }
-    void Finish() { mFinished = true; }
 
     // An enemy joins the fight: it counts among the living, and the pool makes ready the
     // damage numbers and sparks a crowd this size keeps in the air at once.
@@ -46,7 +42,6 @@ private:
     // Numbers and sparks ready per creature on the field, and for the first few.
     static constexpr int kHitEffectsPerCreature = 2;
     static constexpr int kHitEffectsSpare = 4;
-    bool mFinished = false;
 };
 
 }  // namespace game

@@ -9,19 +9,19 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Slider.h"
-#include "game/combat/CharacterBar.h"
-#include "game/combat/Damage.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/Fight.h"
-#include "game/combat/PoolManager.h"
 #include "game/combat/RangedObject.h"
 #include "game/combat/hud/PanelFight.h"
 #include "game/combat/skills/SkillActions.h"
 #include "game/core/Content.h"
 #include "game/core/GlobalVariables.h"
 #include "game/core/HeroData.h"
+#include "game/core/TutorialFlags.h"
+#include "game/creatures/CharacterBar.h"
+#include "game/creatures/Damage.h"
+#include "game/creatures/PoolManager.h"
 #include "game/heroes/Hero.h"
-#include "game/tutorial/TutorialFlags.h"
 
 namespace game {
 
@@ -85,6 +85,12 @@ void HeroFight::Set(Hero& hero) {
 
 void HeroFight::ShowTargetSelection(bool state) {
     if (Character* target = Target.get()) target->SetSelected(state);
+}
+
+void HeroFight::SetCasting(bool val) {
+    Character::SetCasting(val);
+    if (Fight::SelectedHero.get() == this)
+        if (PanelFight* panel = PanelFight::Find()) panel->SetButtons(val);
 }
 
 void HeroFight::SetSelected(bool state) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "game/combat/Character.h"
+#include "game/creatures/Character.h"
 
 namespace game {
 
@@ -53,6 +53,9 @@ public:
     engine::Routine NormalCasterAttack() override;
     void SetTarget(Character* target) override;
     void SetSelected(bool state) override;
+    // The animator's "Casting", and the skill buttons follow the casting of the hero the
+    // player commands.
+    void SetCasting(bool val) override;
     void MoveTo(engine::Vec3 position) override;
     void SetDamage(float damage, Character& attacker, bool critical) override;
     // Refused while stunned or dead.

@@ -3,10 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/combat/Character.h"
-#include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
 #include "game/core/GameEventManager.h"
+#include "game/creatures/Character.h"
+#include "game/creatures/PoolManager.h"
 
 namespace game {
 

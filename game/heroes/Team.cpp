@@ -1,7 +1,5 @@
 #include "game/heroes/Team.h"
 
-#include "game/heroes/TeamHandler.h"
-
 namespace game {
 
 Team& Team::Instance() {
@@ -9,6 +7,8 @@ Team& Team::Instance() {
     return team;
 }
 
-void Team::SetLoadedHero(HeroType type) { TeamHandler::CreateHero(type); }
+void Team::SetLoadedHero(HeroType type) {
+    if (PlaceActiveHero) PlaceActiveHero(type);
+}
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // record of the game it is a function returning the one object, created on first use.
 #pragma once
 
+#include <functional>
+
 #include "game/core/HeroType.h"
 
 namespace game {
@@ -12,8 +14,12 @@ struct Team {
 
     static Team& Instance();
 
+    // Places the active hero's figure; installed by the village's hero place while it lives
+    // (TeamHandler), empty elsewhere, where the record is all there is.
+    static inline std::function<void(HeroType)> PlaceActiveHero;
+
     // After the saved record was read in the village: the loaded active hero takes his place
-    // there (TeamHandler::CreateHero), or, with None, nobody is placed.
+    // there (PlaceActiveHero), or, with None, nobody is placed.
     void SetLoadedHero(HeroType type);
 
     template <class V>

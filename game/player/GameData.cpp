@@ -18,6 +18,7 @@
 #include "game/core/Content.h"
 #include "game/core/ISkill.h"
 #include "game/core/ItemData.h"
+#include "game/core/TutorialFlags.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/FarmRecord.h"
@@ -28,7 +29,6 @@
 #include "game/player/SaveFiles.h"
 #include "game/player/SaveOwners.h"
 #include "game/player/SlotRecords.h"
-#include "game/tutorial/TutorialFlags.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/storage/JsonRecord.h"
+#include "game/core/TutorialFlags.h"
 #include "game/heroes/Team.h"
 #include "game/player/FarmRecord.h"
 #include "game/player/HeroesSave.h"
@@ -12,7 +13,6 @@
 #include "game/player/Player.h"
 #include "game/player/SaveFile.h"
 #include "game/player/SlotRecords.h"
-#include "game/tutorial/TutorialFlags.h"
 
 namespace game {
 

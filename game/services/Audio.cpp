@@ -10,7 +10,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "game/startup/City.h"
 #include "game/services/AudioButton.h"
 
 namespace game {

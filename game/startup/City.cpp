@@ -2,22 +2,16 @@
 
 #include "game/startup/DirectFight.h"
 
+#include "game/core/WorldReturn.h"
 #include "game/services/Audio.h"
+#include "game/services/GameTables.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/ContentProblems.h"
 #include "engine/core/Templates.h"
-#include "game/core/Content.h"
 #include "game/core/GameEventManager.h"
-#include "game/core/HeroData.h"
 #include "game/core/text/Language.h"
-#include "game/core/SkillData.h"
-#include "game/core/Skills.h"
-#include "game/heroes/Hero.h"
 #include "game/player/Player.h"
-#include "game/village/inhabitants/FriendlyData.h"
-#include "game/world/Mission.h"
-#include "game/world/WorldViewSettings.h"
 
 namespace game {
 
@@ -37,17 +31,6 @@ void CreatePersistent(const char* templateName) {
 
 }  // namespace
 
-void City::InitTables() {
-    Content::Init();
-    FriendlyData::Init();
-    SkillData::Init();
-    HeroData::Init();
-    Mission::Init();
-    Skills::Init();
-    Hero::Init();
-    Audio::Create();
-}
-
 void City::CreateRunObjects() {
     if (SpecialTemplatesActive) return;
     CreatePersistent("@GameData");
@@ -60,7 +43,7 @@ void City::CreateRunObjects() {
 
 void City::awake() {
     CreateRunObjects();
-    InitTables();
+    InitGameTables();
 }
 
 void City::start() {
@@ -68,7 +51,7 @@ void City::start() {
     // below finds a save (a load applies its own language again). Every label of the scene
     // exists by now, the hidden ones too.
     Language::Set(Player::Instance().LanguageType);
-    WorldViewSettings::ShowSaved = false;
+    WorldReturn::FromFight = false;
     GameEventManager::Dispatch(GameEventManager::Event::RequestLoadData);
 }
 

@@ -17,9 +17,6 @@ public:
     // Set the first time the village starts; never reset while the program runs.
     static bool SpecialTemplatesActive;
 
-    // The table set-up of every village entry, in its load-bearing order: Content,
-    // FriendlyData, SkillData, HeroData, Mission, Skills, Hero, then audio.
-    static void InitTables();
     // The run-long objects, the frame rate and the screen sleep, once per run: by the first
     // village, or by a fight opened straight from the command line.
     static void CreateRunObjects();

@@ -5,11 +5,12 @@
 #include "game/combat/Fight.h"
 #include "game/core/Content.h"
 #include "game/core/EnumNames.h"
+#include "game/core/Mission.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/GameData.h"
+#include "game/services/GameTables.h"
 #include "game/startup/City.h"
-#include "game/world/Mission.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ std::string DirectFight::prepareHero() {
 }
 
 std::string DirectFight::PrepareMission(int id) {
-    City::InitTables();
+    InitGameTables();
     const Mission* mission = Mission::GetMission(id);
     if (!mission) return "there is no mission " + std::to_string(id);
     const std::string scene = MapScene(mission->Map);
@@ -54,7 +55,7 @@ std::string DirectFight::PrepareMission(int id) {
 }
 
 std::string DirectFight::PrepareHunt(std::string_view kind, int count) {
-    City::InitTables();
+    InitGameTables();
     const std::optional<EnemyType> type = EnumFromName<EnemyType>(kind);
     const HuntingData* ground = nullptr;
     if (type && Content::HuntingData)

@@ -6,13 +6,7 @@
 #include "game/ui/FadeInOutScreen.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelButton.h"
-#include "game/ui/PanelGDPR.h"
-#include "game/ui/PanelMain.h"
-#include "game/ui/PanelMine.h"
-#include "game/ui/PanelOptions.h"
 #include "game/ui/PanelQuestion.h"
-#include "game/ui/PanelSelectLanguage.h"
-#include "game/ui/PanelTop.h"
 #include "game/ui/Translation.h"
 #include "game/ui/WarningText.h"
 
@@ -26,12 +20,6 @@ void registerUiComponents() {
     ComponentTypes::add<FadeInOutScreen>("FadeInOutScreen");
     ComponentTypes::add<FadeButton>("FadeButton");
     ComponentTypes::add<WarningText>("WarningText");
-    ComponentTypes::add<PanelTop>("PanelTop");
-    ComponentTypes::add<PanelMain>("PanelMain");
-    ComponentTypes::add<PanelOptions>("PanelOptions");
-    ComponentTypes::add<PanelSelectLanguage>("PanelSelectLanguage");
-    ComponentTypes::add<PanelGDPR>("PanelGDPR");
-    ComponentTypes::add<PanelMine>("PanelMine");
     ComponentTypes::add<PanelButton>("PanelButton");
     ComponentTypes::add<CounterAnimation>("CounterAnimation");
 }

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "game/core/Content.h"
+#include "game/core/Mission.h"
 #include "game/core/text/Language.h"
 #include "game/ui/UiFind.h"
-#include "game/world/Mission.h"
 #include "game/world/WorldRoad.h"
 
 namespace game {

@@ -8,12 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Mission.h"
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
 #include "game/services/Audio.h"
 #include "game/ui/IconSprite.h"
 #include "game/ui/ManagerUI.h"
-#include "game/world/Mission.h"
 #include "game/world/PanelMissionInfo.h"
 
 namespace game {

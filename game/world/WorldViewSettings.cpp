@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
 #include "engine/storage/SettingsStore.h"
+#include "game/core/WorldReturn.h"
 #include "game/services/CameraController.h"
 #include "game/world/PanelWorldType.h"
 #include "game/world/WorldRoad.h"
@@ -34,7 +35,7 @@ void WorldViewSettings::LoadWorld() {
     const float x = store.GetFloat(kCameraX, kDefaultCameraX);
     const float z = store.GetFloat(kCameraZ, kDefaultCameraZ);
     PanelWorldType* panel = mPanelWorldType.get();
-    if (ShowSaved) {
+    if (WorldReturn::FromFight) {
         if (panel) panel->SetCanvasActive(store.GetInt(kSelectedMission, kDefaultSelectedMission) == 1);
         if (cam) cam->transform().setPosition({x, kHeightAfterFight, z});
     } else if (panel) {

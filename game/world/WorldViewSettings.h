@@ -1,7 +1,7 @@
 // How the world map is shown when it is entered again. Its tab and camera position are kept
 // in the settings store ("SelectedMission", "CameraX", "CameraZ") whenever the map is left;
-// ShowSaved is raised by a fight when it starts and cleared by the village, so that only a
-// return from a battle restores the saved tab. The camera always goes back to where it was.
+// only a return from a battle (WorldReturn::FromFight) restores the saved tab. The camera
+// always goes back to where it was.
 //
 // The component sits in the world map scene; before the map's first frame it restores the
 // view (LoadWorld).
@@ -16,8 +16,6 @@ class PanelWorldType;
 
 class WorldViewSettings : public engine::Component {
 public:
-    static inline bool ShowSaved = false;
-
     static constexpr const char* kSelectedMission = "SelectedMission";
     static constexpr const char* kCameraX = "CameraX";
     static constexpr const char* kCameraZ = "CameraZ";

@@ -39,7 +39,7 @@ foreach(row ${cases})
   file(WRITE ${root}/engine/${module}/${name} "// case ${index}\n#include <vector>\n${line}\n")
   # An include of the module's own headers is always fine.
   file(WRITE ${root}/engine/${module}/Own.h "#include \"engine/${module}/Own.h\"\n")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${root} -DMODULE=${module}
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_ROOT=${root} -DTREE=engine -DMODULE=${module}
                           -DALLOWED=${allowed} -P ${checker}
                   RESULT_VARIABLE status ERROR_VARIABLE err OUTPUT_VARIABLE out)
   if(expected STREQUAL "ok")

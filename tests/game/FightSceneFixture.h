@@ -17,16 +17,16 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/Slider.h"
 #include "game/GameSetup.h"
-#include "game/combat/CharacterBar.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyGenerator.h"
 #include "game/combat/Fight.h"
 #include "game/combat/HeroFight.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/TutorialFlags.h"
+#include "game/creatures/CharacterBar.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
-#include "game/startup/City.h"
-#include "game/tutorial/TutorialFlags.h"
+#include "game/services/GameTables.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/Panel.h"
 #include "game/world/results/PanelBeforeEnd.h"
@@ -62,7 +62,7 @@ protected:
         engine::Random::seed(11);
         eng = std::make_unique<engine::Engine>();
         eng->scenes().openEmpty("Test");
-        game::City::InitTables();
+        game::InitGameTables();
         for (const auto& hero : game::Hero::HeroesList) {
             hero->Level = 1;
             hero->Experience = 0;

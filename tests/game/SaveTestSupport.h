@@ -18,6 +18,7 @@
 #include "game/core/ItemData.h"
 #include "game/core/SkillData.h"
 #include "game/core/Skills.h"
+#include "game/core/TutorialFlags.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/FarmRecord.h"
@@ -27,7 +28,6 @@
 #include "game/player/SaveOwners.h"
 #include "game/player/SlotList.h"
 #include "game/player/SlotRecords.h"
-#include "game/tutorial/TutorialFlags.h"
 #include "tests/game/GameTestSupport.h"
 #include "tests/support/SaveVillage.h"
 

@@ -13,15 +13,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/DirectionalLight.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/nav/Navigation.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/DirectionalLight.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "game/GameSetup.h"
-#include "game/combat/PoolManager.h"
+#include "game/creatures/PoolManager.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace {

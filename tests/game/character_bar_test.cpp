@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameSetup.h"
-#include "game/combat/CharacterBar.h"
-#include "game/combat/Damage.h"
+#include "game/creatures/CharacterBar.h"
+#include "game/creatures/Damage.h"
 
 using namespace engine;
 using game::CharacterBar;

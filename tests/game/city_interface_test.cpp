@@ -6,13 +6,13 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
-#include "game/core/EnumNames.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/EnumNames.h"
 #include "game/services/CameraController.h"
 #include "game/services/SystemInput.h"
 #include "game/ui/CounterAnimation.h"
-#include "game/ui/PanelOptions.h"
 #include "game/ui/Translation.h"
+#include "game/village/shell/PanelOptions.h"
 #include "tests/game/CityInterfaceFixture.h"
 
 namespace gametest {

@@ -5,16 +5,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "game/GameSetup.h"
-#include "game/startup/City.h"
 #include "game/core/Content.h"
+#include "game/core/FriendlyData.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/HeroData.h"
+#include "game/core/Mission.h"
 #include "game/core/SkillData.h"
 #include "game/core/Skills.h"
+#include "game/core/WorldReturn.h"
 #include "game/heroes/Hero.h"
-#include "game/village/inhabitants/FriendlyData.h"
-#include "game/world/Mission.h"
-#include "game/world/WorldViewSettings.h"
+#include "game/startup/City.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {
@@ -93,10 +93,10 @@ TEST_F(CityStartupTest, FirstEntryMakesTheRunLongObjectsAndFillsTheTablesInOrder
     EXPECT_TRUE(log.has(engine::LogLevel::Info, "HeroData initialized."));
 
     EXPECT_EQ(loadRequests, 0);  // asked before the first frame, not on creation
-    WorldViewSettings::ShowSaved = true;
+    WorldReturn::FromFight = true;
     eng->frame();
     EXPECT_EQ(loadRequests, 1);
-    EXPECT_FALSE(WorldViewSettings::ShowSaved);
+    EXPECT_FALSE(WorldReturn::FromFight);
 }
 
 TEST_F(CityStartupTest, SecondEntryRebuildsOnlyTheContentRegistry) {

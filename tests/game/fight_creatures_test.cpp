@@ -7,14 +7,14 @@
 #include <cmath>
 #include <string>
 
-#include "engine/behaviour/Blackboard.h"
-#include "engine/physics/Collider.h"
 #include "engine/anim/Animator.h"
+#include "engine/behaviour/Blackboard.h"
 #include "engine/behaviour/GraphOwner.h"
 #include "engine/behaviour/StateMachine.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
-#include "game/combat/Damage.h"
 #include "game/combat/EnemyImmune.h"
+#include "game/creatures/Damage.h"
 #include "tests/game/FightFixture.h"
 
 using engine::Vec3;

@@ -9,8 +9,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/interaction/ScenePaths.h"
 #include "engine/scene/Camera.h"
-#include "game/combat/PoolManager.h"
 #include "game/combat/RangedObject.h"
+#include "game/creatures/PoolManager.h"
 #include "tests/game/FightFixture.h"
 #include "tests/game/FightSceneFixture.h"
 

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "engine/behaviour/GraphOwner.h"
-#include "engine/scene/Camera.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/combat/Damage.h"
-#include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
+#include "game/creatures/Damage.h"
+#include "game/creatures/PoolManager.h"
 #include "tests/game/FightSceneFixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/behaviour/Blackboard.h"
-#include "game/combat/PoolManager.h"
 #include "game/combat/RangedObject.h"
+#include "game/creatures/PoolManager.h"
 #include "tests/game/SkillSceneFixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/core/Content.h"
+#include "game/core/Mission.h"
 #include "game/player/Player.h"
-#include "game/world/Mission.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {
@@ -77,11 +77,10 @@ TEST_F(MissionRegistryTest, InitBuildsOneMissionPerRecordOnce) {
     EXPECT_EQ(Mission::GetMission(2), nullptr);
 
     // The award shown for a mission: diamonds until it is won, gold afterwards.
-    EXPECT_EQ(first->GetAwardName(), "Diamonds");
-    EXPECT_EQ(first->GetAwardCount(), 3);
-    Player::Instance().Mission = 1;
-    EXPECT_EQ(first->GetAwardName(), "Gold");
-    EXPECT_EQ(first->GetAwardCount(), 40);
+    EXPECT_EQ(first->GetAwardName(0), "Diamonds");
+    EXPECT_EQ(first->GetAwardCount(0), 3);
+    EXPECT_EQ(first->GetAwardName(1), "Gold");
+    EXPECT_EQ(first->GetAwardCount(1), 40);
 }
 
 TEST(WaveRecord, HuntingWaveHasCountEnemiesOfOneKindAtLevelZero) {

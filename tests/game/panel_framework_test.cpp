@@ -14,11 +14,11 @@
 #include "game/GameSetup.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelDynamicContent.h"
-#include "game/ui/PanelGDPR.h"
-#include "game/ui/PanelMine.h"
 #include "game/ui/PanelQuestion.h"
 #include "game/ui/UiRowPool.h"
 #include "game/ui/WarningText.h"
+#include "game/village/shell/PanelGDPR.h"
+#include "game/village/shell/PanelMine.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {

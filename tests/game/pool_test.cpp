@@ -11,8 +11,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/GameSetup.h"
-#include "game/combat/AutoDestroy.h"
-#include "game/combat/PoolManager.h"
+#include "game/creatures/AutoDestroy.h"
+#include "game/creatures/PoolManager.h"
 
 using namespace engine;
 using game::PoolManager;

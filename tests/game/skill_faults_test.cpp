@@ -8,8 +8,8 @@
 #include <string>
 #include <tuple>
 
-#include "game/combat/PoolManager.h"
 #include "game/combat/RangedObject.h"
+#include "game/creatures/PoolManager.h"
 #include "tests/game/SkillSceneFixture.h"
 
 namespace {

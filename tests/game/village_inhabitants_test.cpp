@@ -14,12 +14,12 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "game/core/Content.h"
-#include "game/heroes/TeamHandler.h"
 #include "game/services/CameraController.h"
-#include "game/ui/PanelMain.h"
 #include "game/village/inhabitants/FriendlyNPC.h"
-#include "game/village/shop/PanelBuy.h"
 #include "game/village/inhabitants/PanelDialogue.h"
+#include "game/village/inhabitants/TeamHandler.h"
+#include "game/village/shell/PanelMain.h"
+#include "game/village/shop/PanelBuy.h"
 #include "tests/game/CityInterfaceFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The inhabitants' table and the item use action.
 #include <gtest/gtest.h>
 
+#include "game/core/FriendlyData.h"
 #include "game/core/ItemAction.h"
-#include "game/village/inhabitants/FriendlyData.h"
 #include "tests/game/GameTestSupport.h"
 
 namespace game {

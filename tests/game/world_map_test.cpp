@@ -27,20 +27,20 @@
 #include "game/combat/Fight.h"
 #include "game/core/Content.h"
 #include "game/core/GameEventManager.h"
+#include "game/core/Mission.h"
+#include "game/core/WorldReturn.h"
 #include "game/core/text/Language.h"
 #include "game/heroes/Team.h"
 #include "game/player/Player.h"
 #include "game/services/Audio.h"
 #include "game/services/CameraController.h"
-#include "game/startup/City.h"
+#include "game/services/GameTables.h"
 #include "game/ui/ManagerUI.h"
 #include "game/village/goods/Item.h"
 #include "game/world/HuntingItem.h"
-#include "game/world/Mission.h"
 #include "game/world/PanelHuntingSettings.h"
 #include "game/world/PanelLicenceBuy.h"
 #include "game/world/PanelMissionInfo.h"
-#include "game/world/WorldViewSettings.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ protected:
         game::Player::Instance() = game::Player{};
         game::Team::Instance().ActiveHero = game::HeroType::Falgrim;
         engine::SettingsStore::global().DeleteAll();
-        game::WorldViewSettings::ShowSaved = false;
+        game::WorldReturn::FromFight = false;
         saves = 0;
         game::GameEventManager::AddListener(game::GameEventManager::Event::RequestSaveData, [this] { ++saves; });
     }
@@ -65,7 +65,7 @@ protected:
         eng.reset();
         game::GameEventManager::Reset();
         game::Player::Instance() = game::Player{};
-        game::WorldViewSettings::ShowSaved = false;
+        game::WorldReturn::FromFight = false;
         engine::SettingsStore::global().DeleteAll();
     }
 
@@ -74,7 +74,7 @@ protected:
     void open() {
         eng = std::make_unique<engine::Engine>();
         input = std::make_unique<engine::ScriptedInput>();
-        game::City::InitTables();
+        game::InitGameTables();
         game::Audio::Create();  // made by the village, kept across scenes
         ASSERT_TRUE(eng->scenes().loadNow("World"));
         eng->frames(65);
@@ -533,7 +533,7 @@ TEST_F(WorldMapTest, TheViewComesBackAfterAFight) {
         store.SetFloat("CameraX", 5.5f);
         store.SetFloat("CameraZ", 12.0f);
         store.Flush();
-        game::WorldViewSettings::ShowSaved = c.fromFight;
+        game::WorldReturn::FromFight = c.fromFight;
         open();
         EXPECT_EQ(shown("World/CanvasWorldMissions"), c.missionsShown);
         EXPECT_EQ(shown("MapPath"), c.missionsShown);

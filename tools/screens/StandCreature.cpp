@@ -1,8 +1,8 @@
 #include "tools/screens/StandCreature.h"
 
 #include "engine/ui/Slider.h"
-#include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
+#include "game/creatures/PoolManager.h"
 
 namespace screens {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "game/combat/CharacterBar.h"
+#include "game/creatures/CharacterBar.h"
 
 namespace screens {
 

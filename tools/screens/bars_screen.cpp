@@ -17,10 +17,10 @@
 #include "engine/core/Templates.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Slider.h"
-#include "game/combat/CharacterBar.h"
-#include "game/combat/Damage.h"
-#include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
+#include "game/creatures/CharacterBar.h"
+#include "game/creatures/Damage.h"
+#include "game/creatures/PoolManager.h"
 #include "tools/screens/ShotWindow.h"
 #include "tools/screens/StandCreature.h"
 

@@ -16,8 +16,8 @@
 #include "engine/interaction/ScriptedInput.h"
 #include "game/core/GameEventManager.h"
 #include "game/heroes/Hero.h"
-#include "game/heroes/TeamHandler.h"
 #include "game/player/Player.h"
+#include "game/village/inhabitants/TeamHandler.h"
 #include "tools/screens/ShotWindow.h"
 
 int main(int argc, char** argv) {

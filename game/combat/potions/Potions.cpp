@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
-#include "game/combat/Character.h"
-#include "game/combat/CharacterBar.h"
 #include "game/combat/Fight.h"
 #include "game/combat/HeroFight.h"
+#include "game/creatures/Character.h"
+#include "game/creatures/CharacterBar.h"
 #include "game/services/Audio.h"
 #include "game/village/goods/PanelInventory.h"
 

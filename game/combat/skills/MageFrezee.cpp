@@ -4,8 +4,8 @@
 
 #include "engine/behaviour/Blackboard.h"
 #include "game/combat/Enemy.h"
-#include "game/combat/PoolManager.h"
 #include "game/combat/skills/SkillActions.h"
+#include "game/creatures/PoolManager.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/combat/skills/MageIceBlock.h"
 
-#include "game/combat/PoolManager.h"
 #include "game/combat/skills/SkillActions.h"
+#include "game/creatures/PoolManager.h"
 
 namespace game {
 

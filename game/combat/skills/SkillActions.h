@@ -12,8 +12,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "game/combat/Character.h"
 #include "game/core/ISkill.h"
+#include "game/creatures/Character.h"
 #include "game/services/SoundType.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 #include "engine/behaviour/TaskTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/combat/Character.h"
 #include "game/combat/FightRoster.h"
+#include "game/creatures/Character.h"
 #include "game/services/Audio.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/FightRoster.h"
-#include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
 #include "game/core/EnemyType.h"
+#include "game/creatures/PoolManager.h"
 
 namespace game {
 namespace {

@@ -5,14 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSystem.h"
-#include "game/combat/Character.h"
-#include "game/combat/CharacterBar.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/FightRoster.h"
-#include "game/combat/PoolManager.h"
 #include "game/combat/RangedObject.h"
 #include "game/core/Content.h"
 #include "game/core/GlobalVariables.h"
+#include "game/creatures/Character.h"
+#include "game/creatures/CharacterBar.h"
+#include "game/creatures/PoolManager.h"
 
 namespace game {
 namespace {

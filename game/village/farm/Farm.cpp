@@ -6,10 +6,10 @@
 #include "engine/physics/Physics.h"
 #include "game/core/Content.h"
 #include "game/core/ItemAction.h"
+#include "game/core/TutorialFlags.h"
 #include "game/services/CameraController.h"
 #include "game/services/GameInput.h"
 #include "game/services/SystemInput.h"
-#include "game/tutorial/TutorialFlags.h"
 #include "game/village/goods/PanelInventory.h"
 
 namespace game {

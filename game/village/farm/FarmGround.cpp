@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
-#include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
 #include "game/core/EnumNames.h"
+#include "game/creatures/PoolManager.h"
 #include "game/player/Player.h"
 #include "game/village/farm/Farm.h"
 #include "game/village/goods/PanelInfo.h"

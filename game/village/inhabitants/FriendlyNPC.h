@@ -8,8 +8,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "game/combat/Character.h"
-#include "game/village/inhabitants/FriendlyData.h"
+#include "game/core/FriendlyData.h"
+#include "game/creatures/Character.h"
 
 namespace game {
 

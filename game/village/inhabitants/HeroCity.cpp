@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
-#include "game/combat/CharacterBar.h"
+#include "game/creatures/CharacterBar.h"
 #include "game/services/CameraController.h"
 #include "game/ui/ManagerUI.h"
 #include "game/village/recruitment/PanelChoose.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "game/combat/Character.h"
+#include "game/creatures/Character.h"
 
 namespace game {
 

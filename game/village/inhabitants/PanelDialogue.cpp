@@ -4,13 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/combat/CharacterBar.h"
 #include "game/core/text/Language.h"
+#include "game/creatures/CharacterBar.h"
 #include "game/services/CameraController.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/PanelMain.h"
 #include "game/ui/UiFind.h"
 #include "game/village/inhabitants/FriendlyNPC.h"
+#include "game/village/shell/PanelMain.h"
 
 namespace game {
 

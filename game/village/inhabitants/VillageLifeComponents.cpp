@@ -1,15 +1,17 @@
 #include "game/village/inhabitants/VillageLifeComponents.h"
 
 #include "engine/core/ComponentTypes.h"
-#include "game/village/shop/BuyItem.h"
 #include "game/village/farm/Farm.h"
 #include "game/village/farm/FarmGround.h"
 #include "game/village/inhabitants/FriendlyNPC.h"
+#include "game/village/inhabitants/HeroCity.h"
+#include "game/village/inhabitants/PanelDialogue.h"
+#include "game/village/inhabitants/Ripple.h"
+#include "game/village/inhabitants/TeamHandler.h"
+#include "game/village/shop/BuyItem.h"
 #include "game/village/shop/CountSelector.h"
 #include "game/village/shop/PanelBuy.h"
 #include "game/village/shop/PanelBuyCount.h"
-#include "game/village/inhabitants/PanelDialogue.h"
-#include "game/village/inhabitants/Ripple.h"
 
 namespace game {
 
@@ -23,6 +25,8 @@ void registerVillageLifeComponents() {
     engine::ComponentTypes::add<Ripple>("Ripple");
     engine::ComponentTypes::add<Farm>("Farm");
     engine::ComponentTypes::add<FarmGround>("FarmGround");
+    engine::ComponentTypes::add<TeamHandler>("TeamHandler");
+    engine::ComponentTypes::add<HeroCity>("HeroCity");
 }
 
 }  // namespace game

@@ -5,9 +5,9 @@
 #include "game/core/text/Language.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
-#include "game/heroes/TeamHandler.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/UiFind.h"
+#include "game/village/inhabitants/TeamHandler.h"
 #include "game/village/recruitment/PanelRecruit.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/village/recruitment/PanelSkills.h"
 
 #include "engine/core/GameObject.h"
+#include "game/core/TutorialFlags.h"
 #include "game/heroes/Hero.h"
-#include "game/tutorial/TutorialFlags.h"
 #include "game/ui/UiFind.h"
 
 namespace game {

@@ -6,13 +6,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/Content.h"
-#include "game/tutorial/TutorialFlags.h"
+#include "game/core/EnumNames.h"
+#include "game/core/TutorialFlags.h"
+#include "game/player/Player.h"
 #include "game/ui/IconSprite.h"
+#include "game/ui/ManagerUI.h"
 #include "game/village/goods/PanelPreview.h"
 #include "game/village/goods/PanelRecipePreview.h"
-#include "game/core/EnumNames.h"
-#include "game/player/Player.h"
-#include "game/ui/ManagerUI.h"
 
 namespace game {
 

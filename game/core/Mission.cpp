@@ -1,9 +1,8 @@
-#include "game/world/Mission.h"
+#include "game/core/Mission.h"
 
 #include <algorithm>
 
 #include "game/core/Content.h"
-#include "game/player/Player.h"
 
 namespace game {
 
@@ -43,9 +42,9 @@ const std::vector<EnemyType>& Mission::GetEnemies() {
     return _enemies;
 }
 
-std::string Mission::GetAwardName() const { return ID < Player::Instance().Mission ? "Gold" : "Diamonds"; }
+std::string Mission::GetAwardName(int missionsWon) const { return ID < missionsWon ? "Gold" : "Diamonds"; }
 
-int Mission::GetAwardCount() const { return ID < Player::Instance().Mission ? Gold : Diamonds; }
+int Mission::GetAwardCount(int missionsWon) const { return ID < missionsWon ? Gold : Diamonds; }
 
 void Mission::Init() {
     if (!Missions.empty()) return;

@@ -70,6 +70,8 @@ public:
     // The hero's record when this creature is a hero in a fight; enemies read the critical
     // chance and the class from it.
     virtual const Hero* FightHero() const { return nullptr; }
+    // An enemy of the heroes (its bar keeps clear of theirs).
+    virtual bool IsEnemy() const { return false; }
 
     virtual engine::Routine NormalMeleeAttack() = 0;
     virtual engine::Routine NormalCasterAttack() = 0;

@@ -1,4 +1,4 @@
-#include "game/ui/PanelOptions.h"
+#include "game/village/shell/PanelOptions.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@
 #include "game/player/Player.h"
 #include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/PanelSelectLanguage.h"
 #include "game/ui/UiFind.h"
+#include "game/village/shell/PanelSelectLanguage.h"
 
 namespace game {
 

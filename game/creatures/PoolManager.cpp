@@ -1,4 +1,4 @@
-#include "game/combat/PoolManager.h"
+#include "game/creatures/PoolManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,19 +1,18 @@
-#include "game/combat/CharacterBar.h"
+#include "game/creatures/CharacterBar.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/scene/Camera.h"
 #include "engine/ui/Text.h"
-#include "game/combat/Enemy.h"
-#include "game/combat/Fight.h"
-#include "game/combat/HeroFight.h"
+#include "game/creatures/Character.h"
+#include "game/creatures/FightState.h"
 #include "game/player/Player.h"
 
 namespace game {
@@ -67,7 +66,8 @@ void CharacterBar::prepare() {
 int CharacterBar::Set(std::function<void()> handler, GameObject* owner) {
     prepare();
     mOwner = Handle<GameObject>(owner);
-    run_.enemy = owner && owner->getComponent<Enemy>();
+    const Character* creature = owner ? owner->getComponent<Character>() : nullptr;
+    run_.enemy = creature && creature->IsEnemy();
     if (ui::Button* b = mCanvasButton.get()) return b->onClick.add(std::move(handler));
     return 0;
 }
@@ -86,15 +86,15 @@ void CharacterBar::follow() {
 }
 
 engine::Vec3 CharacterBar::clearOfHeroes(engine::Vec3 at) const {
-    const Fight* fight = Fight::instance.get();
+    const FightState* fight = FightState::running.get();
     const engine::Camera* camera = engine::Camera::main();
     GameObject* holder = mFightHolder.get();
     if (!fight || !camera || !holder) return at;
     // The bar's size on the screen (its tilt and the camera keep it wherever it stands).
     const engine::ui::UiRect size = ui::rectOf(*holder).screenRect();
     if (size.width <= 0 || size.height <= 0) return at;
-    for (const Handle<HeroFight>& h : fight->mHero) {
-        const HeroFight* hero = h.get();
+    for (std::size_t i = 0; i < fight->HeroCount(); ++i) {
+        const Character* hero = fight->HeroAt(i);
         const CharacterBar* bar = hero ? hero->mCharacterBar.get() : nullptr;
         if (!bar || !hero->IsAlive()) continue;
         const engine::Vec3 mine = camera->worldToScreenPoint(at);

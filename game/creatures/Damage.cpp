@@ -1,4 +1,4 @@
-#include "game/combat/Damage.h"
+#include "game/creatures/Damage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/combat/Character.h"
-#include "game/combat/CharacterBar.h"
+#include "game/creatures/Character.h"
+#include "game/creatures/CharacterBar.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/village/inhabitants/FriendlyData.h"
+#include "game/core/FriendlyData.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/PanelMain.h"
+#include "game/village/shell/PanelMain.h"
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "game/ui/PanelGDPR.h"
+#include "game/village/shell/PanelGDPR.h"
 
 namespace game {
 

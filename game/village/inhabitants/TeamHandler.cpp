@@ -1,9 +1,9 @@
-#include "game/heroes/TeamHandler.h"
+#include "game/village/inhabitants/TeamHandler.h"
 
 #include "engine/core/Log.h"
-#include "game/combat/PoolManager.h"
 #include "game/core/Content.h"
 #include "game/core/EnumNames.h"
+#include "game/creatures/PoolManager.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/village/inhabitants/HeroCity.h"
@@ -17,10 +17,14 @@ void TeamHandler::awake() {
         return;
     }
     HeroPlace = engine::Handle<engine::GameObject>(gameObject().child(0));
+    Team::PlaceActiveHero = [](HeroType hero) { CreateHero(hero); };
 }
 
 void TeamHandler::onDestroy() {
-    if (HeroPlace.get() && HeroPlace.get()->isChildOf(gameObject())) HeroPlace.reset();
+    if (HeroPlace.get() && HeroPlace.get()->isChildOf(gameObject())) {
+        HeroPlace.reset();
+        Team::PlaceActiveHero = nullptr;
+    }
 }
 
 engine::GameObject* TeamHandler::Figure() {

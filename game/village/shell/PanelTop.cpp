@@ -1,4 +1,4 @@
-#include "game/ui/PanelTop.h"
+#include "game/village/shell/PanelTop.h"
 
 #include <string>
 

@@ -38,10 +38,11 @@ public:
     // One entry per enemy, waves in order; repeated kinds stay repeated. The list is the
     // mission's own and is refilled on every call.
     const std::vector<EnemyType>& GetEnemies();
-    // The award a mission names (no screen shows or pays it yet): "Gold" and Gold once the
-    // mission is won (its ID below the player's mission counter), "Diamonds" and Diamonds before.
-    std::string GetAwardName() const;
-    int GetAwardCount() const;
+    // The award a mission names (no screen shows or pays it yet) for a player whose mission
+    // counter is `missionsWon`: "Gold" and Gold once the mission is won (its ID below the
+    // counter), "Diamonds" and Diamonds before.
+    std::string GetAwardName(int missionsWon) const;
+    int GetAwardCount(int missionsWon) const;
 
     // The registry, in the order the content registry delivered the records.
     static std::vector<std::unique_ptr<Mission>> Missions;

@@ -1,4 +1,4 @@
-#include "game/combat/Character.h"
+#include "game/creatures/Character.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,17 +8,14 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/ui/Slider.h"
-#include "game/combat/CharacterBar.h"
-#include "game/combat/Damage.h"
-#include "game/combat/Fight.h"
-#include "game/combat/FightRoster.h"
-#include "game/combat/HeroFight.h"
-#include "game/combat/PoolManager.h"
-#include "game/combat/hud/PanelFight.h"
 #include "game/core/Content.h"
 #include "game/core/ISkill.h"
+#include "game/core/TutorialFlags.h"
+#include "game/creatures/CharacterBar.h"
+#include "game/creatures/Damage.h"
+#include "game/creatures/FightState.h"
+#include "game/creatures/PoolManager.h"
 #include "game/services/Audio.h"
-#include "game/tutorial/TutorialFlags.h"
 
 namespace game {
 
@@ -135,9 +132,6 @@ float Character::SkillTargetDistance() const {
 
 void Character::SetCasting(bool val) {
     if (engine::Animator* a = mAnimator.get()) a->setBool("Casting", val);
-    // The skill buttons follow the casting of the hero the player commands.
-    if (static_cast<Character*>(Fight::SelectedHero.get()) == this)
-        if (PanelFight* panel = PanelFight::Find()) panel->SetButtons(val);
 }
 
 void Character::SetCastReady(bool ready) {
@@ -145,7 +139,7 @@ void Character::SetCastReady(bool ready) {
 }
 
 bool Character::FightAllowsDamage() {
-    const FightRoster* fight = FightRoster::instance.get();
+    const FightState* fight = FightState::running.get();
     return !fight || !fight->IsFinished();
 }
 

@@ -1,7 +1,7 @@
-#include "game/combat/AutoDestroy.h"
+#include "game/creatures/AutoDestroy.h"
 
 #include "engine/core/Time.h"
-#include "game/combat/PoolManager.h"
+#include "game/creatures/PoolManager.h"
 
 namespace game {
 

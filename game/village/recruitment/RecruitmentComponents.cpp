@@ -1,9 +1,7 @@
-#include "game/heroes/HeroComponents.h"
+#include "game/village/recruitment/RecruitmentComponents.h"
 
 #include "engine/core/ComponentTypes.h"
-#include "game/heroes/TeamHandler.h"
 #include "game/village/recruitment/CharacterItem.h"
-#include "game/village/inhabitants/HeroCity.h"
 #include "game/village/recruitment/PanelCharacterBuy.h"
 #include "game/village/recruitment/PanelChoose.h"
 #include "game/village/recruitment/PanelRecruit.h"
@@ -14,10 +12,8 @@
 
 namespace game {
 
-void registerHeroComponents() {
+void registerRecruitmentComponents() {
     using engine::ComponentTypes;
-    ComponentTypes::add<TeamHandler>("TeamHandler");
-    ComponentTypes::add<HeroCity>("HeroCity");
     ComponentTypes::add<PanelCharacterBuy>("PanelCharacterBuy");
     ComponentTypes::add<CharacterItem>("CharacterItem");
     ComponentTypes::add<PanelRecruit>("PanelRecruit");

@@ -1,4 +1,4 @@
-#include "game/ui/PanelSelectLanguage.h"
+#include "game/village/shell/PanelSelectLanguage.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
