@@ -52,8 +52,6 @@ bool IsEquipmentSlot(SlotType slot) {
 
 bool IsBattleMap(MapType map) { return map == MapType::Desert || map == MapType::Forest || map == MapType::IceMap; }
 
-bool IsDragon(EnemyType enemy) { return enemy == EnemyType::DragonFire || enemy == EnemyType::DragonIce; }
-
 bool IsGoodsKind(ItemType type) { return IsNamedValue(type) && type != ItemType::Count && type != ItemType::None; }
 
 std::string Name(ItemType type) { return EnumName(type); }
@@ -389,8 +387,8 @@ private:
             }
             if (record.Type == EnemyType::Plague && record.LicenseType == LicenseType::PlagueHunter) lessonHunt = true;
         }
-        for (EnemyType dragon : {EnemyType::DragonFire, EnemyType::DragonIce})
-            if (!hunted.count(dragon)) problem("Hunting: no record for " + EnumName(dragon));
+        for (const auto& e : EnumEntries(EnemyType{}))
+            if (IsDragon(e.value) && !hunted.count(e.value)) problem("Hunting: no record for " + std::string(e.name));
         if (!lessonHunt) problem("Lesson: Plague must be huntable with the PlagueHunter licence a new player owns");
     }
 

@@ -59,4 +59,7 @@ inline constexpr std::array<EnumEntry<EnemyType>, 21> kEnemyTypeEntries{{
 // Every named value in numeric order; found by EnumName / EnumFromName.
 constexpr std::span<const EnumEntry<EnemyType>> EnumEntries(EnemyType) { return kEnemyTypeEntries; }
 
+// The two dragons: hunted without a licence, and always alone.
+constexpr bool IsDragon(EnemyType type) { return type == EnemyType::DragonFire || type == EnemyType::DragonIce; }
+
 }  // namespace game

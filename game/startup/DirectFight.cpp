@@ -69,13 +69,12 @@ std::string DirectFight::PrepareHunt(std::string_view kind, int count) {
         message.append(kind).append("' cannot be hunted; the hunted kinds are:").append(kinds);
         return message;
     }
-    const bool dragon = *type == EnemyType::DragonFire || *type == EnemyType::DragonIce;
     if (count < 1 || count > kMaxHuntCount) {
         std::string message = "a hunt has 1 to ";
         message.append(std::to_string(kMaxHuntCount)).append(" enemies");
         return message;
     }
-    if (dragon && count != 1) return "a dragon is always hunted alone (COUNT 1)";
+    if (IsDragon(*type) && count != 1) return "a dragon is always hunted alone (COUNT 1)";
     const std::string scene = MapScene(ground->MapType);
     if (scene.empty()) {
         std::string message = "the hunting ground of ";

@@ -21,7 +21,6 @@ public:
     // Property: "Type" (the kind's name or number).
     void load(const engine::Json& props) override;
 
-    static bool IsDragon(EnemyType type) { return type == EnemyType::DragonFire || type == EnemyType::DragonIce; }
     // Whether the player may hunt here now (always for the dragons).
     bool IsHuntable() const;
 
