@@ -1,7 +1,7 @@
 #include "game/ui/PanelQuestion.h"
 
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 
 namespace game {
 

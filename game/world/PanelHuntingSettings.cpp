@@ -6,7 +6,7 @@
 #include "game/core/Content.h"
 #include "game/core/EnumNames.h"
 #include "game/core/text/Language.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/world/WorldRoad.h"
 
 namespace game {

@@ -8,10 +8,9 @@
 #include "game/player/Player.h"
 #include "game/services/Audio.h"
 #include "game/services/GameInput.h"
-#include "game/ui/IconSprite.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/goods/PanelInfo.h"
 #include "game/world/HuntingItem.h"
 

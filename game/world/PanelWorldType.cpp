@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "game/services/Audio.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/world/WorldRoad.h"
 
 namespace game {

@@ -12,8 +12,8 @@
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
 #include "game/services/Audio.h"
-#include "game/ui/IconSprite.h"
 #include "game/ui/ManagerUI.h"
+#include "game/ui/UiHelpers.h"
 #include "game/world/PanelMissionInfo.h"
 
 namespace game {

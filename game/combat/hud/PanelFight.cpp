@@ -9,7 +9,7 @@
 #include "game/core/ISkill.h"
 #include "game/heroes/Hero.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 
 namespace game {
 

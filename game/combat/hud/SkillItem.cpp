@@ -9,8 +9,7 @@
 #include "game/combat/HeroFight.h"
 #include "game/core/EnumNames.h"
 #include "game/core/ISkill.h"
-#include "game/ui/IconSprite.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 
 namespace game {
 

@@ -2,8 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/EnumNames.h"
-#include "game/ui/IconSprite.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/goods/PanelInventory.h"
 
 namespace game {

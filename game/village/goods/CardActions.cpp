@@ -6,9 +6,9 @@
 #include "game/core/text/Language.h"
 #include "game/services/Audio.h"
 #include "game/services/GameInput.h"
-#include "game/ui/ExtensionMethods.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/goods/CardPlacement.h"
 #include "game/village/goods/Purchase.h"
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Screen.h"
 #include "game/services/GameInput.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "game/services/Audio.h"
 #include "game/services/GameInput.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/goods/PanelInventory.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/text/Language.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/goods/Item.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/goods/PanelPreview.h"
 
 namespace game {

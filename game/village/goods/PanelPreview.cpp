@@ -12,10 +12,9 @@
 #include "game/heroes/Team.h"
 #include "game/player/Player.h"
 #include "game/services/GameInput.h"
-#include "game/ui/ExtensionMethods.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/goods/CardActions.h"
 #include "game/village/goods/CardPlacement.h"
 #include "game/village/goods/Item.h"
@@ -25,21 +24,6 @@
 #include "game/village/recruitment/SkillUpgrade.h"
 
 namespace game {
-
-void SetButtonUsable(engine::ui::Button* button, bool usable) {
-    if (!button) return;
-    button->setInteractable(usable);
-    if (auto* label = button->gameObject().getComponentInChildren<engine::ui::Text>(true))
-        label->setColor(usable ? ManagerUI::mNormalTextColor : ManagerUI::mDisableTextColor);
-}
-
-bool Refused(const engine::ui::Button* button) {
-    return button && button->gameObject().activeInHierarchy() && !button->interactable();
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
-}
 
 namespace {
 

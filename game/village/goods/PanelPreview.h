@@ -78,11 +78,4 @@ private:
     engine::Handle<Panel> mFrom;  // the panel the card was opened from
 };
 
-// Whether the button is shown and cannot be used (a tap on it is answered with the reason).
-bool Refused(const engine::ui::Button* button);
-// Colours a button's label and makes it usable or not.
-void SetButtonUsable(engine::ui::Button* button, bool usable);
-// Shows or hides an element (a null one is ignored).
-void SetShown(engine::GameObject* object, bool shown);
-
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
 #include "game/services/GameInput.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/goods/CardActions.h"
 #include "game/village/goods/CardPlacement.h"
 #include "game/village/goods/Item.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/text/Language.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/goods/PanelInventory.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "game/creatures/CharacterBar.h"
 #include "game/services/CameraController.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/inhabitants/FriendlyNPC.h"
 #include "game/village/shell/PanelMain.h"
 

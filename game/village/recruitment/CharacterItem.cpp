@@ -6,7 +6,7 @@
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/inhabitants/TeamHandler.h"
 #include "game/village/recruitment/PanelRecruit.h"
 

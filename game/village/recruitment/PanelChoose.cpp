@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "game/services/CameraController.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
-#include "game/village/recruitment/CharacterItem.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/goods/PanelEquipment.h"
+#include "game/village/recruitment/CharacterItem.h"
 #include "game/village/recruitment/PanelSkills.h"
 
 namespace game {

@@ -8,10 +8,9 @@
 #include "game/heroes/Hero.h"
 #include "game/player/Player.h"
 #include "game/services/Audio.h"
-#include "game/ui/IconSprite.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/recruitment/CharacterItem.h"
 #include "game/village/recruitment/PanelCharacterBuy.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/TutorialFlags.h"
 #include "game/heroes/Hero.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/player/Player.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/recruitment/PanelCharacterBuy.h"
 
 namespace game {

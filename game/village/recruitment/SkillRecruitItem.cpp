@@ -3,9 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/core/EnumNames.h"
 #include "game/core/ISkill.h"
-#include "game/ui/IconSprite.h"
-#include "game/ui/UiFind.h"
 #include "game/ui/ManagerUI.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/goods/PanelPreview.h"
 
 namespace game {

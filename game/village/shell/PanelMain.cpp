@@ -9,7 +9,7 @@
 #include "game/ui/FadeInOutScreen.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 
 namespace game {
 

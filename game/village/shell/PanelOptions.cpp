@@ -10,7 +10,7 @@
 #include "game/player/Player.h"
 #include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/shell/PanelSelectLanguage.h"
 
 namespace game {

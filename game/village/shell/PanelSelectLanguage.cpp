@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/Player.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/player/Player.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 
 namespace game {
 

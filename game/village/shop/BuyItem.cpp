@@ -9,8 +9,8 @@
 #include "game/core/EnumNames.h"
 #include "game/core/TutorialFlags.h"
 #include "game/player/Player.h"
-#include "game/ui/IconSprite.h"
 #include "game/ui/ManagerUI.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/goods/PanelPreview.h"
 #include "game/village/goods/PanelRecipePreview.h"
 

@@ -8,7 +8,7 @@
 #include "game/core/text/Language.h"
 #include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/village/goods/PanelInventory.h"
 #include "game/world/results/PanelEndMission.h"
 #include "game/world/results/PanelLoot.h"

@@ -16,8 +16,7 @@
 #include "game/services/Audio.h"
 #include "game/ui/FadeInOutScreen.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
-#include "game/village/goods/PanelPreview.h"
+#include "game/ui/UiHelpers.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"
-#include "game/ui/UiFind.h"
+#include "game/ui/UiHelpers.h"
 #include "game/world/results/PanelBeforeEnd.h"
 #include "game/world/results/PanelEndMission.h"
 
