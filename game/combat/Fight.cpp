@@ -182,12 +182,13 @@ void Fight::SetNextWave() {
     // A battle map opened without a request (no waves at all) is never won.
     if (MissionWavesCount == 0 || IsFinished() || !IsWaveDestroyed()) return;
     mEnemies.clear();  // only handles of enemies already gone are left
-    if (!mGenerator.get()) return;  // nothing can spawn here, so nothing is won either (logged at start)
+    EnemyGenerator* generator = mGenerator.get();
+    if (!generator) return;  // nothing can spawn here, so nothing is won either (logged at start)
     if (!mWaves.empty()) {
         if (WaveInfo* counter = WaveInfo::Find()) counter->SetWaveInfo(static_cast<int>(mWaves.size()), MissionWavesCount);
         std::shared_ptr<Wave> wave = mWaves.front();
         mWaves.erase(mWaves.begin());
-        if (EnemyGenerator* generator = mGenerator.get()) generator->SpawnWave(std::move(wave), MissionID == -1);
+        generator->SpawnWave(std::move(wave), MissionID == -1);
         return;
     }
     Finish();
@@ -246,8 +247,9 @@ const Character* Fight::HeroAt(std::size_t i) const { return i < mHero.size() ? 
 void Fight::RemoveHero(HeroFight& hero) {
     std::erase_if(mHero, [&](const engine::Handle<HeroFight>& h) { return !h.get() || h.get() == &hero; });
     if (SelectedHero.get() == &hero) SelectedHero = mHero.empty() ? engine::Handle<HeroFight>{} : mHero.front();
-    if (!mHero.empty() || IsFinished()) return;
-    // The last hero fell: the failure panel at once, and nothing more spawns or hits.
+    if (!mHero.empty()) return;
+    // The last hero fell: the failure panel at once, and nothing more spawns or hits. (A fight
+    // already won cannot get here: once it has ended no hit lands, so no hero falls.)
     Finish();
     ShowPanel("PanelMissionFailed");
 }

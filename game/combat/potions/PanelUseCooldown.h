@@ -15,8 +15,6 @@ namespace game {
 
 class PanelUseCooldown : public Panel {
 public:
-    static constexpr int UseCooldownSeconds = 20;
-
     // Every indicator among the children, active or not, in child order.
     std::vector<engine::Handle<UseCooldownItem>> _useCooldownItemArray;
 

@@ -275,7 +275,7 @@ void PanelPreview::onUse() {
     const ItemData* record = mSelectedItem;
     if (!record) return;
     ItemAction::Use(*record);
-    if (InFight() && StartUseCooldown) StartUseCooldown(record->Type, 20);
+    if (InFight() && StartUseCooldown) StartUseCooldown(record->Type, UseCooldownSeconds);
     if (PanelInventory* inventory = PanelInventory::Find()) inventory->Hide();
     mSelectedItem = nullptr;
     HideSilent();

@@ -32,6 +32,8 @@ public:
     static inline std::function<void(const ItemData&)> OpenBuyCount;
     // Installed by the fight: starts the use cooldown of a kind for some seconds.
     static inline std::function<void(ItemType, float)> StartUseCooldown;
+    // Seconds a kind stays locked once one of it has been used in a fight.
+    static constexpr int UseCooldownSeconds = 20;
 
     engine::Handle<engine::ui::Text> mName, mGold, mDiamonds, mType, mUse, mDropChance;
     engine::Handle<engine::ui::Text> mRequire, mClass, mLevel, mFarming, mAlchemy, mCrafting, mStatistics;
