@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "game/core/TutorialFlags.h"
 #include "game/core/text/Language.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
@@ -10,7 +11,7 @@ namespace game {
 
 void SystemInput::update() {
     if (!engine::InputSystem::get().pointer().backPressed) return;
-    if (TutorialIsActive && TutorialIsActive()) return;
+    if (TutorialFlags::Instance().IsActive) return;
     if (ManagerUI::IsScreenBlocked()) return;
     if (Panel* open = ManagerUI::TopmostClosablePanel()) {
         open->CloseControl()->click();

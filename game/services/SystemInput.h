@@ -14,9 +14,6 @@ namespace game {
 
 class SystemInput : public engine::Component {
 public:
-    // Whether the tutorial is running (the back key does nothing then). Set by the
-    // tutorial; no tutorial means false.
-    static inline std::function<bool()> TutorialIsActive;
     // Leaves the mode the scene is in, if any, and says whether it did (the farm's planting).
     // Set by the one who owns the mode; unset means no mode.
     static inline std::function<bool()> LeaveMode;

@@ -8,6 +8,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/EnumNames.h"
+#include "game/core/TutorialFlags.h"
 #include "game/services/CameraController.h"
 #include "game/services/SystemInput.h"
 #include "game/ui/CounterAnimation.h"
@@ -125,12 +126,12 @@ TEST_F(CityInterfaceTest, BackKeyAsksTheExitQuestionAndYesQuits) {
 }
 
 TEST_F(CityInterfaceTest, BackKeyDoesNothingWhileTheTutorialRuns) {
-    game::SystemInput::TutorialIsActive = [] { return true; };
+    game::TutorialFlags::Instance().IsActive = true;
     input->pressBack();
     EXPECT_FALSE(shown("PanelQuestion"));
     ASSERT_TRUE(tap("PanelTop/Options"));
     input->pressBack();
-    game::SystemInput::TutorialIsActive = nullptr;
+    game::TutorialFlags::Instance().IsActive = false;
     EXPECT_TRUE(shown("PanelOptions"));
     EXPECT_FALSE(shown("PanelQuestion"));
 }
