@@ -40,6 +40,9 @@ struct SkillData {
     // skill has no bonus.
     static int GetBonusValue(SkillState state, int level);
 
+    // The number of ranks the skill has (one price each); its top rank is Ranks() - 1.
+    int Ranks() const { return static_cast<int>(mPrice.size()); }
+
     // Cooldown and casting time at an active level (0 up to the last rank). A level outside the
     // row yields 0.
     float GetCooldown(int activeLevel) const;

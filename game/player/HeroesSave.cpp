@@ -4,7 +4,9 @@
 #include <string>
 
 #include "game/core/EnumNames.h"
+#include "game/core/HeroData.h"
 #include "game/core/ItemData.h"
+#include "game/core/SkillData.h"
 #include "game/core/SlotType.h"
 #include "game/heroes/Hero.h"
 
@@ -13,8 +15,7 @@ namespace game {
 namespace {
 
 constexpr int kSkillSlots = 3;
-constexpr int kLowestSkillLevel = -1;
-constexpr int kHighestSkillLevel = 2;
+constexpr int kNotLearnt = -1;
 
 // Far above any level a hero reaches; keeps the statistics derived from the level in range.
 constexpr int kHighestHeroLevel = 1000;
@@ -26,6 +27,15 @@ constexpr SlotType kEquipmentSlotKinds[] = {SlotType::Head,      SlotType::Chest
 static_assert(std::size(kEquipmentSlotKinds) == Hero::EquipmentSlots);
 
 bool IsHero(HeroType type) { return type >= HeroType::Falgrim && type < HeroType::Count; }
+
+// The skill in `slot` of the hero's class, or nullptr. The tables are built from code, so a
+// check run outside the game (the save inspector) fills them here.
+const SkillData* SkillInSlot(HeroType hero, std::size_t slot) {
+    SkillData::Init();
+    HeroData::Init();
+    const HeroData* data = HeroData::Get(hero);
+    return data != nullptr && slot < data->mSkills.size() ? data->mSkills[slot] : nullptr;
+}
 
 }  // namespace
 
@@ -75,12 +85,18 @@ void HeroesSave::Sanitize(RecordCheck& check) {
                          "has " + std::to_string(entry.SkillLevels.size()) + " levels for 3 skills; the extra ones dropped");
             entry.SkillLevels.resize(kSkillSlots);
         }
+        // A rank the skill lacks would index past its per-rank figures (no cooldown at all).
         for (std::size_t s = 0; s < entry.SkillLevels.size(); ++s) {
             int& level = entry.SkillLevels[s];
-            if (level < kLowestSkillLevel || level > kHighestSkillLevel) {
-                const int fixed = std::clamp(level, kLowestSkillLevel, kHighestSkillLevel);
+            const SkillData* skill = SkillInSlot(entry.HeroType, s);
+            const int ranks = skill != nullptr ? skill->Ranks() : 0;
+            const int top = kNotLearnt + ranks;
+            if (level < kNotLearnt || level > top) {
+                const int fixed = std::clamp(level, kNotLearnt, top);
+                const std::string skillName = skill != nullptr ? EnumName(skill->mType) : std::string("an empty slot");
                 check.Repair(FieldAt(FieldAt("HeroesList", i, "SkillLevels"), s),
-                             std::to_string(level) + " is outside -1..2; set to " + std::to_string(fixed));
+                             std::to_string(level) + " is outside -1.." + std::to_string(top) + " (" + skillName + " has " +
+                                 std::to_string(ranks) + (ranks == 1 ? " rank" : " ranks") + "); set to " + std::to_string(fixed));
                 level = fixed;
             }
         }

@@ -44,10 +44,10 @@ struct HeroesSave {
     // Gives each listed hero its saved state; heroes without an entry keep theirs.
     static void SetLoadedHeroes(const std::vector<HeroValues>& values);
 
-    // Drops entries that name no hero; keeps at most three skill levels, each in -1..2; an
-    // equipment list that is not ten long is ignored (the hero keeps what it wears) and an
-    // unknown kind in it becomes an empty slot; a level below 1 becomes 1 and negative
-    // experience 0.
+    // Drops entries that name no hero; keeps at most three skill levels, each from -1 (not
+    // learnt) up to the top rank of the hero's skill in that slot; an equipment list that is
+    // not ten long is ignored (the hero keeps what it wears) and an unknown kind in it becomes
+    // an empty slot; a level below 1 becomes 1 and negative experience 0.
     void Sanitize(RecordCheck& check);
 
     template <class V>

@@ -329,6 +329,8 @@ TEST_F(GameDataTest, EachBrokenFileIsKeptAsideWhileTheRestLoadsAndNothingIsLostO
         {"nine equipment entries", "Heroes.json", Edit("1007,1007,1007,1007,1007,1007,1007,1007,451,1007", "1007,1007,1007,1007,1007,1007,1007,1007,451"),
          "Heroes.json: HeroesList[2].Equipment has 9 entries", false},
         {"a skill level of 5", "Heroes.json", Edit("\"SkillLevels\":[0,0,0]", "\"SkillLevels\":[5,0,0]"), "SkillLevels[0] 5 is outside -1..2", true},
+        {"a rank the rogue's throw lacks", "Heroes.json", Edit("\"HeroType\":1,\"SkillLevels\":[0,0,0]", "\"HeroType\":1,\"SkillLevels\":[0,2,0]"),
+         "HeroesList[1].SkillLevels[1] 2 is outside -1..0 (RogueThrow has 1 rank); set to 0", true},
         {"four skill levels", "Heroes.json", Edit("\"SkillLevels\":[0,0,0]", "\"SkillLevels\":[0,0,0,1]"), "levels for 3 skills", true},
         {"an unknown hero", "Heroes.json", Edit("\"HeroType\":0,", "\"HeroType\":7,"), "HeroesList[0].HeroType 7 is no hero", true},
         {"an unknown item kind", "Inventory.json", Edit("\"ItemType\":16", "\"ItemType\":9999"), "List[1].ItemType 9999 is not a known item", true},

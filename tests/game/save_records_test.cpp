@@ -101,5 +101,45 @@ TEST_F(SaveRecordsTest, HeroesRecordListsEveryHeroAndRestoresTheirState) {
     EXPECT_EQ(Hero::Get(HeroType::Falgrim)->Skill[2]->Level(), -1);
 }
 
+// A saved rank is kept within the ranks of the skill in its slot (the rogue's throw and sleep
+// and the fire mage's wave have one rank): a rank the skill lacks would leave it without a
+// cooldown.
+TEST_F(SaveRecordsTest, ASavedSkillRankIsKeptWithinTheRanksOfItsSkill) {
+    struct Case {
+        const char* name;
+        HeroType hero;
+        std::vector<int> saved, loaded;
+        std::vector<std::string> repairs;
+    };
+    const std::vector<Case> cases = {
+        {"one-rank skills given higher ranks", HeroType::Belilo, {2, 2, 1}, {2, 0, 0},
+         {"Heroes.json: HeroesList[0].SkillLevels[1] 2 is outside -1..0 (RogueThrow has 1 rank); set to 0",
+          "Heroes.json: HeroesList[0].SkillLevels[2] 1 is outside -1..0 (RogueAreaAttack has 1 rank); set to 0"}},
+        {"the top rank of each skill", HeroType::Agammer, {2, 0, 2}, {2, 0, 2}, {}},
+        {"nothing learnt", HeroType::Agammer, {-1, -1, -1}, {-1, -1, -1}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeroValues entry;
+        entry.HeroType = c.hero;
+        entry.SkillLevels = c.saved;
+        entry.Equipment.assign(Hero::EquipmentSlots, ItemType::None);
+        HeroesSave record;
+        record.HeroesList = {entry};
+        RecordCheck check("Heroes.json");
+        record.Sanitize(check);
+        EXPECT_EQ(check.Repairs(), c.repairs);
+        HeroesSave::SetLoadedHeroes(record.HeroesList);
+        const Hero& hero = *Hero::Get(c.hero);
+        for (std::size_t slot = 0; slot < c.loaded.size(); ++slot) {
+            ISkill& skill = *hero.Skill[slot];
+            EXPECT_EQ(skill.Level(), c.loaded[slot]) << "slot " << slot;
+            if (skill.Level() >= 0) {
+                EXPECT_GT(skill.data().GetCooldown(skill.Level()), 0) << "slot " << slot;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game
