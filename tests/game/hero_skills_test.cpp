@@ -3,6 +3,8 @@
 // only, or every enemy in its radius and none beyond).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <ostream>
 #include <span>
@@ -38,6 +40,8 @@ struct DamageCase {
     Range (*amount)(int ap, int mp, int b);
     float settle;        // seconds the missiles may still fly after the use ended
     const char* sound;   // the clip the skill plays (none: nullptr)
+    std::array<int, 3> bonus;       // the rank's bonus in its amount (-1: the amount has none)
+    std::array<float, 3> cooldown;  // seconds, by rank
 };
 
 std::string Name(const DamageCase& c) { return game::EnumName(c.skill); }
@@ -48,35 +52,47 @@ int Ranks(SkillState s) { return s == SkillState::RogueThrow || s == SkillState:
 
 const DamageCase kDamage[] = {
     {SkillState::WarriorHit, HeroType::Falgrim, 2.5f, 2.5f, 3, false, 1,
-     [](int ap, int, int b) { return Plus(b, Scaled(static_cast<float>(ap))); }, 0, "rogue_attack"},
+     [](int ap, int, int b) { return Plus(b, Scaled(static_cast<float>(ap))); }, 0, "rogue_attack",
+     {2, 4, 8}, {2, 1.5f, 1}},
     {SkillState::WarriorCharge, HeroType::Falgrim, 4, 4, 3.5f, false, 1,
      [](int ap, int, int b) {
          const float a = static_cast<float>(ap);
          return Scaled(static_cast<float>(b - 100) * 0.01f * a + a);
-     }, 0, "warrior_charge"},
+     }, 0, "warrior_charge",
+     {110, 115, 120}, {6, 3, 2}},
     {SkillState::RogueFastAttack, HeroType::Belilo, 2.5f, 2.5f, 3, false, 4,
-     [](int ap, int, int b) { return Scaled(static_cast<float>(b) * 0.01f * static_cast<float>(ap)); }, 0, "rogue_attack"},
+     [](int ap, int, int b) { return Scaled(static_cast<float>(b) * 0.01f * static_cast<float>(ap)); }, 0, "rogue_attack",
+     {40, 50, 60}, {5, 3, 2}},
     {SkillState::RogueThrow, HeroType::Belilo, 5, 5, 3, false, 1,
-     [](int ap, int, int) { return Scaled(static_cast<float>(ap)); }, 0, "throw_rogue"},
+     [](int ap, int, int) { return Scaled(static_cast<float>(ap)); }, 0, "throw_rogue",
+     {-1}, {5}},
     {SkillState::RogueAreaAttack, HeroType::Belilo, 1, 2.5f, 0, false, 10,
-     [](int ap, int, int) { return Scaled(static_cast<float>(ap) * 0.3f); }, 0, "rogue_attack"},
+     [](int ap, int, int) { return Scaled(static_cast<float>(ap) * 0.3f); }, 0, "rogue_attack",
+     {-1}, {15}},
     {SkillState::MageFrostBolt, HeroType::Talven, 5, 5, 3, false, 1,
-     [](int, int mp, int b) { return Plus(b, Scaled(static_cast<float>(mp))); }, 0, "frostmage_attack"},
+     [](int, int mp, int b) { return Plus(b, Scaled(static_cast<float>(mp))); }, 0, "frostmage_attack",
+     {15, 20, 25}, {2, 1.5f, 1}},
     {SkillState::MageFrostArea, HeroType::Talven, 3.5f, 4.5f, 0, false, 1,
-     [](int, int mp, int) { return Scaled(static_cast<float>(mp)); }, 0, "frostmage_aoe"},
+     [](int, int mp, int) { return Scaled(static_cast<float>(mp)); }, 0, "frostmage_aoe",
+     {-1, -1, -1}, {14, 10, 6}},
     {SkillState::MageFireBall, HeroType::Agammer, 5, 5, 3, false, 1,
      [](int, int mp, int b) {
          const int d = static_cast<int>(static_cast<float>(mp) + static_cast<float>((b - 100) * mp) * 0.01f);
          return Range{d, d};
-     }, 0, "frostmage_attack"},
+     }, 0, "frostmage_attack",
+     {110, 115, 125}, {2, 1.7f, 1.2f}},
     {SkillState::MageFireWave, HeroType::Agammer, 3, 4.2f, 0, false, 1,
-     [](int, int mp, int) { return Scaled(static_cast<float>(mp)); }, 0, "frostmage_aoe"},
+     [](int, int mp, int) { return Scaled(static_cast<float>(mp)); }, 0, "frostmage_aoe",
+     {-1}, {2.5f}},
     {SkillState::MageMeteorStrike, HeroType::Agammer, 5, 5, 3, false, 1,
-     [](int, int mp, int b) { return Plus(b, Scaled(static_cast<float>(mp))); }, 0, "meteor"},
+     [](int, int mp, int b) { return Plus(b, Scaled(static_cast<float>(mp))); }, 0, "meteor",
+     {50, 75, 125}, {2, 1.5f, 1.5f}},
     {SkillState::PaladinHolyAttack, HeroType::Durak, 2.5f, 2.5f, 3, false, 1,
-     [](int ap, int, int) { return Scaled(static_cast<float>(ap)); }, 0, nullptr},
+     [](int ap, int, int) { return Scaled(static_cast<float>(ap)); }, 0, nullptr,
+     {-1, -1, -1}, {8, 5, 2.5f}},
     {SkillState::PaladinHolyEnergy, HeroType::Durak, 3, 6, 6, true, 1,
-     [](int, int mp, int) { return Scaled(static_cast<float>(mp)); }, 2, "pal_holy"},
+     [](int, int mp, int) { return Scaled(static_cast<float>(mp)); }, 2, "pal_holy",
+     {-1, -1, -1}, {10, 5, 3}},
 };
 
 std::vector<std::tuple<DamageCase, int>> EveryRankOf(std::span<const DamageCase> cases) {
@@ -99,7 +115,10 @@ TEST_P(DamageSkills, DealTheirRanksAmountToWhomTheyReachCostNoManaAndCoolDown) {
     place(target, c.targetAt);
     place(other, c.otherAt, c.otherSide);
     eng->frame();
-    const int ap = AP(), mp = MP(), b = game::skills::Bonus(s);
+    const int ap = AP(), mp = MP(), b = std::max(0, c.bonus[rank]);
+    if (c.bonus[rank] >= 0) {
+        EXPECT_EQ(game::skills::Bonus(s), c.bonus[rank]) << "the rank's bonus";
+    }
     ASSERT_GT(ap, 0);
     ASSERT_GT(mp, 0);
     const engine::ui::Slider* mana = hero().mCharacterBar.get()->mMana.get();
@@ -133,7 +152,7 @@ TEST_P(DamageSkills, DealTheirRanksAmountToWhomTheyReachCostNoManaAndCoolDown) {
         EXPECT_EQ(sounds(c.sound), played + 1) << c.sound;
     }
 
-    const float full = s.data().GetCooldown(s.Level());
+    const float full = c.cooldown[rank];
     EXPECT_LE(longest, full);
     EXPECT_GT(longest, full - 3.0f / 60) << "the cooldown starts at the rank's value";
     seconds(full + 0.1f);
@@ -173,7 +192,8 @@ TEST_F(Skills, WarriorFocusGrantsTheAbsorbWithTheRanksChance) {
         if (rank < 2) {
             EXPECT_TRUE(clearedAGrant) << "a failed try clears a pending absorb";
         }
-        EXPECT_GT(focus.Cooldown(), 0);
+        const float cooldowns[] = {10, 5, 3};
+        EXPECT_NEAR(focus.Cooldown(), cooldowns[rank], 2.0f / 60) << "the last try's cooldown, just begun";
         EXPECT_EQ(sounds("warrior_aura"), aura + 40);
 
         // The absorb takes exactly one hit.
@@ -206,10 +226,11 @@ TEST_F(Skills, MageIceBlockEncasesTheMageForThreeSecondsAtEveryRank) {
         EXPECT_EQ(hero().mAnimator.get()->speed, 0);
         goblin.DeliverHit(hero(), 30, false);
         EXPECT_EQ(health(hero()), full) << "rank " << rank + 1;
-        EXPECT_NEAR(skill(SkillState::MageIceBlock).Cooldown(), skill(SkillState::MageIceBlock).data().mCooldown[rank], 0.05f);
-        seconds(2.8f);
+        const float cooldowns[] = {8, 5, 3};
+        EXPECT_NEAR(skill(SkillState::MageIceBlock).Cooldown(), cooldowns[rank], 0.05f);
+        eng->frames(177);  // 178 frames
         EXPECT_TRUE(hero().Blocked());
-        seconds(0.3f);
+        eng->frames(3);  // 181 frames: the three seconds are over
         EXPECT_FALSE(hero().Blocked());
         EXPECT_FALSE(hero().mUsingRoutine);
         EXPECT_TRUE(hero().NavigationAgent.get()->enabled());
@@ -236,7 +257,8 @@ TEST_F(Skills, PaladinGodHealHealsByTheMagicPowerUpToTheMaximum) {
         EXPECT_EQ(sounds("pal_heal"), chimes + 1);
         EXPECT_GE(gauge.value() - low, static_cast<int>(0.7f * static_cast<float>(mp))) << "rank " << rank + 1;
         EXPECT_LE(gauge.value() - low, mp);
-        EXPECT_GT(skill(SkillState::PaladinGodHeal).Cooldown(), 0);
+        const float cooldowns[] = {5, 3, 2};
+        EXPECT_NEAR(skill(SkillState::PaladinGodHeal).Cooldown(), cooldowns[rank] - 1.2f, 2.0f / 60);
 
         gauge.setValue(gauge.maxValue() - 10);
         seconds(skill(SkillState::PaladinGodHeal).Cooldown() + 0.1f);
@@ -267,9 +289,9 @@ TEST_F(Skills, MageFrostAreaFreezesWhomItReachesForFiveSeconds) {
         EXPECT_EQ(e[i]->NavigationAgent.get()->enabled(), !reached) << i;
         EXPECT_EQ(lost(*e[i]) > 0, reached) << i;
     }
-    seconds(4.8f);
+    eng->frames(297);  // 298 frames
     EXPECT_TRUE(e[0]->Blackboard()->get<bool>("IsFrozen"));
-    seconds(0.3f);
+    eng->frames(3);  // 301 frames: the five seconds are over
     for (int i = 0; i < 3; ++i) {
         EXPECT_FALSE(e[i]->Blackboard()->get<bool>("IsFrozen")) << i;
         EXPECT_TRUE(e[i]->NavigationAgent.get()->enabled()) << i;
