@@ -15,7 +15,8 @@
 #include "game/core/Content.h"
 #include "game/core/ItemData.h"
 #include "game/player/GameData.h"
-#include "game/player/SaveOwners.h"
+#include "game/player/FarmRecord.h"
+#include "game/player/goods/Goods.h"
 #include "tests/support/SaveVillage.h"
 
 namespace {
@@ -30,20 +31,22 @@ public:
             !onDisk && std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
         folder_ = base / ("emberdeep-bench-" + std::to_string(device()));
         engine_ = savevillage::OpenHeadless(folder_);
-        // A village with every list full: 24 inventory and 24 warehouse slots, two stations, six plots.
-        auto village = std::make_unique<savevillage::Village>(24, 6);
+        // A village with 24 full stacks in the inventory and 24 in the warehouse, two stations,
+        // six plots.
+        game::Goods::Instance().Reset();
         const game::ItemData* seeds = game::Content::GetItemData(ItemType::PumpkinSeeds);
         for (std::size_t i = 0; seeds != nullptr && i < 24; ++i) {
-            village->inventory.SetSlot(i, *seeds, 20);
-            village->warehouse.SetSlot(i, *seeds, 20);
+            village_.goods.Inventory.Set(i, seeds, 20);
+            village_.goods.Warehouse.Set(i, seeds, 20);
         }
-        for (auto& ground : village->farm.grounds) ground = {ItemType::PumpkinSeeds, 0.35f};
-        data_ = &savevillage::InstallAndLoad(std::move(village));
+        for (auto& ground : village_.farm.grounds) ground = {ItemType::PumpkinSeeds, 0.35f};
+        data_ = &savevillage::InstallAndLoad(village_);
         data_->Save();
     }
     ~SaveBench() {
-        game::SaveOwners::Install(nullptr);
+        game::FarmOwner::Register(nullptr);
         engine_.reset();
+        game::Goods::Instance().Reset();
         std::error_code error;
         std::filesystem::remove_all(folder_, error);
         engine::DataFolder::setData({});
@@ -53,6 +56,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::unique_ptr<engine::Engine> engine_;
+    savevillage::Village village_{6};
     game::GameData* data_ = nullptr;
 };
 

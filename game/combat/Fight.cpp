@@ -24,11 +24,11 @@
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/Player.h"
+#include "game/player/goods/Goods.h"
 #include "game/services/GameInput.h"
 #include "game/services/GameTables.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/Panel.h"
-#include "game/village/goods/PanelInventory.h"
 
 namespace game {
 
@@ -128,7 +128,7 @@ void Fight::prepareTestMode() {
         for (ISkill* skill : hero->Skill)
             if (skill) skill->SetLevel(0);
     if (const Mission* mission = Mission::GetMission(TestModeMissionIndex - 1)) Set(mission->Waves, TestModeMissionIndex);
-    if (PanelInventory* inventory = PanelInventory::Find()) inventory->AddItem(ItemType::SmallHealthPotion, 10);
+    Goods::Instance().Inventory.Add(ItemType::SmallHealthPotion, 10);
 }
 
 void Fight::applyTestModeHero() {

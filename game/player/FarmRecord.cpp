@@ -31,4 +31,15 @@ void FarmRecord::Sanitize(RecordCheck& check) {
     }
 }
 
+namespace {
+engine::Handle<engine::Object>& RegisteredFarm() {
+    static engine::Handle<engine::Object> farm;
+    return farm;
+}
+}  // namespace
+
+void FarmOwner::Register(engine::Handle<engine::Object> owner) { RegisteredFarm() = owner; }
+
+FarmOwner* FarmOwner::Registered() { return dynamic_cast<FarmOwner*>(RegisteredFarm().get()); }
+
 }  // namespace game

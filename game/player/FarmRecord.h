@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "game/core/ItemType.h"
 #include "game/player/RecordCheck.h"
 
@@ -42,10 +43,17 @@ struct FarmRecord {
     }
 };
 
-// The live farm of the village, as the save component sees it.
+// The live farm of the village, as the save component sees it. The farm registers itself
+// while it lives; the registration is a handle, so a farm that is gone reads as none.
 class FarmOwner {
 public:
     virtual ~FarmOwner() = default;
+
+    // `owner` must be a FarmOwner; an empty handle takes the registration back.
+    static void Register(engine::Handle<engine::Object> owner);
+    // The registered farm if it still lives, else null.
+    static FarmOwner* Registered();
+
     virtual std::size_t PlotCount() const = 0;
     // One entry per plot, in plot order.
     virtual void PrepareToSave(FarmRecord& record) = 0;

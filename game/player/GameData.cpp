@@ -27,8 +27,8 @@
 #include "game/player/Player.h"
 #include "game/player/SaveFile.h"
 #include "game/player/SaveFiles.h"
-#include "game/player/SaveOwners.h"
 #include "game/player/SlotRecords.h"
+#include "game/player/goods/Goods.h"
 
 namespace game {
 
@@ -88,16 +88,15 @@ void Apply(std::string_view name, Step apply) {
     }
 }
 
-// The inventory or the warehouse: the panel's slots, loaded from one record.
+// The inventory or the warehouse: a list of the player's goods, loaded from one record.
 template <class T>
-void LoadSlots(std::string_view name, T& record, SlotList* slots) {
-    if (slots == nullptr) return;  // no such panel in this scene: the file stays as it is
+void LoadSlots(std::string_view name, T& record, GoodsList& slots) {
     RecordCheck check = ContentCheck(name);
-    check.SlotCount = slots->SlotCount();
+    check.SlotCount = slots.Size();
     auto loaded = Read(name, record, check, [](T& r, RecordCheck& c) { r.Sanitize(c, false); });
     if (!loaded) return;
     record = std::move(*loaded);
-    Apply(name, [&] { record.ApplyTo(*slots); });
+    Apply(name, [&] { record.ApplyTo(slots); });
 }
 
 void LoadPlayer() {
@@ -137,8 +136,8 @@ void LoadTeam(std::function<bool(HeroType)> recruited) {
 
 void LoadFarm() {
     const std::string_view name = GameData::FarmOutputPath;
-    FarmOwner* farm = SaveOwners::Current().Farm();
-    if (farm == nullptr) return;
+    FarmOwner* farm = FarmOwner::Registered();
+    if (farm == nullptr) return;  // no farm in this scene: the file stays as it is
     RecordCheck check = ContentCheck(name);
     check.PlotCount = farm->PlotCount();
     auto loaded = Read(name, FarmRecord{}, check, [](FarmRecord& r, RecordCheck& c) { r.Sanitize(c); });
@@ -148,14 +147,13 @@ void LoadFarm() {
 
 // A station: its ingredient slots and its recipe slot, loaded from one record.
 template <class T>
-void LoadStation(std::string_view name, T& record, SlotList* slots, SlotList* recipe) {
-    if (slots == nullptr) return;
+void LoadStation(std::string_view name, T& record, GoodsList& slots, GoodsList& recipe) {
     RecordCheck check = ContentCheck(name);
-    check.SlotCount = slots->SlotCount();
+    check.SlotCount = slots.Size();
     auto loaded = Read(name, record, check, [](T& r, RecordCheck& c) { r.Sanitize(c, true); });
     if (!loaded) return;
     record = std::move(*loaded);
-    Apply(name, [&] { record.ApplyTo(*slots, recipe); });
+    Apply(name, [&] { record.ApplyTo(slots, &recipe); });
 }
 
 // A fingerprint of saved fields, taken without building the records (nothing is allocated).
@@ -198,6 +196,7 @@ private:
 
 void GameData::awake() {
     gameObject().dontDestroyOnLoad();
+    Goods::Instance().Reset();  // a new run: the goods come from the saved files
     engine::Handle<GameData> self(this);
     mOnSave = GameEventManager::Subscribe(Event::RequestSaveData, [self] {
         if (GameData* g = self.get()) g->Save();
@@ -210,8 +209,10 @@ void GameData::awake() {
         if (paused) GameEventManager::Dispatch(Event::RequestSaveData);
     });
     if (engine::Engine::exists()) {
+        // A scene starts from the saved files: its own load fills the goods again.
         mSceneListener = engine::Engine::get().scenes().addLoadedListener([self](engine::Scene&) {
             if (GameData* g = self.get()) g->mLoadedInScene = false;
+            Goods::Instance().Reset();
         });
     }
 }
@@ -236,17 +237,16 @@ std::size_t GameData::SavedState() {
         hash.Value(hero->Equipment);
         for (const ISkill* skill : hero->Skill) hash.Value(skill != nullptr ? skill->Level() : -1);
     }
-    SaveOwners& owners = SaveOwners::Current();
-    for (SlotList* slots : {owners.Inventory(), owners.Warehouse(), owners.AlchemySlots(), owners.AlchemyRecipe(),
-                            owners.CraftingSlots(), owners.CraftingRecipe()}) {
-        if (slots == nullptr) continue;
-        for (std::size_t i = 0; i < slots->SlotCount(); ++i) {
-            const ItemData* data = slots->SlotData(i);
-            hash.Value(data != nullptr ? data->Type : ItemType::None);
-            hash.Value(data != nullptr ? slots->SlotItemCount(i) : 0);
+    const Goods& goods = Goods::Instance();
+    for (const GoodsList* slots : {&goods.Inventory, &goods.Warehouse, &goods.AlchemySlots, &goods.AlchemyRecipe,
+                                   &goods.CraftSlots, &goods.CraftRecipe}) {
+        for (std::size_t i = 0; i < slots->Size(); ++i) {
+            const GoodsSlot& slot = slots->At(i);
+            hash.Value(slot.Kind());
+            hash.Value(slot.IsEmpty() ? 0 : slot.Count);
         }
     }
-    if (FarmOwner* farm = owners.Farm()) {
+    if (FarmOwner* farm = FarmOwner::Registered()) {
         static FarmRecord record;  // kept, so that looking at the farm allocates nothing
         farm->PrepareToSave(record);
         hash.Record(record);
@@ -303,18 +303,22 @@ bool GameData::Save() {
 
         HeroesSave::Instance().PrepareHeroesToSave();
         Write(HeroesOutputPath, HeroesSave::Instance());
-        if (InventorySave::Instance().PrepareInventoryToSave()) Write(InventoryOutputPath, InventorySave::Instance());
+        InventorySave::Instance().PrepareInventoryToSave();
+        Write(InventoryOutputPath, InventorySave::Instance());
         Write(TeamOutputPath, Team::Instance());
 
         if (scene == kCity) {
-            if (FarmOwner* farm = SaveOwners::Current().Farm()) {
+            if (FarmOwner* farm = FarmOwner::Registered()) {
                 FarmRecord record;
                 farm->PrepareToSave(record);
                 Write(FarmOutputPath, record);
             }
-            if (WarehouseSave::Instance().PrepareToSave()) Write(WarehouseOutputPath, WarehouseSave::Instance());
-            if (AlchemyPanelSave::Instance().PrepareToSave()) Write(AlchemyPanelOutputPath, AlchemyPanelSave::Instance());
-            if (CraftingPanelSave::Instance().PrepareToSave()) Write(CraftPanelOutputPath, CraftingPanelSave::Instance());
+            WarehouseSave::Instance().PrepareToSave();
+            Write(WarehouseOutputPath, WarehouseSave::Instance());
+            AlchemyPanelSave::Instance().PrepareToSave();
+            Write(AlchemyPanelOutputPath, AlchemyPanelSave::Instance());
+            CraftingPanelSave::Instance().PrepareToSave();
+            Write(CraftPanelOutputPath, CraftingPanelSave::Instance());
         }
     } catch (const std::exception& e) {
         engine::Log::exception(e, "GameData.Save");
@@ -336,7 +340,8 @@ void GameData::Load() {
     }
     LoadTutorial();
     const bool recruitedKnown = LoadHeroes();
-    LoadSlots(InventoryOutputPath, InventorySave::Instance(), SaveOwners::Current().Inventory());
+    Goods& goods = Goods::Instance();
+    LoadSlots(InventoryOutputPath, InventorySave::Instance(), goods.Inventory);
     if (scene == kCity) {
         // After the heroes: only a recruited hero takes his place in the team.
         std::function<bool(HeroType)> recruited;
@@ -347,11 +352,9 @@ void GameData::Load() {
             };
         LoadTeam(std::move(recruited));
         LoadFarm();
-        LoadSlots(WarehouseOutputPath, WarehouseSave::Instance(), SaveOwners::Current().Warehouse());
-        LoadStation(AlchemyPanelOutputPath, AlchemyPanelSave::Instance(), SaveOwners::Current().AlchemySlots(),
-                    SaveOwners::Current().AlchemyRecipe());
-        LoadStation(CraftPanelOutputPath, CraftingPanelSave::Instance(), SaveOwners::Current().CraftingSlots(),
-                    SaveOwners::Current().CraftingRecipe());
+        LoadSlots(WarehouseOutputPath, WarehouseSave::Instance(), goods.Warehouse);
+        LoadStation(AlchemyPanelOutputPath, AlchemyPanelSave::Instance(), goods.AlchemySlots, goods.AlchemyRecipe);
+        LoadStation(CraftPanelOutputPath, CraftingPanelSave::Instance(), goods.CraftSlots, goods.CraftRecipe);
     }
     mLoadedInScene = true;
     mSavedState = SavedState();

@@ -13,8 +13,7 @@
 // that does not fit the game is repaired, logged, and the original file kept aside too.
 // Nothing is saved in a scene before its load has run (the world map, which never loads,
 // saves once the village has loaded), so a save can never write a scene's empty start-up state
-// over the files. A record whose owner is missing from the scene (no warehouse panel) is
-// neither read nor written.
+// over the files. The farm's record is neither read nor written in a scene without a farm.
 //
 // In the village the game also saves by itself a minute after the first change since the last
 // save or load (the state is compared every five seconds), so a crash loses at most a minute.

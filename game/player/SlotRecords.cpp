@@ -7,29 +7,29 @@
 #include "game/core/EnumNames.h"
 #include "game/core/ItemData.h"
 #include "game/core/Content.h"
-#include "game/player/SaveOwners.h"
+#include "game/player/goods/Goods.h"
 
 namespace game {
 
 namespace {
 
-bool Fits(int id, const SlotList& slots) { return id >= 0 && static_cast<std::size_t>(id) < slots.SlotCount(); }
+bool Fits(int id, const GoodsList& slots) { return id >= 0 && static_cast<std::size_t>(id) < slots.Size(); }
 
 }  // namespace
 
-void SlotRecord::PrepareFrom(const SlotList& slots, const SlotList* recipe) {
+void SlotRecord::PrepareFrom(const GoodsList& slots, const GoodsList* recipe) {
     List.clear();
-    for (std::size_t i = 0; i < slots.SlotCount(); ++i) {
-        if (const ItemData* data = slots.SlotData(i))
-            List.push_back({static_cast<int>(i), data->Type, slots.SlotItemCount(i)});
+    for (std::size_t i = 0; i < slots.Size(); ++i) {
+        if (const ItemData* data = slots.At(i).Data)
+            List.push_back({static_cast<int>(i), data->Type, slots.At(i).Count});
     }
-    if (recipe != nullptr && recipe->SlotCount() > 0) {
-        if (const ItemData* data = recipe->SlotData(0))
-            List.push_back({ItemSlot::RecipeID, data->Type, recipe->SlotItemCount(0)});
+    if (recipe != nullptr && recipe->Size() > 0) {
+        if (const ItemData* data = recipe->At(0).Data)
+            List.push_back({ItemSlot::RecipeID, data->Type, recipe->At(0).Count});
     }
 }
 
-void SlotRecord::ApplyTo(SlotList& slots, SlotList* recipe) const {
+void SlotRecord::ApplyTo(GoodsList& slots, GoodsList* recipe) const {
     const ItemSlot* recipeEntry = nullptr;
     for (const ItemSlot& entry : List) {
         if (entry.ID == ItemSlot::RecipeID) {
@@ -39,10 +39,10 @@ void SlotRecord::ApplyTo(SlotList& slots, SlotList* recipe) const {
         if (!Fits(entry.ID, slots)) continue;
         const ItemData* data = Content::GetItemData(entry.ItemType);
         if (data == nullptr) continue;
-        slots.SetSlot(static_cast<std::size_t>(entry.ID), *data, entry.Count);
+        slots.Set(static_cast<std::size_t>(entry.ID), data, entry.Count);
     }
-    if (recipe == nullptr || recipeEntry == nullptr || recipe->SlotCount() == 0) return;
-    if (const ItemData* data = Content::GetItemData(recipeEntry->ItemType)) recipe->SetSlot(0, *data, recipe->SlotItemCount(0));
+    if (recipe == nullptr || recipeEntry == nullptr || recipe->Size() == 0) return;
+    if (const ItemData* data = Content::GetItemData(recipeEntry->ItemType)) recipe->Set(0, data, recipe->At(0).Count);
 }
 
 void SlotRecord::Sanitize(RecordCheck& check, bool hasRecipe) {
@@ -88,56 +88,28 @@ InventorySave& InventorySave::Instance() {
     return record;
 }
 
-bool InventorySave::PrepareInventoryToSave() {
-    SlotList* slots = SaveOwners::Current().Inventory();
-    if (slots == nullptr) return false;
-    PrepareFrom(*slots);
-    return true;
-}
+void InventorySave::PrepareInventoryToSave() { PrepareFrom(Goods::Instance().Inventory); }
 
-bool InventorySave::SetLoadedInventory() const {
-    SlotList* slots = SaveOwners::Current().Inventory();
-    if (slots == nullptr) return false;
-    ApplyTo(*slots);
-    return true;
-}
+void InventorySave::SetLoadedInventory() const { ApplyTo(Goods::Instance().Inventory); }
 
 WarehouseSave& WarehouseSave::Instance() {
     static WarehouseSave record;
     return record;
 }
 
-bool WarehouseSave::PrepareToSave() {
-    SlotList* slots = SaveOwners::Current().Warehouse();
-    if (slots == nullptr) return false;
-    PrepareFrom(*slots);
-    return true;
-}
+void WarehouseSave::PrepareToSave() { PrepareFrom(Goods::Instance().Warehouse); }
 
-bool WarehouseSave::SetLoadedWarehouse() const {
-    SlotList* slots = SaveOwners::Current().Warehouse();
-    if (slots == nullptr) return false;
-    ApplyTo(*slots);
-    return true;
-}
+void WarehouseSave::SetLoadedWarehouse() const { ApplyTo(Goods::Instance().Warehouse); }
 
 AlchemyPanelSave& AlchemyPanelSave::Instance() {
     static AlchemyPanelSave record;
     return record;
 }
 
-bool AlchemyPanelSave::PrepareToSave() {
-    SlotList* slots = SaveOwners::Current().AlchemySlots();
-    if (slots == nullptr) return false;
-    PrepareFrom(*slots, SaveOwners::Current().AlchemyRecipe());
-    return true;
-}
+void AlchemyPanelSave::PrepareToSave() { PrepareFrom(Goods::Instance().AlchemySlots, &Goods::Instance().AlchemyRecipe); }
 
-bool AlchemyPanelSave::SetLoadedAlchemyPanel() const {
-    SlotList* slots = SaveOwners::Current().AlchemySlots();
-    if (slots == nullptr) return false;
-    ApplyTo(*slots, SaveOwners::Current().AlchemyRecipe());
-    return true;
+void AlchemyPanelSave::SetLoadedAlchemyPanel() const {
+    ApplyTo(Goods::Instance().AlchemySlots, &Goods::Instance().AlchemyRecipe);
 }
 
 CraftingPanelSave& CraftingPanelSave::Instance() {
@@ -145,18 +117,8 @@ CraftingPanelSave& CraftingPanelSave::Instance() {
     return record;
 }
 
-bool CraftingPanelSave::PrepareToSave() {
-    SlotList* slots = SaveOwners::Current().CraftingSlots();
-    if (slots == nullptr) return false;
-    PrepareFrom(*slots, SaveOwners::Current().CraftingRecipe());
-    return true;
-}
+void CraftingPanelSave::PrepareToSave() { PrepareFrom(Goods::Instance().CraftSlots, &Goods::Instance().CraftRecipe); }
 
-bool CraftingPanelSave::SetLoadedCraftingPanel() const {
-    SlotList* slots = SaveOwners::Current().CraftingSlots();
-    if (slots == nullptr) return false;
-    ApplyTo(*slots, SaveOwners::Current().CraftingRecipe());
-    return true;
-}
+void CraftingPanelSave::SetLoadedCraftingPanel() const { ApplyTo(Goods::Instance().CraftSlots, &Goods::Instance().CraftRecipe); }
 
 }  // namespace game

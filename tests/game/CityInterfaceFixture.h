@@ -12,6 +12,7 @@
 #include "engine/interaction/ScriptedInput.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Text.h"
+#include "game/player/goods/Goods.h"
 #include "game/GameSetup.h"
 #include "game/core/GameEventManager.h"
 #include "game/core/text/Language.h"
@@ -32,6 +33,7 @@ protected:
         game::Player::Instance() = game::Player{};
         game::Team::Instance().ActiveHero = game::HeroType::None;
         beforeStart();
+        game::Goods::Instance().Reset();  // the goods of the test before are gone
         eng = std::make_unique<engine::Engine>();
         input = std::make_unique<engine::ScriptedInput>();
         eng->scenes().loadNow("City");

@@ -19,6 +19,7 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/ui/Slider.h"
+#include "game/player/goods/Goods.h"
 #include "game/GameSetup.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyGenerator.h"
@@ -104,6 +105,7 @@ protected:
         engine::EngineConfig config;
         config.resourceRoots = {extra.root()};
         for (const auto& root : engine::Resources::defaultRoots()) config.resourceRoots.push_back(root);
+        game::Goods::Instance().Reset();  // the goods of the test before are gone
         eng = std::make_unique<engine::Engine>(config);
         eng->scenes().openEmpty("FightMapDesert");
         game::SkillData::Init();  // before the heroes, whose rows point into it

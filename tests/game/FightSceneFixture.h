@@ -16,6 +16,7 @@
 #include "engine/core/Templates.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Slider.h"
+#include "game/player/goods/Goods.h"
 #include "game/GameSetup.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyGenerator.h"
@@ -60,6 +61,7 @@ protected:
         game::TutorialFlags::Instance() = game::TutorialFlags{};
         game::GameEventManager::Reset();
         engine::Random::seed(11);
+        game::Goods::Instance().Reset();  // the goods of the test before are gone
         eng = std::make_unique<engine::Engine>();
         eng->scenes().openEmpty("Test");
         game::InitGameTables();

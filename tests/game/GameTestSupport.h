@@ -13,6 +13,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/player/goods/Goods.h"
 #include "tests/engine/LogCapture.h"
 #include "tests/engine/TempFolder.h"
 
@@ -49,6 +50,7 @@ inline bool DimmedBehind(const engine::GameObject* black, const engine::GameObje
 
 // A headless engine reading only the given folders (the test's own content).
 inline std::unique_ptr<engine::Engine> makeEngine(std::vector<std::filesystem::path> roots) {
+    game::Goods::Instance().Reset();  // the player's goods of the test before are gone
     engine::EngineConfig config;
     config.resourceRoots = std::move(roots);
     auto e = std::make_unique<engine::Engine>(config);

@@ -28,6 +28,7 @@
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/Player.h"
+#include "game/player/goods/Goods.h"
 #include "game/ui/ManagerUI.h"
 #include "game/village/goods/Item.h"
 #include "game/village/goods/PanelEquipment.h"
@@ -88,6 +89,7 @@ protected:
         warrior = game::Hero::Get(game::HeroType::Falgrim);
         ResetHero(*warrior, 10);
         game::Team::Instance().ActiveHero = game::HeroType::Falgrim;
+        game::Goods::Instance().Inventory.Resize(4);  // the small inventory of the interface below
         root = &engine::Templates::fromDescription(engine::Json::parse(kGoodsInterface));
         input = std::make_unique<engine::ScriptedInput>();
         eng->frames(1);

@@ -1,6 +1,6 @@
-// Helpers for the save tests: goods slots and a farm that stand in for the village's panels,
-// a content folder with a few items and one recipe per station, a data folder of its own, and
-// reading a save file's JSON back.
+// Helpers for the save tests: the player's goods lists seen as kinds and counts, a farm that
+// stands in for the village's, a content folder with a few items and one recipe per station,
+// a data folder of its own, and reading a save file's JSON back. No panel is in the scene.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,9 +25,8 @@
 #include "game/player/HeroesSave.h"
 #include "game/player/Player.h"
 #include "game/player/SaveFile.h"
-#include "game/player/SaveOwners.h"
-#include "game/player/SlotList.h"
 #include "game/player/SlotRecords.h"
+#include "game/player/goods/Goods.h"
 #include "tests/game/GameTestSupport.h"
 #include "tests/support/SaveVillage.h"
 
@@ -35,52 +34,36 @@ namespace savetest {
 
 using game::ItemType;
 
-// Slots in memory: kind and count per slot, None for an empty slot.
-class FakeSlots : public game::SlotList {
+// A list of the player's goods by kind and count, None for an empty slot.
+class Slots {
 public:
-    explicit FakeSlots(std::size_t count) : kinds(count, ItemType::None), counts(count, 1) {}
+    explicit Slots(game::GoodsList& list) : list_(list) {}
 
-    std::size_t SlotCount() const override { return kinds.size(); }
-    const game::ItemData* SlotData(std::size_t i) const override {
-        return kinds[i] == ItemType::None ? nullptr : game::Content::GetItemData(kinds[i]);
-    }
-    int SlotItemCount(std::size_t i) const override { return counts[i]; }
-    void SetSlot(std::size_t i, const game::ItemData& data, int count) override {
-        kinds[i] = data.Type;
-        counts[i] = count;
-    }
-    void Put(std::size_t i, ItemType kind, int count) {
-        kinds[i] = kind;
-        counts[i] = count;
-    }
+    ItemType Kind(std::size_t i) const { return list_.At(i).Kind(); }
+    int CountAt(std::size_t i) const { return list_.At(i).Count; }
+    void Put(std::size_t i, ItemType kind, int count) { list_.Set(i, game::Content::GetItemData(kind), count); }
+    std::size_t Size() const { return list_.Size(); }
 
-    std::vector<ItemType> kinds;
-    std::vector<int> counts;
+private:
+    game::GoodsList& list_;
 };
 
 using FakeFarm = savevillage::Plots;
 
-// The owners of a village: 12 inventory slots, 8 warehouse slots, 4 ingredient slots and a
-// recipe slot per station, 3 plots. A test may take any of them away.
+// The village as the saves see it: the player's goods lists and 3 farm plots, registered as
+// the farm.
 struct Village {
-    FakeSlots inventory{12}, warehouse{8}, alchemy{4}, alchemyRecipe{1}, crafting{4}, craftingRecipe{1};
+    Slots inventory{game::Goods::Instance().Inventory}, warehouse{game::Goods::Instance().Warehouse};
+    Slots alchemy{game::Goods::Instance().AlchemySlots}, alchemyRecipe{game::Goods::Instance().AlchemyRecipe};
+    Slots crafting{game::Goods::Instance().CraftSlots}, craftingRecipe{game::Goods::Instance().CraftRecipe};
     FakeFarm farm{3};
-    bool hasInventory = true, hasWarehouse = true, hasStations = true, hasFarm = true;
-};
 
-class VillageOwners : public game::SaveOwners {
-public:
-    explicit VillageOwners(Village& v) : v_(v) {}
-    game::SlotList* Inventory() override { return v_.hasInventory ? &v_.inventory : nullptr; }
-    game::SlotList* Warehouse() override { return v_.hasWarehouse ? &v_.warehouse : nullptr; }
-    game::SlotList* AlchemySlots() override { return v_.hasStations ? &v_.alchemy : nullptr; }
-    game::SlotList* AlchemyRecipe() override { return v_.hasStations ? &v_.alchemyRecipe : nullptr; }
-    game::SlotList* CraftingSlots() override { return v_.hasStations ? &v_.crafting : nullptr; }
-    game::SlotList* CraftingRecipe() override { return v_.hasStations ? &v_.craftingRecipe : nullptr; }
-    game::FarmOwner* Farm() override { return v_.hasFarm ? &v_.farm : nullptr; }
-
-private:
-    Village& v_;
+    // A fresh village: the goods empty, the plots empty, the farm registered.
+    void Reset() {
+        game::Goods::Instance().Reset();
+        farm.grounds.assign(3, {});
+        game::FarmOwner::Register(engine::Handle<engine::Object>(&farm));
+    }
 };
 
 // Items: PumpkinSeeds 16 and SmallHealthPotion 76 stack, HeavyAxe 451 (a weapon) does not;
@@ -122,10 +105,11 @@ protected:
         game::Hero::Init();
         previousData = engine::DataFolder::data();
         engine::DataFolder::setData(data.path());
-        game::SaveOwners::Install(std::make_unique<VillageOwners>(village));
+        village.Reset();
     }
     void TearDown() override {
-        game::SaveOwners::Install(nullptr);
+        game::FarmOwner::Register(nullptr);
+        game::Goods::Instance().Reset();
         engine::DataFolder::setData(previousData);
         game::GameEventManager::Reset();
         eng.reset();

@@ -9,6 +9,8 @@
 #include "game/combat/Fight.h"
 #include "game/combat/potions/PanelUseCooldown.h"
 #include "game/core/Content.h"
+#include "game/core/ItemAction.h"
+#include "game/player/goods/Goods.h"
 #include "game/ui/ManagerUI.h"
 #include "game/village/goods/PanelInventory.h"
 #include "game/village/goods/PanelPreview.h"
@@ -138,6 +140,29 @@ TEST_F(FightPotions, AfterTheFightNoPotionIsOfferedAndWithoutAHeroOneIsKept) {
 
     fight->Finish();
     EXPECT_FALSE(drink(ItemType::SmallHealthPotion));
+}
+
+}  // namespace
+
+namespace {
+
+// The fight takes its potions from the player's goods, not from the inventory panel: with the
+// panel gone, a drink still costs a potion, heals, and locks its kind.
+TEST_F(FightPotions, WithoutTheInventoryPanelADrinkStillCostsAPotionAndLocksItsKind) {
+    game::GoodsList& goods = game::Goods::Instance().Inventory;
+    goods.Add(ItemType::SmallHealthPotion, 2);
+    engine::GameObject::destroy(&inventory->gameObject());
+    eng->frames(1);
+    ASSERT_EQ(game::PanelInventory::Find(), nullptr);
+    heroHealth(100, 200);
+    game::ItemAction::UsePotion(ItemType::SmallHealthPotion);
+    EXPECT_EQ(goods.CountOf(ItemType::SmallHealthPotion), 1);
+    seconds(1.1f);
+    EXPECT_FLOAT_EQ(health(hero()), 130);
+    game::PanelPreview::StartUseCooldown(ItemType::SmallHealthPotion, 20);
+    EXPECT_TRUE(goods.IsUseLocked(ItemType::SmallHealthPotion));
+    seconds(21);
+    EXPECT_FALSE(goods.IsUseLocked(ItemType::SmallHealthPotion));
 }
 
 }  // namespace

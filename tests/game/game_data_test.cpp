@@ -18,7 +18,6 @@ namespace game {
 namespace {
 
 using Event = GameEventManager::Event;
-using savetest::FakeSlots;
 
 const std::vector<std::string> kAllFiles = {"Player.json",   "Tutorial.json",  "Heroes.json",
                                             "Inventory.json", "Team.json",      "Farming.json",
@@ -83,7 +82,7 @@ protected:
         HeroData::Init();
         Skills::Init();
         Hero::Init();
-        village = savetest::Village{};
+        village.Reset();
     }
 
     // Whether each file's part of the played game is back (see play()).
@@ -92,12 +91,12 @@ protected:
         return {
             {"Player.json", Player::Instance().Gold == 1234 && Player::Instance().LanguageType == Language::Type::PL},
             {"Heroes.json", talven->Bought && talven->Level == 4 && talven->Equipment[8] == ItemType::HeavyAxe},
-            {"Inventory.json", village.inventory.kinds[3] == ItemType::SmallHealthPotion && village.inventory.counts[3] == 2},
+            {"Inventory.json", village.inventory.Kind(3) == ItemType::SmallHealthPotion && village.inventory.CountAt(3) == 2},
             {"Team.json", Team::Instance().ActiveHero == HeroType::Talven},
             {"Farming.json", village.farm.grounds[1].Type == ItemType::PumpkinSeeds && village.farm.grounds[1].Size == 0.35f},
-            {"Warehouse.json", village.warehouse.kinds[5] == ItemType::HeavyAxe},
-            {"AlchemyPanel.json", village.alchemyRecipe.kinds[0] == ItemType::PumpkinJuiceBook && village.alchemy.kinds[0] == ItemType::PumpkinSeeds},
-            {"CraftPanel.json", village.craftingRecipe.kinds[0] == ItemType::ForkBook},
+            {"Warehouse.json", village.warehouse.Kind(5) == ItemType::HeavyAxe},
+            {"AlchemyPanel.json", village.alchemyRecipe.Kind(0) == ItemType::PumpkinJuiceBook && village.alchemy.Kind(0) == ItemType::PumpkinSeeds},
+            {"CraftPanel.json", village.craftingRecipe.Kind(0) == ItemType::ForkBook},
         };
     }
 
@@ -223,21 +222,33 @@ TEST_F(GameDataTest, NothingIsSavedInASceneBeforeItsLoadHasRun) {
     EXPECT_TRUE(unchanged());
 }
 
-TEST_F(GameDataTest, ARecordWithoutItsOwnerInTheSceneIsNeitherReadNorWritten) {
+TEST_F(GameDataTest, AVillageWithoutAFarmNeitherReadsNorWritesTheFarmRecord) {
     load();
     play();
     save();
-    const std::string warehouse = ReadBytes(file("Warehouse.json"));
     restart();
-    village.hasWarehouse = false;
-    village.hasFarm = false;
+    FarmOwner::Register(nullptr);
     std::filesystem::remove(file("Farming.json"));
     load();
-    village.warehouse.Put(0, ItemType::PumpkinSeeds, 1);  // a panel the record does not know
+    EXPECT_TRUE(playedStateBack()["Warehouse.json"]);  // the goods need no panel
     save();
-    EXPECT_EQ(ReadBytes(file("Warehouse.json")), warehouse);
     EXPECT_FALSE(engine::fileExists(file("Farming.json")));
     EXPECT_EQ(dataSaved, 2);
+}
+
+TEST_F(GameDataTest, TheGoodsOfAFightAreThoseOfItsOwnLoad) {
+    load();
+    play();
+    save();
+    enter("FightMapDesert");  // the village's goods stay behind
+    EXPECT_TRUE(village.inventory.Kind(3) == ItemType::None && village.warehouse.Kind(5) == ItemType::None);
+    load();
+    EXPECT_TRUE(playedStateBack()["Inventory.json"]);
+    EXPECT_FALSE(playedStateBack()["Warehouse.json"]);
+    village.warehouse.Put(0, ItemType::PumpkinSeeds, 1);  // never shown in a fight, never saved from it
+    const std::string warehouse = ReadBytes(file("Warehouse.json"));
+    save();
+    EXPECT_EQ(ReadBytes(file("Warehouse.json")), warehouse);
 }
 
 TEST_F(GameDataTest, AFileThatCannotBeWrittenEndsTheSaveWithoutAnnouncingIt) {
@@ -334,7 +345,7 @@ TEST_F(GameDataTest, EachBrokenFileIsKeptAsideWhileTheRestLoadsAndNothingIsLostO
         {"four skill levels", "Heroes.json", Edit("\"SkillLevels\":[0,0,0]", "\"SkillLevels\":[0,0,0,1]"), "levels for 3 skills", true},
         {"an unknown hero", "Heroes.json", Edit("\"HeroType\":0,", "\"HeroType\":7,"), "HeroesList[0].HeroType 7 is no hero", true},
         {"an unknown item kind", "Inventory.json", Edit("\"ItemType\":16", "\"ItemType\":9999"), "List[1].ItemType 9999 is not a known item", true},
-        {"a slot outside the panel", "Inventory.json", Edit("\"ID\":4", "\"ID\":12"), "List[1].ID 12 is not a slot of the panel (12 slots)", true},
+        {"a slot outside the panel", "Inventory.json", Edit("\"ID\":4", "\"ID\":30"), "List[1].ID 30 is not a slot of the panel (30 slots)", true},
         {"an active hero out of range", "Team.json", Edit("\"ActiveHero\":2", "\"ActiveHero\":9"), "Team.json: ActiveHero 9 is no hero", false},
         {"negative gold", "Player.json", Edit("\"Gold\":1234", "\"Gold\":-50"), "Player.json: Gold -50 is below 0", false},
         {"a language out of range", "Player.json", Edit("\"LanguageType\":1", "\"LanguageType\":5"), "Player.json: LanguageType 5 is no language", false},

@@ -29,7 +29,7 @@ protected:
     engine::Color colour(const std::string& path) { return root->find(path)->getComponent<engine::ui::Text>()->color; }
     void open(game::Item& slot, bool buy) {
         card->Show();
-        card->Set(engine::ui::rectOf(slot.gameObject()), *slot.Data, buy, slot.IsCooldown, slot.Count);
+        card->Set(engine::ui::rectOf(slot.gameObject()), *slot.Data, buy, game::Goods::Instance().Inventory.IsUseLocked(slot.Kind()), slot.Count);
     }
     void yes() { root->find("PanelQuestion/Yes")->getComponent<engine::ui::Button>()->click(); }
 

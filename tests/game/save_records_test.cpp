@@ -9,42 +9,43 @@
 namespace game {
 namespace {
 
-using savetest::FakeSlots;
+// A list of goods slots of its own, by kind and count.
+void Put(GoodsList& list, std::size_t i, ItemType kind, int count) { list.Set(i, Content::GetItemData(kind), count); }
 
 class SaveRecordsTest : public savetest::SaveFixture {};
 
 TEST_F(SaveRecordsTest, SlotsAreSavedByPositionAndComeBackIntoTheSameSlots) {
-    FakeSlots inventory(12);
-    inventory.Put(2, ItemType::PumpkinSeeds, 5);
-    inventory.Put(7, ItemType::HeavyAxe, 1);
+    GoodsList inventory(12);
+    Put(inventory, 2, ItemType::PumpkinSeeds, 5);
+    Put(inventory, 7, ItemType::HeavyAxe, 1);
     SlotRecord record;
     record.PrepareFrom(inventory);
     EXPECT_EQ(engine::toJson(record), R"({"List":[{"ID":2,"ItemType":16,"Count":5},{"ID":7,"ItemType":451,"Count":1}]})");
 
     SlotRecord read;
     engine::fromJsonOverwrite(engine::toJson(record), read);
-    FakeSlots loaded(12);
-    loaded.Put(0, ItemType::SmallHealthPotion, 3);  // a slot without an entry is left alone
+    GoodsList loaded(12);
+    Put(loaded, 0, ItemType::SmallHealthPotion, 3);  // a slot without an entry is left alone
     read.ApplyTo(loaded);
-    EXPECT_EQ(loaded.kinds[2], ItemType::PumpkinSeeds);
-    EXPECT_EQ(loaded.counts[2], 5);
-    EXPECT_EQ(loaded.kinds[7], ItemType::HeavyAxe);
-    EXPECT_EQ(loaded.kinds[0], ItemType::SmallHealthPotion);
-    EXPECT_EQ(loaded.counts[0], 3);
+    EXPECT_EQ(loaded.At(2).Kind(), ItemType::PumpkinSeeds);
+    EXPECT_EQ(loaded.At(2).Count, 5);
+    EXPECT_EQ(loaded.At(7).Kind(), ItemType::HeavyAxe);
+    EXPECT_EQ(loaded.At(0).Kind(), ItemType::SmallHealthPotion);
+    EXPECT_EQ(loaded.At(0).Count, 3);
 
     SlotRecord empty;
-    empty.PrepareFrom(FakeSlots(12));
+    empty.PrepareFrom(GoodsList(12));
     EXPECT_EQ(engine::toJson(empty), R"({"List":[]})");
 }
 
 TEST_F(SaveRecordsTest, AStationSavesItsRecipeLastAndLoadsItWithoutItsCount) {
-    FakeSlots ingredients(4), recipe(1);
-    recipe.Put(0, ItemType::PumpkinJuiceBook, 1);
+    GoodsList ingredients(4, {SlotType::Alchemy, true}), recipe(1, {SlotType::AlchemyRecipe, true});
+    Put(recipe, 0, ItemType::PumpkinJuiceBook, 1);
     SlotRecord record;
     record.PrepareFrom(ingredients, &recipe);
     EXPECT_EQ(engine::toJson(record), R"({"List":[{"ID":-1,"ItemType":500,"Count":1}]})");
 
-    ingredients.Put(1, ItemType::PumpkinSeeds, 1);
+    Put(ingredients, 1, ItemType::PumpkinSeeds, 1);
     record.PrepareFrom(ingredients, &recipe);
     ASSERT_EQ(record.List.size(), 2u);
     EXPECT_EQ(record.List.back().ID, ItemSlot::RecipeID);
@@ -52,12 +53,11 @@ TEST_F(SaveRecordsTest, AStationSavesItsRecipeLastAndLoadsItWithoutItsCount) {
     // The recipe slot takes the kind of the file's recipe entry; its count stays the slot's.
     SlotRecord read;
     engine::fromJsonOverwrite(R"({"List":[{"ID":-1,"ItemType":500,"Count":9}]})", read);
-    FakeSlots loadedIngredients(4), loadedRecipe(1);
-    loadedRecipe.counts[0] = 1;
+    GoodsList loadedIngredients(4), loadedRecipe(1);
     read.ApplyTo(loadedIngredients, &loadedRecipe);
-    EXPECT_EQ(loadedRecipe.kinds[0], ItemType::PumpkinJuiceBook);
-    EXPECT_EQ(loadedRecipe.counts[0], 1);
-    for (ItemType kind : loadedIngredients.kinds) EXPECT_EQ(kind, ItemType::None);
+    EXPECT_EQ(loadedRecipe.At(0).Kind(), ItemType::PumpkinJuiceBook);
+    EXPECT_EQ(loadedRecipe.At(0).Count, 1);
+    for (std::size_t i = 0; i < loadedIngredients.Size(); ++i) EXPECT_TRUE(loadedIngredients.At(i).IsEmpty());
 }
 
 TEST_F(SaveRecordsTest, HeroesRecordListsEveryHeroAndRestoresTheirState) {

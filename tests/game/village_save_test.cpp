@@ -11,6 +11,7 @@
 #include "engine/storage/Aes.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/TextFile.h"
+#include "game/player/goods/Goods.h"
 #include "game/GameSetup.h"
 #include "game/core/Content.h"
 #include "game/core/GameEventManager.h"
@@ -37,6 +38,7 @@ protected:
         savetest::ResetRecords();
         previousData = engine::DataFolder::data();
         engine::DataFolder::setData(data.path());
+        game::Goods::Instance().Reset();  // the goods of the test before are gone
         eng = std::make_unique<engine::Engine>();
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/storage/DataFolder.h"
+#include "game/player/goods/Goods.h"
 #include "game/startup/City.h"
 #include "game/core/Content.h"
 #include "game/core/GameEventManager.h"
@@ -276,6 +277,7 @@ protected:
         game::Player::Instance() = game::Player{};
         previous = engine::DataFolder::data();
         engine::DataFolder::setData(data.path());
+        game::Goods::Instance().Reset();  // the goods of the test before are gone
         eng = std::make_unique<engine::Engine>();
     }
     void TearDown() override {

@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/player/goods/Goods.h"
 #include "game/GameSetup.h"
 #include "game/combat/Fight.h"
 #include "game/core/Content.h"
@@ -72,6 +73,7 @@ protected:
     // Opens the world map as the village would have left the game: tables filled, the
     // opening fade over.
     void open() {
+        game::Goods::Instance().Reset();  // the goods of the test before are gone
         eng = std::make_unique<engine::Engine>();
         input = std::make_unique<engine::ScriptedInput>();
         game::InitGameTables();

@@ -1,6 +1,7 @@
-// A stand-in village for programs that only save and load: slot lists and farm plots held in
-// plain vectors, and the headless start-up that opens the shipped content on a given data
-// folder. The save benchmark and the kill test's writer share it; the save tests use its plots.
+// A stand-in village for programs that only save and load: farm plots held in a plain vector
+// beside the player's goods, and the headless start-up that opens the shipped content on a
+// given data folder. The save benchmark and the kill test's writer share it; the save tests
+// use its plots.
 #pragma once
 
 #include <cstddef>
@@ -21,28 +22,11 @@
 #include "game/heroes/Hero.h"
 #include "game/player/FarmRecord.h"
 #include "game/player/GameData.h"
-#include "game/player/SaveOwners.h"
-#include "game/player/SlotList.h"
+#include "game/player/goods/Goods.h"
 
 namespace savevillage {
 
-class Slots : public game::SlotList {
-public:
-    explicit Slots(std::size_t n) : data_(n, nullptr), counts_(n, 1) {}
-    std::size_t SlotCount() const override { return data_.size(); }
-    const game::ItemData* SlotData(std::size_t i) const override { return data_[i]; }
-    int SlotItemCount(std::size_t i) const override { return counts_[i]; }
-    void SetSlot(std::size_t i, const game::ItemData& data, int count) override {
-        data_[i] = &data;
-        counts_[i] = count;
-    }
-
-private:
-    std::vector<const game::ItemData*> data_;
-    std::vector<int> counts_;
-};
-
-class Plots : public game::FarmOwner {
+class Plots : public engine::Object, public game::FarmOwner {
 public:
     explicit Plots(std::size_t n) : grounds(n) {}
     std::size_t PlotCount() const override { return grounds.size(); }
@@ -53,20 +37,11 @@ public:
     std::vector<game::SerializableFarmGround> grounds;
 };
 
-// Inventory and warehouse of `listSlots` slots each, two stations of four slots and a recipe
-// slot, `plots` farm plots.
-struct Village : game::SaveOwners {
-    Village(std::size_t listSlots, std::size_t plots)
-        : inventory(listSlots), warehouse(listSlots), farm(plots) {}
-    Slots inventory, warehouse, alchemy{4}, alchemyRecipe{1}, crafting{4}, craftingRecipe{1};
+// The farm of `plots` plots; the goods are the player's own lists.
+struct Village {
+    explicit Village(std::size_t plots) : farm(plots) {}
+    game::Goods& goods = game::Goods::Instance();
     Plots farm;
-    game::SlotList* Inventory() override { return &inventory; }
-    game::SlotList* Warehouse() override { return &warehouse; }
-    game::SlotList* AlchemySlots() override { return &alchemy; }
-    game::SlotList* AlchemyRecipe() override { return &alchemyRecipe; }
-    game::SlotList* CraftingSlots() override { return &crafting; }
-    game::SlotList* CraftingRecipe() override { return &craftingRecipe; }
-    game::FarmOwner* Farm() override { return &farm; }
 };
 
 // A headless engine with an empty village scene and the shipped content read, saving into
@@ -86,9 +61,9 @@ inline std::unique_ptr<engine::Engine> OpenHeadless(const std::filesystem::path&
     return eng;
 }
 
-// Makes `village` the owner of the saved lists and returns the game data, loaded from the folder.
-inline game::GameData& InstallAndLoad(std::unique_ptr<Village> village) {
-    game::SaveOwners::Install(std::move(village));
+// Registers the village's farm and returns the game data, loaded from the folder.
+inline game::GameData& InstallAndLoad(Village& village) {
+    game::FarmOwner::Register(engine::Handle<engine::Object>(&village.farm));
     game::GameData& data = engine::GameObject::create("GameData").addComponent<game::GameData>();
     data.Load();
     return data;

@@ -23,9 +23,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto eng = savevillage::OpenHeadless(argv[1]);
-    auto owned = std::make_unique<savevillage::Village>(20, 4);
-    savevillage::Village& village = *owned;
-    game::GameData& data = savevillage::InstallAndLoad(std::move(owned));
+    savevillage::Village village(4);
+    game::GameData& data = savevillage::InstallAndLoad(village);
     const game::ItemData* seeds = game::Content::GetItemData(ItemType::PumpkinSeeds);
     const game::ItemData* potion = game::Content::GetItemData(ItemType::SmallHealthPotion);
     if (seeds == nullptr || potion == nullptr) return 1;
@@ -33,10 +32,10 @@ int main(int argc, char** argv) {
         game::Player::Instance().Gold = n;
         game::Hero::HeroesList[0]->Experience = static_cast<float>(n % 30);  // below a level-1 hero's need
         const int count = 1 + n % 20;
-        village.inventory.SetSlot(static_cast<std::size_t>(n % 20), *seeds, count);
-        village.warehouse.SetSlot(0, *potion, count);
-        village.alchemy.SetSlot(0, *seeds, 1 + n % 2);
-        village.crafting.SetSlot(0, *seeds, 1 + n % 3);
+        village.goods.Inventory.Set(static_cast<std::size_t>(n % 20), seeds, count);
+        village.goods.Warehouse.Set(0, potion, count);
+        village.goods.AlchemySlots.Set(0, seeds, 1 + n % 2);
+        village.goods.CraftSlots.Set(0, seeds, 1 + n % 3);
         village.farm.grounds[0] = {ItemType::PumpkinSeeds, static_cast<float>(n % 100) / 100.0f};
         if (!data.Save()) return 1;
         std::printf("saved %d\n", n);

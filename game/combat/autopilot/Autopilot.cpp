@@ -20,8 +20,7 @@
 #include "game/creatures/CharacterBar.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
-#include "game/village/goods/Item.h"
-#include "game/village/goods/PanelInventory.h"
+#include "game/player/goods/Goods.h"
 
 namespace game {
 
@@ -48,10 +47,9 @@ float HealthShown(const Character& c) {
 }
 
 int HealthPotions() {
-    const PanelInventory* inventory = PanelInventory::Find();
-    if (!inventory) return 0;
+    const GoodsList& inventory = Goods::Instance().Inventory;
     int n = 0;
-    for (ItemType kind : kHealthPotions) n += inventory->CountOf(kind);
+    for (ItemType kind : kHealthPotions) n += inventory.CountOf(kind);
     return n;
 }
 
@@ -167,16 +165,15 @@ void Autopilot::look(const HeroFight& hero) {
 
 bool Autopilot::drinkPotion(HeroFight& hero) {
     if (mElapsed < mPotionReadyAt) return false;
-    const PanelInventory* inventory = PanelInventory::Find();
-    if (!inventory) return false;
+    const GoodsList& inventory = Goods::Instance().Inventory;
     std::array<autopilot::PotionCard, 2> cards{};
     for (std::size_t k = 0; k < cards.size(); ++k)
-        cards[k] = {kHealthPotions[k], inventory->CountOf(kHealthPotions[k]), inventory->IsUseLocked(kHealthPotions[k])};
+        cards[k] = {kHealthPotions[k], inventory.CountOf(kHealthPotions[k]), inventory.IsUseLocked(kHealthPotions[k])};
     const ItemType kind = autopilot::PotionToDrink(HealthShare(hero), cards);
     if (kind == ItemType::None) return false;
-    for (std::size_t i = 0; i < inventory->mItems.size(); ++i) {
-        const Item* slot = inventory->mItems[i].get();
-        if (!slot || slot->Kind() != kind) continue;
+    // The inventory's slot i is shown by the panel's element i.
+    for (std::size_t i = 0; i < inventory.Size(); ++i) {
+        if (inventory.At(i).Kind() != kind) continue;
         queue("CanvasInterface/PanelFight/Left/Inventory");
         queue("CanvasInterface/PanelInventory/Items/#" + std::to_string(i));
         queue("CanvasInterface/PanelPreview/ButtonsHolder/UseButton");

@@ -7,7 +7,7 @@
 #include "game/creatures/Character.h"
 #include "game/creatures/CharacterBar.h"
 #include "game/services/Audio.h"
-#include "game/village/goods/PanelInventory.h"
+#include "game/player/goods/Goods.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ bool Potions::Apply(ItemType type, Character* hero) {
 void Potions::Use(ItemType type) {
     if (!Apply(type, Fight::SelectedHero.get())) return;
     Audio::PlayOneTime(SoundType::potion_use);
-    if (PanelInventory* inventory = PanelInventory::Find()) inventory->RemoveItem(type);
+    Goods::Instance().Inventory.RemoveOne(type);
 }
 
 }  // namespace game

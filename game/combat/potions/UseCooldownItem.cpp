@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/EnumNames.h"
+#include "game/player/goods/Goods.h"
 #include "game/ui/UiHelpers.h"
-#include "game/village/goods/PanelInventory.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void UseCooldownItem::StartCooldown(ItemType type, int seconds) {
     if (mLocked && mType != type) unlock();
     SetActive(true);
     mType = type;
-    if (PanelInventory* inventory = PanelInventory::Find()) inventory->LockUseAllItemsOfType(type);
+    Goods::Instance().Inventory.LockUse(type);
     mLocked = true;
     if (engine::ui::Image* icon = _icon.get()) ShowIcon(*icon, EnumName(type));
     _cooldown = seconds;
@@ -47,7 +47,7 @@ engine::Routine UseCooldownItem::countdown() {
 void UseCooldownItem::unlock() {
     if (!mLocked) return;
     mLocked = false;
-    if (PanelInventory* inventory = PanelInventory::Find()) inventory->UnlockUseAllItemsOfType(mType);
+    Goods::Instance().Inventory.UnlockUse(mType);
 }
 
 // Switched off with its countdown unfinished (its routine stops with it): the kind must not

@@ -16,6 +16,7 @@ namespace game {
 
 void Farm::awake() {
     Instance = engine::Handle<Farm>(this);
+    FarmOwner::Register(engine::Handle<engine::Object>(this));
     Pivot = engine::Handle<engine::GameObject>(gameObject().find("Pivot"));
     mSelectedSeeds = nullptr;
     std::vector<FarmGround*> plots;
@@ -39,6 +40,7 @@ void Farm::awake() {
 
 void Farm::onDestroy() {
     if (Instance.get() == this) {
+        FarmOwner::Register(nullptr);
         ItemAction::PlantSeeds = nullptr;
         SystemInput::LeaveMode = nullptr;
     }

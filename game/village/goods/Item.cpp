@@ -7,9 +7,8 @@
 #include "game/core/EnumNames.h"
 #include "game/core/TutorialFlags.h"
 #include "game/core/text/TranslateState.h"
-#include "game/heroes/Hero.h"
-#include "game/heroes/Team.h"
 #include "game/player/Player.h"
+#include "game/player/goods/Goods.h"
 #include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/UiHelpers.h"
@@ -84,18 +83,66 @@ void Item::Init() {
     RefreshCount();
 }
 
+void Item::Bind(GoodsList& list, std::size_t index) {
+    Init();
+    mBinding.list = &list;
+    mBinding.index = index;
+    Slot = list.Rule(index).Slot;
+    DropOnlyOne = list.Rule(index).OneUnit;
+    if (mBinding.listening != &list) {
+        mBinding.listening = &list;
+        list.Listen([h = engine::Handle<Item>(this), l = &list](std::size_t i) {
+            Item* item = h.get();
+            if (!item || item->mBinding.listening != l) return false;
+            if (item->mBinding.list == l && item->mBinding.index == i) item->Sync();
+            return true;
+        });
+    }
+    Data = Goods().Data;
+    Count = Goods().Count;
+    ShowRecord();
+}
+
+GoodsPlace Item::Place() {
+    if (mBinding.list) return GoodsPlace(*mBinding.list, mBinding.index);
+    return GoodsPlace(mOwn, {Slot, DropOnlyOne}, InsideEquipment());
+}
+
+void Item::Write(const ItemData* data, int count) {
+    if (mBinding.list) {
+        mBinding.list->Set(mBinding.index, data, count);  // the list tells this element
+        return;
+    }
+    mOwn = data ? GoodsSlot{data, count} : GoodsSlot{};
+    Sync();
+}
+
+void Item::Sync() {
+    const GoodsSlot& goods = Goods();
+    const bool recordChanged = goods.Data != Data;
+    Data = goods.Data;
+    Count = goods.Count;
+    if (recordChanged) ShowRecord();
+    else RefreshCount();
+}
+
+void Item::ShowRecord() {
+    Init();
+    if (auto* icon = mIcon.get()) {
+        icon->setSprite(Data ? IconSprite(Data->Type) : std::shared_ptr<engine::ui::Sprite>());
+        if (Data) icon->setNativeSize();
+    }
+    ShowIcon(Data != nullptr);
+    RefreshCount();
+}
+
 void Item::Set(const ItemData* data) {
     Init();
     if (data) {
-        Data = data;
-        if (auto* icon = mIcon.get()) {
-            icon->setSprite(IconSprite(data->Type));
-            icon->setNativeSize();
-        }
-        ShowIcon(true);
+        Write(data, Count);
+        ShowRecord();
     } else if (SellList* list = GetSellList()) {
-        Data = nullptr;
-        Count = 1;
+        Write(nullptr, 1);
         list->RemoveSellItem(*this);
     } else {
         SetEmpty();
@@ -104,22 +151,28 @@ void Item::Set(const ItemData* data) {
 }
 
 void Item::Set(const ItemData* data, int count) {
-    Count = data ? count : 1;
-    Set(data);
+    if (!data) {
+        Set(nullptr);
+        return;
+    }
+    Init();
+    Write(data, count);
+    ShowRecord();
 }
 
 void Item::SetEmpty() {
     Init();
-    Data = nullptr;
-    Count = 1;
-    if (auto* icon = mIcon.get()) icon->setSprite(std::shared_ptr<engine::ui::Sprite>());
-    ShowIcon(false);
-    RefreshCount();
+    Write(nullptr, 1);
+    ShowRecord();
 }
 
 void Item::AddCount(int n) {
-    Count += n;
-    RefreshCount();
+    if (mBinding.list) {
+        mBinding.list->AddCount(mBinding.index, n);
+        return;
+    }
+    mOwn.Count += n;
+    Sync();
 }
 
 void Item::RefreshCount() {
@@ -153,111 +206,54 @@ SellList* Item::GetSellList() const {
 
 bool Item::InsideEquipment() const { return ExtensionMethods::GetParentPanelOf<PanelEquipment>(gameObject()) != nullptr; }
 
-bool Item::HeroCanWear(const ItemData& data, bool tell) {
-    Hero* hero = Team::Instance().ActiveHero != HeroType::None ? Hero::Get(Team::Instance().ActiveHero) : nullptr;
-    if (!hero)
-        if (PanelEquipment* eq = ManagerUI::GetPanel<PanelEquipment>()) hero = eq->mHero;
-    if (!hero || hero->Level < data.ReqLevel) {
-        if (tell) PanelInfo::ShowMessage(TranslateState::TooLowLevel);
-        return false;
+namespace {
+
+// Tells the player why a move was refused, when the rules say why.
+void TellWhy(MoveOutcome outcome) {
+    switch (outcome) {
+        case MoveOutcome::InventoryFull: PanelInfo::ShowMessage(TranslateState::InventoryIsFull); break;
+        case MoveOutcome::TooLowLevel: PanelInfo::ShowMessage(TranslateState::TooLowLevel); break;
+        case MoveOutcome::WrongClass: PanelInfo::ShowMessage(TranslateState::InvalidItemClassGroup); break;
+        case MoveOutcome::Refused:
+        case MoveOutcome::Moved:
+        case MoveOutcome::PartlyMoved: break;
     }
-    if (!hero->mData->CanUseItemClassGroupType(data.HeroUseClassType)) {
-        if (tell) PanelInfo::ShowMessage(TranslateState::InvalidItemClassGroup);
-        return false;
-    }
-    return true;
 }
 
-// Moving goods from `drag` onto `over`. In this order: goods of another equipment type are
-// never exchanged; a one-unit slot gives its unit back to the inventory (when it has room);
-// a one-unit slot takes one unit; equal stackable goods merge up to 20; anything else swaps,
-// and goods that would come into an equipment slot by the swap must suit the hero.
+}  // namespace
+
+bool Item::HeroCanWear(const ItemData& data, bool tell) {
+    switch (CanWear(data, Goods::Instance().WearingHero())) {
+        case WearCheck::Fits: return true;
+        case WearCheck::TooLowLevel:
+            if (tell) TellWhy(MoveOutcome::TooLowLevel);
+            return false;
+        case WearCheck::WrongClass:
+            if (tell) TellWhy(MoveOutcome::WrongClass);
+            return false;
+    }
+    return false;
+}
+
+// Moving goods from `drag` onto `over` by the rules of the goods (GoodsMove.h); the slot
+// elements show the result, the player hears it and learns why a move was refused, and the
+// shop's sell list lets go of an element that was emptied.
 void Item::Change(Item& drag, Item& over) {
     if (!TutorialFlags::Instance().CanDragItems) return;
     if (drag.IsEmpty() || &drag == &over) return;
     Audio::PlayOneTime(SoundType::item_equipment);
-    const ItemData* goods = drag.Data;
     SellList* sellList = drag.GetSellList();
-
-    auto finish = [&] {
-        if (!sellList) return;
-        if (drag.IsEmpty()) sellList->RemoveSellItem(drag);
-        else sellList->Changed();
-    };
-
-    if (!over.IsEmpty() && over.Data->Slot != goods->Slot) {
-        drag.ShowIcon(true);
+    const MoveOutcome outcome = Goods::Instance().Move(drag.Place(), over.Place());
+    drag.Sync();
+    over.Sync();
+    drag.ShowIcon(true);
+    if (outcome != MoveOutcome::Moved && outcome != MoveOutcome::PartlyMoved) {
+        TellWhy(outcome);
         return;
     }
-    // A typed slot takes nothing but its own type, whoever calls.
-    if (over.Slot != SlotType::None && goods->Slot != over.Slot) {
-        drag.ShowIcon(true);
-        return;
-    }
-
-    if (drag.DropOnlyOne) {
-        drag.ShowIcon(true);
-        if (over.DropOnlyOne) return;
-        PanelInventory* inventory = PanelInventory::Find();
-        if (!inventory || !inventory->CanAddItem(goods->Type, 1)) {
-            PanelInfo::ShowMessage(TranslateState::InventoryIsFull);
-            return;
-        }
-        inventory->AddItem(goods->Type, 1);
-        drag.SetEmpty();
-        finish();
-        return;
-    }
-
-    if (over.DropOnlyOne) {
-        drag.ShowIcon(true);
-        if (!over.IsEmpty()) return;
-        over.Set(goods, 1);
-        if (drag.Count <= 1) drag.SetEmpty();
-        else drag.AddCount(-1);
-        finish();
-        return;
-    }
-
-    if (!over.IsEmpty() && over.Data->Type == goods->Type && goods->Stackable) {
-        const int room = MaxStack - over.Count;
-        if (room <= 0) {
-            drag.ShowIcon(true);
-            return;
-        }
-        if (drag.Count <= room) {
-            over.AddCount(drag.Count);
-            drag.SetEmpty();
-        } else {
-            over.AddCount(room);
-            drag.AddCount(-room);
-            drag.ShowIcon(true);
-        }
-        finish();
-        return;
-    }
-
-    // A swap: each side's goods must suit the slot and, in the equipment, the hero.
-    if (over.InsideEquipment() && !HeroCanWear(*goods, true)) {
-        drag.ShowIcon(true);
-        return;
-    }
-    if (!over.IsEmpty()) {
-        if (drag.Slot != SlotType::None && over.Data->Slot != drag.Slot) {
-            drag.ShowIcon(true);
-            return;
-        }
-        if (drag.InsideEquipment() && !HeroCanWear(*over.Data, true)) {
-            drag.ShowIcon(true);
-            return;
-        }
-    }
-    const ItemData* back = over.Data;
-    const int backCount = over.Count;
-    over.Set(goods, drag.Count);
-    if (back) drag.Set(back, backCount);
-    else drag.SetEmpty();
-    finish();
+    if (!sellList) return;
+    if (drag.IsEmpty()) sellList->RemoveSellItem(drag);
+    else sellList->Changed();
 }
 
 void Item::Release(Item* target, engine::GameObject* under) {
@@ -333,7 +329,7 @@ void Item::onClick() {
     if (scene == "World") {
         if (preview) {
             preview->Show();
-            preview->Set(*rect, *Data, false, IsCooldown, Count);
+            preview->Set(*rect, *Data, false, Goods::Instance().Inventory.IsUseLocked(Data->Type), Count);
             preview->SetDropChanceTextActive(true);
             preview->SetDropChanceTextValue(*this);
         }
@@ -352,9 +348,8 @@ void Item::onClick() {
         if (PanelRecipePreview* recipe = ManagerUI::GetPanel<PanelRecipePreview>()) recipe->HideSilent();
         // A use lock belongs to the kind: goods moved to another slot while it lasts stay
         // locked, and a slot refilled with other goods is not.
-        const PanelInventory* inventory = PanelInventory::Find();
         preview->Show();
-        preview->Set(*rect, *Data, buy, inventory ? inventory->IsUseLocked(Data->Type) : IsCooldown, Count);
+        preview->Set(*rect, *Data, buy, Goods::Instance().Inventory.IsUseLocked(Data->Type), Count);
     }
     PanelInventory::SelectedIndex = gameObject().siblingIndex();
     if (scene != "City") return;

@@ -3,8 +3,12 @@
 // drop lists, the message box, the recipe card) are all made of it. It shows the goods' icon
 // and count (or a placeholder when empty) and moves goods by click, double click and drag.
 //
-// Slot rules: a slot with `Slot` None takes anything, any other slot only goods of that
-// equipment or station type; a stackable kind stacks to 20 per slot; a one-unit slot
+// A slot of the player's goods is bound to one slot of a goods list (game/player/goods): it
+// shows that slot, and its edits and moves change the list. A slot bound to no list (the
+// display lists, the shop's sell list) keeps goods of its own.
+//
+// Slot rules (GoodsMove.h): a slot with `Slot` None takes anything, any other slot only goods
+// of that equipment or station type; a stackable kind stacks to 20 per slot; a one-unit slot
 // (`DropOnlyOne`, the stations) takes exactly one unit per drop; equipment slots ask the
 // active hero's level and class. Display-only slots (`IsDraggable` false) never move goods.
 //
@@ -20,6 +24,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/ItemData.h"
 #include "game/core/SlotType.h"
+#include "game/player/goods/GoodsList.h"
+#include "game/player/goods/GoodsMove.h"
 
 namespace game {
 
@@ -31,19 +37,26 @@ class Item : public engine::Component,
              public engine::ui::BeginDragHandler,
              public engine::ui::DragHandler {
 public:
-    static constexpr int MaxStack = 20;
+    static constexpr int MaxStack = GoodsSlot::MaxStack;
     static constexpr float DoubleClickTime = 0.3f;
 
     bool IsDraggable = true;
-    const ItemData* Data = nullptr;  // the item table's record; null for an empty slot
-    SlotType Slot = SlotType::None;
-    int Count = 1;  // 1 on an empty slot
+    // The goods shown, read only: the item table's record (null for an empty slot) and the
+    // count (1 on an empty slot). Change them with Set, SetEmpty and AddCount.
+    const ItemData* Data = nullptr;
+    int Count = 1;
+    SlotType Slot = SlotType::None;  // a bound slot takes its list's rule
     int DropChance = 0;
     bool DropOnlyOne = false;
-    bool IsCooldown = false;
 
     // Properties: "IsDraggable", "Slot" (number or name), "DropOnlyOne", "DropChance".
     void load(const engine::Json& props) override;
+
+    // Shows slot `index` of `list` from now on and edits it; takes the slot's rule.
+    void Bind(GoodsList& list, std::size_t index);
+    bool IsBound() const { return mBinding.list != nullptr; }
+    // The slot as a move sees it: the bound slot, or the element's own goods.
+    GoodsPlace Place();
 
     bool IsEmpty() const { return Data == nullptr; }
     ItemType Kind() const { return Data ? Data->Type : ItemType::None; }
@@ -55,6 +68,8 @@ public:
     void Set(const ItemData* data, int count);
     void SetEmpty();
     void AddCount(int n);
+    // Empties the slot and nothing more (the sell list lets go of its elements so).
+    void DropGoods() { Write(nullptr, 1); }
     void RefreshCount();
 
     // The slot lies in the shop's sell list (its parent's parent is "SellViewport").
@@ -65,8 +80,8 @@ public:
 
     // Moves goods from `drag` onto `over` by the slot rules; see Item.cpp.
     static void Change(Item& drag, Item& over);
-    // Whether the active hero may wear `data` (level, then class); tells the player why not
-    // in the message box when `tell` is set.
+    // Whether the hero being dressed may wear `data` (level, then class); tells the player
+    // why not in the message box when `tell` is set.
     static bool HeroCanWear(const ItemData& data, bool tell);
 
     // The end of a drag of this slot: `target` is the slot element under the pointer (or
@@ -92,11 +107,29 @@ protected:
     void awake() override;
 
 private:
+    // Where the goods are: a slot of a list, or the element's own. A copy of the element (a
+    // clone of a template) starts unbound.
+    struct Binding {
+        GoodsList* list = nullptr;  // lists of the player's goods live for the whole process
+        std::size_t index = 0;
+        GoodsList* listening = nullptr;  // the list this element listens to
+        Binding() = default;
+        Binding(const Binding&) {}
+        Binding& operator=(const Binding&) { return *this; }
+    };
+
     void Init();
+    const GoodsSlot& Goods() const { return mBinding.list ? mBinding.list->At(mBinding.index) : mOwn; }
+    void Write(const ItemData* data, int count);
+    // Data and Count follow the goods; the icon changes when the record did.
+    void Sync();
+    void ShowRecord();
     void ShowPlaceholder(bool shown);
     engine::Routine DoubleClickWait();
     void SendToStation();
 
+    Binding mBinding;
+    GoodsSlot mOwn;
     bool inited_ = false;
     bool waitingSecondClick_ = false;
     engine::Handle<engine::ui::Image> mIcon;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "game/core/Content.h"
 #include "game/core/EnumNames.h"
 #include "game/core/text/Language.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/Player.h"
+#include "game/player/goods/Goods.h"
 #include "game/services/Audio.h"
 #include "game/services/GameInput.h"
 #include "game/ui/ManagerUI.h"
@@ -20,9 +20,13 @@ namespace game {
 
 void PanelEquipment::Awake() {
     Panel::Awake();
+    GoodsList& worn = Goods::Instance().Equipment;
     if (engine::GameObject* slots = FindChild(gameObject(), "Slots"))
         for (std::size_t i = 0; i < slots->childCount(); ++i)
-            if (Item* slot = slots->child(i)->getComponent<Item>()) _items.emplace_back(slot);
+            if (Item* slot = slots->child(i)->getComponent<Item>()) {
+                if (_items.size() < worn.Size()) slot->Bind(worn, _items.size());
+                _items.emplace_back(slot);
+            }
     mCharacter = engine::Handle(FindPart<engine::ui::Image>(gameObject(), "Character"));
     mMainInfo = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "MainInfo"));
     mStats = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "Stats/Text"));
@@ -37,6 +41,7 @@ void PanelEquipment::Awake() {
 
 void PanelEquipment::Set(Hero* hero) {
     mHero = hero;
+    Goods::Instance().SetWearer(hero ? hero->mData->mType : HeroType::None);
     if (hero)
         if (auto* portrait = mCharacter.get()) portrait->setSprite("RenderTextures/" + EnumName(hero->mData->mType));
     RefreshStats();
@@ -54,14 +59,7 @@ void PanelEquipment::Show() {
     SetPosition({-280, -40});
     if (PanelInventory* inventory = PanelInventory::Find()) inventory->Show(*this, {310, -10});
     ManagerUI::Set3DRenderer(true);
-    for (std::size_t i = 0; i < _items.size(); ++i) {
-        Item* slot = _items[i].get();
-        if (!slot) continue;
-        const ItemType kind = i < mHero->Equipment.size() ? mHero->Equipment[i] : ItemType::None;
-        const ItemData* record = kind == ItemType::None ? nullptr : Content::GetItemData(kind);
-        if (record) slot->Set(record, 1);
-        else slot->SetEmpty();
-    }
+    Goods::Instance().Dress(*mHero);
     RefreshStats();
     SetButtonExpActive();
 }
@@ -79,10 +77,7 @@ void PanelEquipment::update() {
 
 void PanelEquipment::WriteBack() {
     if (!mHero) return;
-    std::vector<ItemType> kinds;
-    kinds.reserve(_items.size());
-    for (auto& h : _items) kinds.push_back(h.get() ? h->Kind() : ItemType::None);
-    mHero->SetEquipment(kinds);
+    Goods::Instance().WriteBackEquipment();
 }
 
 void PanelEquipment::SelectSlot(SlotType type) {

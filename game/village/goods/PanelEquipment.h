@@ -1,9 +1,10 @@
 // The hero's equipment: ten slots under "Slots" in the order of the hero's equipment entries
 // (Head, Chest, Hands, Legs, Neck, Shoulders, Ring, Boots, Weapon, Belt), the hero's portrait
 // "Character", the texts "MainInfo", "Stats/Text", "Stats/Bonus", the experience bar
-// "SliderExp" and the button "ButtonExp" that buys experience for a diamond. Wearing is
-// nothing but dragging goods into these slots: on every release of the pointer the slots are
-// written back into the hero.
+// "SliderExp" and the button "ButtonExp" that buys experience for a diamond. The slots show
+// the equipment list of the player's goods (Goods::Equipment), filled from the hero when the
+// panel opens. Wearing is nothing but dragging goods into these slots: on every release of the
+// pointer the list is written back into the hero.
 #pragma once
 
 #include <array>
@@ -50,7 +51,7 @@ public:
     void SelectSlot(SlotType type);
     void DeselectSlots();
     Item* GetItemBySlotType(SlotType type) const;
-    // Writes the slots into the hero: entry i is the kind in slot i, or None.
+    // Writes the equipment into the hero: entry i is the kind in slot i, or None.
     void WriteBack();
     void RefreshStats();
     void SetButtonExpActive();

@@ -1,13 +1,12 @@
 #include "game/village/goods/PanelInventory.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/Content.h"
 #include "game/core/TutorialFlags.h"
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
+#include "game/player/goods/Goods.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/UiHelpers.h"
 #include "game/village/goods/PanelPreview.h"
@@ -30,9 +29,10 @@ void PanelInventory::CollectSlots() {
     if (!mItems.empty()) return;
     engine::GameObject* holder = FindChild(gameObject(), "Items");
     if (!holder) return;
+    GoodsList& goods = Goods::Instance().Inventory;
     for (std::size_t i = 0; i < holder->childCount(); ++i)
         if (Item* slot = holder->child(i)->getComponent<Item>()) {
-            slot->Slot = SlotType::None;
+            if (mItems.size() < goods.Size()) slot->Bind(goods, mItems.size());
             mItems.emplace_back(slot);
         }
 }
@@ -85,103 +85,22 @@ void PanelInventory::onEnd() {
     Panel::HideSilent();
 }
 
-void PanelInventory::AddItem(ItemType kind, int count) {
-    const ItemData* record = Content::GetItemData(kind);
-    if (!record) return;
-    for (int unit = 0; unit < count; ++unit) {
-        Item* stack = nullptr;
-        if (record->Stackable)
-            for (auto& h : mItems)
-                if (Item* s = h.get(); s && s->Kind() == kind && s->Count < Item::MaxStack) {
-                    stack = s;
-                    break;
-                }
-        if (stack) {
-            stack->AddCount(1);
-            continue;
-        }
-        Item* empty = nullptr;
-        for (auto& h : mItems)
-            if (Item* s = h.get(); s && s->IsEmpty()) {
-                empty = s;
-                break;
-            }
-        if (!empty) return;  // no place left: callers test CanAddItem first
-        empty->Set(record, 1);
-    }
-}
+void PanelInventory::AddItem(ItemType kind, int count) { Goods::Instance().Inventory.Add(kind, count); }
 
-bool PanelInventory::CanAddItem(ItemType kind, int count) const {
-    if (count <= 0) return false;
-    const ItemData* record = Content::GetItemData(kind);
-    if (!record) return false;
-    int room = 0;
-    for (const auto& h : mItems) {
-        const Item* s = h.get();
-        if (!s) continue;
-        if (s->IsEmpty()) room += record->Stackable ? Item::MaxStack : 1;
-        else if (record->Stackable && s->Kind() == kind) room += Item::MaxStack - s->Count;
-    }
-    return room >= count;
-}
+bool PanelInventory::CanAddItem(ItemType kind, int count) const { return Goods::Instance().Inventory.CanAdd(kind, count); }
 
 bool PanelInventory::CanAddItems(const std::vector<std::pair<ItemType, int>>& goods) const {
-    struct Place {
-        ItemType kind;
-        int count;
-    };
-    std::vector<Place> places;
-    places.reserve(mItems.size());
-    for (const auto& h : mItems)
-        if (const Item* s = h.get()) places.push_back({s->IsEmpty() ? ItemType::None : s->Kind(), s->IsEmpty() ? 0 : s->Count});
-    for (const auto& [kind, count] : goods) {
-        const ItemData* record = Content::GetItemData(kind);
-        if (!record || count <= 0) return false;
-        for (int unit = 0; unit < count; ++unit) {
-            Place* target = nullptr;
-            if (record->Stackable)
-                for (Place& p : places)
-                    if (p.kind == kind && p.count < Item::MaxStack) {
-                        target = &p;
-                        break;
-                    }
-            if (!target)
-                for (Place& p : places)
-                    if (p.kind == ItemType::None) {
-                        target = &p;
-                        p.kind = kind;
-                        break;
-                    }
-            if (!target) return false;
-            ++target->count;
-        }
-    }
-    return true;
+    return Goods::Instance().Inventory.CanAddAll(goods);
 }
 
-void PanelInventory::RemoveItem(ItemType kind) {
-    for (auto& h : mItems)
-        if (Item* s = h.get(); s && s->Kind() == kind) {
-            if (s->Count <= 1) s->SetEmpty();
-            else s->AddCount(-1);
-            return;
-        }
-}
+void PanelInventory::RemoveItem(ItemType kind) { Goods::Instance().Inventory.RemoveOne(kind); }
 
 void PanelInventory::RemoveItem(const ItemData& record) {
-    if (SelectedIndex < 0 || SelectedIndex >= static_cast<int>(mItems.size())) return;
-    Item* s = mItems[static_cast<std::size_t>(SelectedIndex)].get();
-    if (!s || s->Data != &record) return;
-    if (s->Count < 2) s->SetEmpty();
-    else s->AddCount(-1);
+    if (SelectedIndex < 0) return;
+    Goods::Instance().Inventory.RemoveOneAt(static_cast<std::size_t>(SelectedIndex), record);
 }
 
-bool PanelInventory::HasEmptySlots(int count) const {
-    int empty = 0;
-    for (const auto& h : mItems)
-        if (const Item* s = h.get(); s && s->IsEmpty()) ++empty;
-    return empty >= count;
-}
+bool PanelInventory::HasEmptySlots(int count) const { return Goods::Instance().Inventory.HasEmptySlots(count); }
 
 int PanelInventory::GetItemID(const Item& slot) const {
     for (std::size_t i = 0; i < mItems.size(); ++i)
@@ -189,27 +108,12 @@ int PanelInventory::GetItemID(const Item& slot) const {
     return -1;
 }
 
-void PanelInventory::LockUseAllItemsOfType(ItemType kind) {
-    if (!IsUseLocked(kind)) mLockedKinds.push_back(kind);
-    for (auto& h : mItems)
-        if (Item* s = h.get(); s && s->Kind() == kind) s->IsCooldown = true;
-}
+void PanelInventory::LockUseAllItemsOfType(ItemType kind) { Goods::Instance().Inventory.LockUse(kind); }
 
-void PanelInventory::UnlockUseAllItemsOfType(ItemType kind) {
-    std::erase(mLockedKinds, kind);
-    for (auto& h : mItems)
-        if (Item* s = h.get(); s && s->Kind() == kind) s->IsCooldown = false;
-}
+void PanelInventory::UnlockUseAllItemsOfType(ItemType kind) { Goods::Instance().Inventory.UnlockUse(kind); }
 
-bool PanelInventory::IsUseLocked(ItemType kind) const {
-    return std::find(mLockedKinds.begin(), mLockedKinds.end(), kind) != mLockedKinds.end();
-}
+bool PanelInventory::IsUseLocked(ItemType kind) const { return Goods::Instance().Inventory.IsUseLocked(kind); }
 
-int PanelInventory::CountOf(ItemType kind) const {
-    int n = 0;
-    for (const auto& h : mItems)
-        if (const Item* s = h.get(); s && s->Kind() == kind) n += s->Count;
-    return n;
-}
+int PanelInventory::CountOf(ItemType kind) const { return Goods::Instance().Inventory.CountOf(kind); }
 
 }  // namespace game

@@ -1,8 +1,9 @@
-// The player's inventory: the slots under "Items", in child order (saved by position). It is
-// the only way goods enter or leave the player's possession: AddItem, CanAddItem and
-// RemoveItem. It opens on its own (dimmed; outside the village it pauses the fight) or beside
-// another panel (equipment, warehouse, stations, the shop's sell tab, the loot) which then
-// closes with it.
+// The player's inventory on the screen: the slots under "Items", in child order, show the
+// inventory list of the player's goods (Goods::Inventory, slot i on element i). Goods enter and
+// leave the player's possession through that list; AddItem, CanAddItem, RemoveItem and the rest
+// here hand on to it. It opens on its own (dimmed; outside the village it pauses the fight) or
+// beside another panel (equipment, warehouse, stations, the shop's sell tab, the loot) which
+// then closes with it.
 #pragma once
 
 #include <functional>
@@ -67,7 +68,8 @@ public:
 
     // The number of units of `kind` in the inventory.
     int CountOf(ItemType kind) const;
-    // Collects the slots under "Items" if the list is still empty.
+    // Collects the slots under "Items" if the list is still empty and binds them to the
+    // inventory's slots.
     void CollectSlots();
 
 protected:
@@ -76,7 +78,6 @@ protected:
 
 private:
     void onEnd();
-    std::vector<ItemType> mLockedKinds;
 };
 
 }  // namespace game

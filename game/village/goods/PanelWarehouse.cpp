@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/text/Language.h"
+#include "game/player/goods/Goods.h"
 #include "game/ui/UiHelpers.h"
 #include "game/village/goods/PanelInventory.h"
 
@@ -9,11 +10,12 @@ namespace game {
 
 void PanelWarehouse::Awake() {
     Panel::Awake();
+    GoodsList& goods = Goods::Instance().Warehouse;
     if (mItems.empty())
         if (engine::GameObject* holder = FindChild(gameObject(), "Items"))
             for (std::size_t i = 0; i < holder->childCount(); ++i)
                 if (Item* slot = holder->child(i)->getComponent<Item>()) {
-                    slot->Slot = SlotType::None;
+                    if (mItems.size() < goods.Size()) slot->Bind(goods, mItems.size());
                     mItems.emplace_back(slot);
                 }
     mTitle = engine::Handle(FindPart<engine::ui::Text>(gameObject(), "Title/Text"));

@@ -1,5 +1,6 @@
-// The banker's warehouse: a second store of goods in the village, the slots under "Items" in
-// child order (saved by position). It opens with the inventory beside it.
+// The banker's warehouse: a second store of goods in the village. The slots under "Items", in
+// child order, show the warehouse list of the player's goods (Goods::Warehouse). It opens
+// with the inventory beside it.
 #pragma once
 
 #include <vector>

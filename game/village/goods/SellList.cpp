@@ -43,9 +43,7 @@ Item* SellList::AddSellItem(Item& source) {
 }
 
 void SellList::RemoveSellItem(Item& element) {
-    element.Data = nullptr;
-    element.Count = 1;
-    element.ShowIcon(false);
+    element.DropGoods();
     UiRowPool::Despawn(element.gameObject());
     Changed();
 }
@@ -69,8 +67,7 @@ int SellList::TotalGold() const {
 
 void SellList::Clear() {
     for (Item* i : Items()) {
-        i->Data = nullptr;
-        i->Count = 1;
+        i->DropGoods();
         UiRowPool::Despawn(i->gameObject());
     }
     Changed();

@@ -27,10 +27,10 @@ constexpr float kCongratsSpacing = 24;
 
 const StationKind PanelAlchemy::Alchemy{"ButtonCook",    TranslateState::Cook,    TranslateState::Alchemy,
                                         "Cauldron",      SlotType::Alchemy,       SlotType::AlchemyRecipe,
-                                        &Player::AddAlchemy};
+                                        &Player::AddAlchemy,     &Goods::AlchemySlots,    &Goods::AlchemyRecipe};
 const StationKind PanelCrafting::Crafting{"ButtonCraft", TranslateState::Craft, TranslateState::Crafting,
                                           "Anvil",       SlotType::Craft,       SlotType::CraftRecipe,
-                                          &Player::AddCrafting};
+                                          &Player::AddCrafting,  &Goods::CraftSlots,  &Goods::CraftRecipe};
 
 void PanelStation::Awake() {
     Panel::Awake();
@@ -40,11 +40,15 @@ void PanelStation::Awake() {
         mAnimator = engine::Handle(picture->getComponent<engine::Animator>());
         if (engine::Animator* a = mAnimator.get()) a->setEnabled(false);
     }
+    GoodsList& ingredients = Goods::Instance().*kind_.ingredients;
     if (engine::GameObject* holder = FindChild(self, "Slots"))
         for (std::size_t i = 0; i < holder->childCount() && mItems.size() < SlotCount; ++i)
-            if (Item* slot = holder->child(i)->getComponent<Item>()) mItems.emplace_back(slot);
+            if (Item* slot = holder->child(i)->getComponent<Item>()) {
+                if (mItems.size() < ingredients.Size()) slot->Bind(ingredients, mItems.size());
+                mItems.emplace_back(slot);
+            }
     _recipe = engine::Handle(FindPart<Item>(self, "Recipe"));
-    if (Item* r = _recipe.get()) mRecipeList.emplace_back(r);
+    if (Item* r = _recipe.get()) r->Bind(Goods::Instance().*kind_.recipes, 0);
     _percent = engine::Handle(FindPart<engine::ui::Text>(self, "SliderTime/Percent"));
     _sliderTime = engine::Handle(FindPart<engine::ui::Slider>(self, "SliderTime"));
     _button = engine::Handle(FindPart<engine::ui::Button>(self, kind_.button));

@@ -20,6 +20,7 @@
 #include "game/core/ItemCombinationData.h"
 #include "game/core/SlotType.h"
 #include "game/core/text/TranslateState.h"
+#include "game/player/goods/Goods.h"
 #include "game/ui/Panel.h"
 #include "game/village/goods/Item.h"
 
@@ -32,16 +33,19 @@ struct StationKind {
     const char* picture;         // the station picture's child name (it carries the animator)
     SlotType ingredient, recipe;
     void (*progress)();          // the progression one finished piece advances
+    GoodsList Goods::*ingredients;  // the station's lists of the player's goods
+    GoodsList Goods::*recipes;
 };
 
 class PanelStation : public Panel {
 public:
     static constexpr float WorkSeconds = 3.0f;
-    static constexpr int SlotCount = 4;
+    static constexpr int SlotCount = static_cast<int>(Goods::StationSlots);
 
-    std::vector<engine::Handle<Item>> mItems;       // the four ingredient slots
+    // The four ingredient slots and the recipe slot, showing the station's lists of the
+    // player's goods.
+    std::vector<engine::Handle<Item>> mItems;
     engine::Handle<Item> _recipe;
-    std::vector<engine::Handle<Item>> mRecipeList;  // the recipe slot as a list (for the saves)
     engine::Handle<engine::ui::Text> _percent;
     engine::Handle<engine::ui::Slider> _sliderTime;
     engine::Handle<engine::ui::Button> _button;

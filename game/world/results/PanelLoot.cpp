@@ -12,6 +12,7 @@
 #include "game/ui/PanelQuestion.h"
 #include "game/ui/UiHelpers.h"
 #include "game/village/goods/PanelInfo.h"
+#include "game/player/goods/Goods.h"
 #include "game/village/goods/PanelInventory.h"
 
 namespace game {
@@ -81,14 +82,13 @@ void PanelLoot::AddItem(ItemType item) {
 }
 
 void PanelLoot::GetAll() {
-    PanelInventory* inventory = PanelInventory::Find();
-    if (!inventory) return;
+    GoodsList& inventory = Goods::Instance().Inventory;
     bool full = false, moved = false;
     for (auto& h : mItems) {
         Item* slot = h.get();
         if (!slot || slot->IsEmpty()) continue;
-        if (inventory->CanAddItem(slot->Kind(), slot->Count)) {
-            inventory->AddItem(slot->Kind(), slot->Count);
+        if (inventory.CanAdd(slot->Kind(), slot->Count)) {
+            inventory.Add(slot->Kind(), slot->Count);
             slot->SetEmpty();
             moved = true;
         } else {
