@@ -3,10 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <type_traits>
-#include <utility>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,19 +12,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/core/Content.h"
 #include "game/core/ISkill.h"
-#include "game/core/ItemData.h"
 #include "game/core/TutorialFlags.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/FarmRecord.h"
-#include "game/player/HeroesSave.h"
-#include "game/player/LiveRecordChecks.h"
 #include "game/player/Player.h"
 #include "game/player/SaveFile.h"
 #include "game/player/SaveFiles.h"
-#include "game/player/SlotRecords.h"
 #include "game/player/goods/Goods.h"
 
 namespace game {
@@ -38,123 +30,6 @@ using Event = GameEventManager::Event;
 
 constexpr std::string_view kCity = "City";
 constexpr std::string_view kWorld = "World";
-
-std::string FileName(std::string_view name) { return std::string(name.substr(name.starts_with('/') ? 1 : 0)); }
-
-template <class T>
-void Write(std::string_view name, const T& record) {
-    SerializeToJson(record, SaveFilePath(name));
-}
-
-// A check that knows the item table and the station recipes of the loaded content.
-RecordCheck ContentCheck(std::string_view name) {
-    RecordCheck check(FileName(name));
-    check.ItemRecord = [](ItemType kind) { return Content::GetItemData(kind); };
-    check.RecipeKnown = [](ItemType kind) { return Content::GetCombinationItem(kind) != nullptr; };
-    return check;
-}
-
-// Reads the file onto a copy of `current` and repairs what does not fit. Nothing when the file
-// is missing or cannot be read; a file that cannot be read, or needed repairs, is kept aside.
-template <class T, class Sanitize>
-std::optional<T> Read(std::string_view name, const T& current, RecordCheck& check, Sanitize sanitize) {
-    const std::filesystem::path path = SaveFilePath(name);
-    if (!engine::fileExists(path)) return std::nullopt;
-    T copy = current;
-    try {
-        DeserializeFromJsonOverwrite(copy, path);
-    } catch (const std::exception& e) {
-        engine::Log::error(FileName(name) + " cannot be loaded; the game goes on without it: " + e.what());
-        KeepBrokenFile(path);
-        return std::nullopt;
-    }
-    sanitize(copy, check);
-    if (!check.Repairs().empty()) {
-        for (const std::string& repair : check.Repairs()) engine::Log::warning(repair);
-        KeepBrokenFile(path);
-    }
-    return copy;
-}
-
-// Runs the step that hands a loaded record to the live objects; a failure there is logged and
-// the file kept aside, and the load goes on with the next file.
-template <class Step>
-void Apply(std::string_view name, Step apply) {
-    try {
-        apply();
-    } catch (const std::exception& e) {
-        engine::Log::exception(e, "GameData.Load " + FileName(name));
-        KeepBrokenFile(SaveFilePath(name));
-    }
-}
-
-// The inventory or the warehouse: a list of the player's goods, loaded from one record.
-template <class T>
-void LoadSlots(std::string_view name, T& record, GoodsList& slots) {
-    RecordCheck check = ContentCheck(name);
-    check.SlotCount = slots.Size();
-    auto loaded = Read(name, record, check, [](T& r, RecordCheck& c) { r.Sanitize(c, false); });
-    if (!loaded) return;
-    record = std::move(*loaded);
-    Apply(name, [&] { record.ApplyTo(slots); });
-}
-
-void LoadPlayer() {
-    RecordCheck check = ContentCheck(GameData::PlayerOutputPath);
-    if (auto loaded = Read(GameData::PlayerOutputPath, Player::Instance(), check, SanitizePlayer))
-        Player::Instance() = std::move(*loaded);
-}
-
-void LoadTutorial() {
-    RecordCheck check = ContentCheck(GameData::TutorialOutputPath);
-    if (auto loaded = Read(GameData::TutorialOutputPath, TutorialFlags::Instance(), check, [](TutorialFlags&, RecordCheck&) {}))
-        TutorialFlags::Instance() = *loaded;
-}
-
-// False when the heroes file is there but could not be read: then who has been recruited is
-// not known, and the team record is taken as it stands.
-bool LoadHeroes() {
-    const std::string_view name = GameData::HeroesOutputPath;
-    RecordCheck check = ContentCheck(name);
-    HeroesSave& record = HeroesSave::Instance();
-    auto loaded = Read(name, record, check, [](HeroesSave& r, RecordCheck& c) { r.Sanitize(c); });
-    if (!loaded) return !engine::fileExists(SaveFilePath(name));
-    record = std::move(*loaded);
-    Apply(name, [&] { HeroesSave::SetLoadedHeroes(record.HeroesList); });
-    return true;
-}
-
-// The team record; `recruited` says which heroes may stand in the team.
-void LoadTeam(std::function<bool(HeroType)> recruited) {
-    RecordCheck check = ContentCheck(GameData::TeamOutputPath);
-    check.HeroRecruited = std::move(recruited);
-    auto loaded = Read(GameData::TeamOutputPath, Team::Instance(), check, SanitizeTeam);
-    if (!loaded) return;
-    Team::Instance().ActiveHero = loaded->ActiveHero;
-    Apply(GameData::TeamOutputPath, [&] { Team::Instance().SetLoadedHero(loaded->ActiveHero); });
-}
-
-void LoadFarm() {
-    const std::string_view name = GameData::FarmOutputPath;
-    FarmOwner* farm = FarmOwner::Registered();
-    if (farm == nullptr) return;  // no farm in this scene: the file stays as it is
-    RecordCheck check = ContentCheck(name);
-    check.PlotCount = farm->PlotCount();
-    auto loaded = Read(name, FarmRecord{}, check, [](FarmRecord& r, RecordCheck& c) { r.Sanitize(c); });
-    if (!loaded) return;
-    Apply(name, [&] { farm->SetLoadedFarmGrounds(loaded->SerializableFarmGround); });
-}
-
-// A station: its ingredient slots and its recipe slot, loaded from one record.
-template <class T>
-void LoadStation(std::string_view name, T& record, GoodsList& slots, GoodsList& recipe) {
-    RecordCheck check = ContentCheck(name);
-    check.SlotCount = slots.Size();
-    auto loaded = Read(name, record, check, [](T& r, RecordCheck& c) { r.Sanitize(c, true); });
-    if (!loaded) return;
-    record = std::move(*loaded);
-    Apply(name, [&] { record.ApplyTo(slots, &recipe); });
-}
 
 // A fingerprint of saved fields, taken without building the records (nothing is allocated).
 class StateHash {
@@ -272,7 +147,7 @@ void GameData::update() {
 
 void GameData::LoadTeamRecord() {
     // Before a fight started from the command line the heroes are not loaded yet: ask their file.
-    LoadTeam(RecruitedInHeroesFile(SaveFilePath(HeroesOutputPath)));
+    game::LoadTeamRecord(RecruitedInHeroesFile(SaveFilePath(HeroesOutputPath)));
 }
 
 bool GameData::CanSave() const {
@@ -289,36 +164,16 @@ bool GameData::Save() {
         engine::Log::info("Save skipped: the saved game of this scene has not been loaded yet");
         return false;
     }
-    const std::string scene = Player::CurrentScene();
+    const SaveScenes where = SaveSceneOf(Player::CurrentScene());
+    const bool lesson = TutorialFlags::Instance().IsActive;
+    // Only a save that wrote more than what the lesson keeps (the player record) is announced:
+    // on the world map and during the lesson the rest waits for a later save.
+    bool announce = false;
     try {
-        Write(PlayerOutputPath, Player::Instance());
-        if (scene == kWorld || TutorialFlags::Instance().IsActive) {
-            // Only the player record is saved here; the rest waits for the village or the end
-            // of the lesson.
-            mSavedState = SavedState();
-            mChangedAt = -1.0;
-            return true;
-        }
-        Write(TutorialOutputPath, TutorialFlags::Instance());
-
-        HeroesSave::Instance().PrepareHeroesToSave();
-        Write(HeroesOutputPath, HeroesSave::Instance());
-        InventorySave::Instance().PrepareInventoryToSave();
-        Write(InventoryOutputPath, InventorySave::Instance());
-        Write(TeamOutputPath, Team::Instance());
-
-        if (scene == kCity) {
-            if (FarmOwner* farm = FarmOwner::Registered()) {
-                FarmRecord record;
-                farm->PrepareToSave(record);
-                Write(FarmOutputPath, record);
-            }
-            WarehouseSave::Instance().PrepareToSave();
-            Write(WarehouseOutputPath, WarehouseSave::Instance());
-            AlchemyPanelSave::Instance().PrepareToSave();
-            Write(AlchemyPanelOutputPath, AlchemyPanelSave::Instance());
-            CraftingPanelSave::Instance().PrepareToSave();
-            Write(CraftPanelOutputPath, CraftingPanelSave::Instance());
+        for (const SaveFileInfo& row : kSaveFiles) {
+            if ((row.WrittenIn & where) == 0 || (lesson && !row.DuringLesson)) continue;
+            row.Write();
+            announce = announce || !row.DuringLesson;
         }
     } catch (const std::exception& e) {
         engine::Log::exception(e, "GameData.Save");
@@ -326,37 +181,19 @@ bool GameData::Save() {
     }
     mSavedState = SavedState();
     mChangedAt = -1.0;
-    GameEventManager::Dispatch(Event::DataSaved);
+    if (announce) GameEventManager::Dispatch(Event::DataSaved);
     return true;
 }
 
 void GameData::Load() {
     const std::string scene = Player::CurrentScene();
-    LoadPlayer();
+    const SaveScenes where = SaveSceneOf(scene);
+    LoadState state;
+    for (const SaveFileInfo& row : kSaveFiles)
+        if ((row.ReadIn & where) != 0) row.Read(state);
     mLoadedOnce = true;
-    if (scene == kWorld) {
-        mLoadedInScene = true;
-        return;
-    }
-    LoadTutorial();
-    const bool recruitedKnown = LoadHeroes();
-    Goods& goods = Goods::Instance();
-    LoadSlots(InventoryOutputPath, InventorySave::Instance(), goods.Inventory);
-    if (scene == kCity) {
-        // After the heroes: only a recruited hero takes his place in the team.
-        std::function<bool(HeroType)> recruited;
-        if (recruitedKnown)
-            recruited = [](HeroType hero) {
-                const Hero* live = Hero::Get(hero);
-                return live != nullptr && live->Bought;
-            };
-        LoadTeam(std::move(recruited));
-        LoadFarm();
-        LoadSlots(WarehouseOutputPath, WarehouseSave::Instance(), goods.Warehouse);
-        LoadStation(AlchemyPanelOutputPath, AlchemyPanelSave::Instance(), goods.AlchemySlots, goods.AlchemyRecipe);
-        LoadStation(CraftPanelOutputPath, CraftingPanelSave::Instance(), goods.CraftSlots, goods.CraftRecipe);
-    }
     mLoadedInScene = true;
+    if (where == InWorldMap) return;  // the world map announces no load of its own
     mSavedState = SavedState();
     mChangedAt = -1.0;
     engine::Log::info("Saved game loaded for " + scene);

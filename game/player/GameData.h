@@ -1,6 +1,7 @@
 // The save component, on the run-long object "@GameData": writes and reads the nine save
 // files when the event bus asks (RequestSaveData, RequestLoadData), and asks for a save itself
-// when the game quits or goes to the background.
+// when the game quits or goes to the background. Save and Load walk the table of save files
+// (SaveFiles.h), which says for each file which scenes write and read it.
 //
 // What a save writes depends on the scene: the world map writes only the player record; while
 // the tutorial runs only the player record is written; a fight writes the player, tutorial,

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/storage/JsonRecord.h"
+#include "game/core/Content.h"
 #include "game/core/TutorialFlags.h"
+#include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/FarmRecord.h"
 #include "game/player/HeroesSave.h"
@@ -13,34 +19,246 @@
 #include "game/player/Player.h"
 #include "game/player/SaveFile.h"
 #include "game/player/SlotRecords.h"
+#include "game/player/goods/Goods.h"
 
 namespace game {
 
 namespace {
 
+std::string FileName(std::string_view name) { return std::string(name.substr(name.starts_with('/') ? 1 : 0)); }
+
+template <class T>
+void Write(std::string_view name, const T& record) {
+    SerializeToJson(record, SaveFilePath(name));
+}
+
+// A check that knows the item table and the station recipes of the loaded content.
+RecordCheck ContentCheck(std::string_view name) {
+    RecordCheck check(FileName(name));
+    check.ItemRecord = [](ItemType kind) { return Content::GetItemData(kind); };
+    check.RecipeKnown = [](ItemType kind) { return Content::GetCombinationItem(kind) != nullptr; };
+    return check;
+}
+
+// Reads the file onto a copy of `current` and repairs what does not fit. Nothing when the file
+// is missing or cannot be read; a file that cannot be read, or needed repairs, is kept aside.
 template <class T, class Sanitize>
-void Check(std::string_view json, RecordCheck& check, Sanitize sanitize) {
+std::optional<T> Read(std::string_view name, const T& current, RecordCheck& check, Sanitize sanitize) {
+    const std::filesystem::path path = SaveFilePath(name);
+    if (!engine::fileExists(path)) return std::nullopt;
+    T copy = current;
+    try {
+        DeserializeFromJsonOverwrite(copy, path);
+    } catch (const std::exception& e) {
+        engine::Log::error(FileName(name) + " cannot be loaded; the game goes on without it: " + e.what());
+        KeepBrokenFile(path);
+        return std::nullopt;
+    }
+    sanitize(copy, check);
+    if (!check.Repairs().empty()) {
+        for (const std::string& repair : check.Repairs()) engine::Log::warning(repair);
+        KeepBrokenFile(path);
+    }
+    return copy;
+}
+
+// Runs the step that hands a loaded record to the live objects; a failure there is logged and
+// the file kept aside, and the load goes on with the next file.
+template <class Step>
+void Apply(std::string_view name, Step apply) {
+    try {
+        apply();
+    } catch (const std::exception& e) {
+        engine::Log::exception(e, "GameData.Load " + FileName(name));
+        KeepBrokenFile(SaveFilePath(name));
+    }
+}
+
+// The inventory or the warehouse: a list of the player's goods, loaded from one record.
+template <class T>
+void LoadSlots(std::string_view name, T& record, GoodsList& slots) {
+    RecordCheck check = ContentCheck(name);
+    check.SlotCount = slots.Size();
+    auto loaded = Read(name, record, check, [](T& r, RecordCheck& c) { r.Sanitize(c, false); });
+    if (!loaded) return;
+    record = std::move(*loaded);
+    Apply(name, [&] { record.ApplyTo(slots); });
+}
+
+void LoadPlayer() {
+    RecordCheck check = ContentCheck(GameData::PlayerOutputPath);
+    if (auto loaded = Read(GameData::PlayerOutputPath, Player::Instance(), check, SanitizePlayer))
+        Player::Instance() = std::move(*loaded);
+}
+
+void LoadTutorial() {
+    RecordCheck check = ContentCheck(GameData::TutorialOutputPath);
+    if (auto loaded = Read(GameData::TutorialOutputPath, TutorialFlags::Instance(), check, [](TutorialFlags&, RecordCheck&) {}))
+        TutorialFlags::Instance() = *loaded;
+}
+
+// Tells `state` whether the heroes file was read: when it is there but could not be read, who
+// has been recruited is not known, and the team record is taken as it stands.
+bool LoadHeroes() {
+    const std::string_view name = GameData::HeroesOutputPath;
+    RecordCheck check = ContentCheck(name);
+    HeroesSave& record = HeroesSave::Instance();
+    auto loaded = Read(name, record, check, [](HeroesSave& r, RecordCheck& c) { r.Sanitize(c); });
+    if (!loaded) return !engine::fileExists(SaveFilePath(name));
+    record = std::move(*loaded);
+    Apply(name, [&] { HeroesSave::SetLoadedHeroes(record.HeroesList); });
+    return true;
+}
+
+}  // namespace
+
+// The team record; `recruited` says which heroes may stand in the team.
+void LoadTeamRecord(std::function<bool(HeroType)> recruited) {
+    RecordCheck check = ContentCheck(GameData::TeamOutputPath);
+    check.HeroRecruited = std::move(recruited);
+    auto loaded = Read(GameData::TeamOutputPath, Team::Instance(), check, SanitizeTeam);
+    if (!loaded) return;
+    Team::Instance().ActiveHero = loaded->ActiveHero;
+    Apply(GameData::TeamOutputPath, [&] { Team::Instance().SetLoadedHero(loaded->ActiveHero); });
+}
+
+namespace {
+
+void LoadFarm() {
+    const std::string_view name = GameData::FarmOutputPath;
+    FarmOwner* farm = FarmOwner::Registered();
+    if (farm == nullptr) return;  // no farm in this scene: the file stays as it is
+    RecordCheck check = ContentCheck(name);
+    check.PlotCount = farm->PlotCount();
+    auto loaded = Read(name, FarmRecord{}, check, [](FarmRecord& r, RecordCheck& c) { r.Sanitize(c); });
+    if (!loaded) return;
+    Apply(name, [&] { farm->SetLoadedFarmGrounds(loaded->SerializableFarmGround); });
+}
+
+// A station: its ingredient slots and its recipe slot, loaded from one record.
+template <class T>
+void LoadStation(std::string_view name, T& record, GoodsList& slots, GoodsList& recipe) {
+    RecordCheck check = ContentCheck(name);
+    check.SlotCount = slots.Size();
+    auto loaded = Read(name, record, check, [](T& r, RecordCheck& c) { r.Sanitize(c, true); });
+    if (!loaded) return;
+    record = std::move(*loaded);
+    Apply(name, [&] { record.ApplyTo(slots, &recipe); });
+}
+
+// The rows' own steps: what each file's record is made from and handed to.
+
+void WritePlayer() { Write(GameData::PlayerOutputPath, Player::Instance()); }
+void WriteTutorial() { Write(GameData::TutorialOutputPath, TutorialFlags::Instance()); }
+void WriteHeroes() {
+    HeroesSave::Instance().PrepareHeroesToSave();
+    Write(GameData::HeroesOutputPath, HeroesSave::Instance());
+}
+void WriteInventory() {
+    InventorySave::Instance().PrepareInventoryToSave();
+    Write(GameData::InventoryOutputPath, InventorySave::Instance());
+}
+void WriteTeam() { Write(GameData::TeamOutputPath, Team::Instance()); }
+void WriteFarm() {
+    FarmOwner* farm = FarmOwner::Registered();
+    if (farm == nullptr) return;  // no farm in this scene: the file stays as it is
+    FarmRecord record;
+    farm->PrepareToSave(record);
+    Write(GameData::FarmOutputPath, record);
+}
+void WriteWarehouse() {
+    WarehouseSave::Instance().PrepareToSave();
+    Write(GameData::WarehouseOutputPath, WarehouseSave::Instance());
+}
+void WriteAlchemy() {
+    AlchemyPanelSave::Instance().PrepareToSave();
+    Write(GameData::AlchemyPanelOutputPath, AlchemyPanelSave::Instance());
+}
+void WriteCrafting() {
+    CraftingPanelSave::Instance().PrepareToSave();
+    Write(GameData::CraftPanelOutputPath, CraftingPanelSave::Instance());
+}
+
+void ReadPlayer(LoadState&) { LoadPlayer(); }
+void ReadTutorial(LoadState&) { LoadTutorial(); }
+void ReadHeroes(LoadState& state) { state.HeroesKnown = LoadHeroes(); }
+void ReadInventory(LoadState&) { LoadSlots(GameData::InventoryOutputPath, InventorySave::Instance(), Goods::Instance().Inventory); }
+// After the heroes: only a recruited hero takes his place in the team.
+void ReadTeam(LoadState& state) {
+    std::function<bool(HeroType)> recruited;
+    if (state.HeroesKnown)
+        recruited = [](HeroType hero) {
+            const Hero* live = Hero::Get(hero);
+            return live != nullptr && live->Bought;
+        };
+    LoadTeamRecord(std::move(recruited));
+}
+void ReadFarm(LoadState&) { LoadFarm(); }
+void ReadWarehouse(LoadState&) { LoadSlots(GameData::WarehouseOutputPath, WarehouseSave::Instance(), Goods::Instance().Warehouse); }
+void ReadAlchemy(LoadState&) {
+    LoadStation(GameData::AlchemyPanelOutputPath, AlchemyPanelSave::Instance(), Goods::Instance().AlchemySlots,
+                Goods::Instance().AlchemyRecipe);
+}
+void ReadCrafting(LoadState&) {
+    LoadStation(GameData::CraftPanelOutputPath, CraftingPanelSave::Instance(), Goods::Instance().CraftSlots,
+                Goods::Instance().CraftRecipe);
+}
+
+template <class T, class Sanitize>
+void CheckText(std::string_view json, RecordCheck& check, Sanitize sanitize) {
     T record;
     engine::fromJsonOverwrite(json, record);
     sanitize(record, check);
 }
 
+void CheckPlayer(std::string_view json, RecordCheck& check) { CheckText<Player>(json, check, SanitizePlayer); }
+void CheckTutorial(std::string_view json, RecordCheck& check) {
+    CheckText<TutorialFlags>(json, check, [](TutorialFlags&, RecordCheck&) {});
+}
+void CheckHeroes(std::string_view json, RecordCheck& check) {
+    CheckText<HeroesSave>(json, check, [](HeroesSave& r, RecordCheck& c) { r.Sanitize(c); });
+}
+void CheckTeam(std::string_view json, RecordCheck& check) { CheckText<Team>(json, check, SanitizeTeam); }
+void CheckFarm(std::string_view json, RecordCheck& check) {
+    CheckText<FarmRecord>(json, check, [](FarmRecord& r, RecordCheck& c) { r.Sanitize(c); });
+}
+void CheckSlots(std::string_view json, RecordCheck& check) {
+    CheckText<SlotRecord>(json, check, [](SlotRecord& r, RecordCheck& c) { r.Sanitize(c, false); });
+}
+void CheckStation(std::string_view json, RecordCheck& check) {
+    CheckText<SlotRecord>(json, check, [](SlotRecord& r, RecordCheck& c) { r.Sanitize(c, true); });
+}
+
+constexpr unsigned kEverywhere = InWorldMap | InFight | InVillage;
+constexpr unsigned kOffTheMap = InFight | InVillage;
+
 }  // namespace
 
+// Only the player record is written on the world map and while the lesson runs; a fight writes
+// the player, tutorial, heroes, inventory and team, the village those and its own four. The
+// team is read in the village only.
+const std::array<SaveFileInfo, 9> kSaveFiles{{
+    //  file                                                      written in   lesson  read in
+    {SaveFileId::Player, GameData::PlayerOutputPath,              kEverywhere, true,  kEverywhere, WritePlayer,    ReadPlayer,    CheckPlayer},
+    {SaveFileId::Tutorial, GameData::TutorialOutputPath,          kOffTheMap,  false, kOffTheMap,  WriteTutorial,  ReadTutorial,  CheckTutorial},
+    {SaveFileId::Heroes, GameData::HeroesOutputPath,              kOffTheMap,  false, kOffTheMap,  WriteHeroes,    ReadHeroes,    CheckHeroes},
+    {SaveFileId::Inventory, GameData::InventoryOutputPath,        kOffTheMap,  false, kOffTheMap,  WriteInventory, ReadInventory, CheckSlots},
+    {SaveFileId::Team, GameData::TeamOutputPath,                  kOffTheMap,  false, InVillage,   WriteTeam,      ReadTeam,      CheckTeam},
+    {SaveFileId::Farm, GameData::FarmOutputPath,                  InVillage,   false, InVillage,   WriteFarm,      ReadFarm,      CheckFarm},
+    {SaveFileId::Warehouse, GameData::WarehouseOutputPath,        InVillage,   false, InVillage,   WriteWarehouse, ReadWarehouse, CheckSlots},
+    {SaveFileId::AlchemyPanel, GameData::AlchemyPanelOutputPath,  InVillage,   false, InVillage,   WriteAlchemy,   ReadAlchemy,   CheckStation},
+    {SaveFileId::CraftPanel, GameData::CraftPanelOutputPath,      InVillage,   false, InVillage,   WriteCrafting,  ReadCrafting,  CheckStation},
+}};
+
+SaveScenes SaveSceneOf(std::string_view scene) {
+    if (scene == "City") return InVillage;
+    if (scene == "World") return InWorldMap;
+    return InFight;
+}
+
 void CheckSaveRecord(SaveFileId id, std::string_view json, RecordCheck& check) {
-    switch (id) {
-        case SaveFileId::Player: return Check<Player>(json, check, SanitizePlayer);
-        case SaveFileId::Tutorial: return Check<TutorialFlags>(json, check, [](TutorialFlags&, RecordCheck&) {});
-        case SaveFileId::Heroes: return Check<HeroesSave>(json, check, [](HeroesSave& r, RecordCheck& c) { r.Sanitize(c); });
-        case SaveFileId::Team: return Check<Team>(json, check, SanitizeTeam);
-        case SaveFileId::Farm: return Check<FarmRecord>(json, check, [](FarmRecord& r, RecordCheck& c) { r.Sanitize(c); });
-        case SaveFileId::Inventory:
-        case SaveFileId::Warehouse:
-            return Check<SlotRecord>(json, check, [](SlotRecord& r, RecordCheck& c) { r.Sanitize(c, false); });
-        case SaveFileId::AlchemyPanel:
-        case SaveFileId::CraftPanel:
-            return Check<SlotRecord>(json, check, [](SlotRecord& r, RecordCheck& c) { r.Sanitize(c, true); });
-    }
+    for (const SaveFileInfo& row : kSaveFiles)
+        if (row.Id == id) row.Check(json, check);
 }
 
 std::function<bool(HeroType)> RecruitedInHeroesFile(const std::filesystem::path& file) {

@@ -1,5 +1,8 @@
-// The nine save files of the data folder, in the order a save writes them, and a check of one
-// file's text as the game would load it (used by the save tool).
+// The nine save files of the data folder as one table, in the order a save writes them and a
+// load reads them: each row is a file, the scenes whose saves write it, whether it is written
+// while the lesson runs, the scenes whose loads read it, and how it is written, read (checked,
+// repaired and handed to the live game) and checked as text by the save tool. The save
+// component and the save tool walk the table; adding a record is one row (see docs/SAVES.md).
 #pragma once
 
 #include <array>
@@ -7,6 +10,7 @@
 #include <functional>
 #include <string_view>
 
+#include "game/core/HeroType.h"
 #include "game/player/GameData.h"
 #include "game/player/RecordCheck.h"
 
@@ -14,31 +18,50 @@ namespace game {
 
 enum class SaveFileId { Player, Tutorial, Heroes, Inventory, Team, Farm, Warehouse, AlchemyPanel, CraftPanel };
 
+// The kinds of scene a save or a load happens in, as a set of bits.
+enum SaveScenes : unsigned {
+    InWorldMap = 1,  // the world map
+    InFight = 2,     // any battle scene
+    InVillage = 4,   // the village ("City")
+};
+
+// The kind of the scene named `scene`.
+SaveScenes SaveSceneOf(std::string_view scene);
+
+// What one load has learned so far, for the rows after.
+struct LoadState {
+    bool HeroesKnown = true;  // false: the heroes file is there but could not be read
+};
+
 struct SaveFileInfo {
     SaveFileId Id;
     std::string_view Name;  // "/Player.json": a file in the data folder
+    unsigned WrittenIn;     // SaveScenes whose saves write the file
+    bool DuringLesson;      // written while the lesson runs
+    unsigned ReadIn;        // SaveScenes whose loads read it
+    // Prepares the record from the live game and writes the file; throws when it cannot.
+    void (*Write)();
+    // Reads the file onto the live game: a file that cannot be read, or needed repairs, is
+    // logged and kept aside, and the load goes on.
+    void (*Read)(LoadState& state);
+    // Reads `json` as the record onto a fresh record and runs the record's checks; throws
+    // engine::JsonError when the text cannot be read as that record at all.
+    void (*Check)(std::string_view json, RecordCheck& check);
 };
 
-inline constexpr std::array<SaveFileInfo, 9> kSaveFiles{{
-    {SaveFileId::Player, GameData::PlayerOutputPath},
-    {SaveFileId::Tutorial, GameData::TutorialOutputPath},
-    {SaveFileId::Heroes, GameData::HeroesOutputPath},
-    {SaveFileId::Inventory, GameData::InventoryOutputPath},
-    {SaveFileId::Team, GameData::TeamOutputPath},
-    {SaveFileId::Farm, GameData::FarmOutputPath},
-    {SaveFileId::Warehouse, GameData::WarehouseOutputPath},
-    {SaveFileId::AlchemyPanel, GameData::AlchemyPanelOutputPath},
-    {SaveFileId::CraftPanel, GameData::CraftPanelOutputPath},
-}};
+extern const std::array<SaveFileInfo, 9> kSaveFiles;
 
-// Reads `json` as the record of that file onto a fresh record and runs the record's checks;
-// the repairs the game would make are noted in `check`. Throws engine::JsonError when the text
-// cannot be read as that record at all.
+// The check of one file's text as the game would load it (used by the save tool); the repairs
+// the game would make are noted in `check`.
 void CheckSaveRecord(SaveFileId id, std::string_view json, RecordCheck& check);
 
 // Whether a hero is recruited according to the heroes file (nobody, when the file is missing),
 // for checking the team record without the live heroes; empty (not known) when the file is
 // there but would not load, as the game then takes the team record as it stands.
 std::function<bool(HeroType)> RecruitedInHeroesFile(const std::filesystem::path& file);
+
+// Reads the team record alone; `recruited` says which heroes may stand in the team (empty:
+// any).
+void LoadTeamRecord(std::function<bool(HeroType)> recruited);
 
 }  // namespace game
