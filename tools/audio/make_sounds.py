@@ -13,7 +13,8 @@ import sys
 import tempfile
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).parent))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import ASSETS  # noqa: E402
 from synth import *  # noqa: E402,F401,F403
 import synth  # noqa: E402
 
@@ -517,7 +518,7 @@ def fightmusic():
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--out", default=str(Path(__file__).resolve().parents[2] / "assets" / "Audio"))
+    ap.add_argument("--out", default=str(ASSETS / "Audio"))
     ap.add_argument("--only", default="")
     args = ap.parse_args()
     out_dir = Path(args.out)

@@ -28,10 +28,9 @@ import struct
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
-ROOT = HERE.parents[1]
-sys.path.insert(0, str(HERE))
-sys.path.insert(0, str(ROOT / "tools" / "content"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "content"))
+from emberdeep_tools import ROOT  # noqa: E402
 from savedata import HEROES, write_save  # noqa: E402
 import make_data  # noqa: E402
 

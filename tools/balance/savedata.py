@@ -4,11 +4,18 @@ few health potions in the inventory. The save files are written through the game
 emberdeep-save tool (encode), so their cipher is the build's."""
 import json
 import subprocess
+import sys
 from pathlib import Path
 
-HEROES = ["Falgrim", "Belilo", "Talven", "Agammer", "Durak"]
-NO_ITEM = 1007
-SMALL_HEALTH_POTION = 76
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools.enums import enumeration, kinds  # noqa: E402
+
+HEROES = kinds("HeroType")
+HERO_TYPE = enumeration("HeroType")
+ITEM_TYPE = enumeration("ItemType")
+LANGUAGE = enumeration("Type", header="Language.h")
+LICENSE_TYPE = enumeration("LicenseType")
+EQUIPMENT_SLOTS = 10  # Hero::EquipmentSlots
 
 
 def encode(tool, record, out):
@@ -24,18 +31,19 @@ def write_save(folder, tool, hero, level, skills, potions=3, mission=0, equipmen
     numbers the hero wears."""
     folder = Path(folder)
     folder.mkdir(parents=True, exist_ok=True)
-    index = HEROES.index(hero)
+    none = ITEM_TYPE["None"]
     heroes = []
-    for i in range(len(HEROES)):
-        mine = i == index
-        heroes.append({"HeroType": i, "SkillLevels": list(skills) if mine else [0, 0, -1], "Bought": mine,
+    for name in HEROES:
+        mine = name == hero
+        heroes.append({"HeroType": HERO_TYPE[name], "SkillLevels": list(skills) if mine else [0, 0, -1], "Bought": mine,
                        "Level": level if mine else 1, "Experience": 0.0,
-                       "Equipment": (list(equipment) + [NO_ITEM] * 10)[:10] if mine else [NO_ITEM] * 10})
+                       "Equipment": (list(equipment) + [none] * EQUIPMENT_SLOTS)[:EQUIPMENT_SLOTS] if mine
+                       else [none] * EQUIPMENT_SLOTS})
     encode(tool, {"HeroesList": heroes}, folder / "Heroes.json")
-    encode(tool, {"ActiveHero": index}, folder / "Team.json")
+    encode(tool, {"ActiveHero": HERO_TYPE[hero]}, folder / "Team.json")
     encode(tool, {"Gold": 0, "Diamonds": 0, "FarmingProcess": 0, "Farming": 0, "AlchemyProcess": 0, "Alchemy": 0,
-                  "CraftingProcess": 0, "Crafting": 0, "Mission": mission, "License": [0], "AudioEnabled": False,
-                  "GoogleServicesEnabled": False, "LanguageType": 0, "GoblinKills": 0, "OrcKills": 0, "DeathKills": 0,
-                  "DragonKills": 0}, folder / "Player.json")
-    items = [{"ID": 0, "ItemType": SMALL_HEALTH_POTION, "Count": potions}] if potions > 0 else []
+                  "CraftingProcess": 0, "Crafting": 0, "Mission": mission, "License": [LICENSE_TYPE["PlagueHunter"]],
+                  "AudioEnabled": False, "GoogleServicesEnabled": False, "LanguageType": LANGUAGE["EN"], "GoblinKills": 0,
+                  "OrcKills": 0, "DeathKills": 0, "DragonKills": 0}, folder / "Player.json")
+    items = [{"ID": 0, "ItemType": ITEM_TYPE["SmallHealthPotion"], "Count": potions}] if potions > 0 else []
     encode(tool, {"List": items}, folder / "Inventory.json")

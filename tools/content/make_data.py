@@ -2,182 +2,43 @@
 """Writes Emberdeep's authored data set: the item table, the recipe lists, the drop and hunting
 lists and the missions, as the JSON files under content/Data/ that the content registry loads.
 
-Everything is written here by name (items, enemies, slots, text keys); the enumeration numbers
-are taken from the one table of enumerations below, which must stay exactly as the game's code
-numbers them. Run it after changing a table:
+Everything is written here by name (items, enemies, slots, text keys); the numbers the files
+store are read from the enumerations in the game's headers (ItemType.h, TranslateState.h, ...).
+Run it after changing a table:
 
     python3 tools/content/make_data.py            # writes content/Data/...
     python3 tools/content/make_data.py --report   # prints the balance report as well
     python3 tools/content/make_data.py --check    # only tests that the committed files are current
 
-Standard library only.
+Standard library and tools/emberdeep_tools only.
 """
 
 import argparse
 import json
 import math
-import os
 import sys
 from collections import OrderedDict, defaultdict
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import CONTENT, check_only, write_text  # noqa: E402
+from emberdeep_tools.enums import enumeration, kinds  # noqa: E402
 
 # ---------------------------------------------------------------------------------------------
-# The game's enumerations, numbers fixed (stored as integers in every data file).
+# The game's enumerations, read from its headers (the data files store their numbers).
 # ---------------------------------------------------------------------------------------------
 
+ITEM_TYPE = enumeration("ItemType")
+# Every text key; the keys from 308 on name goods that had no key of their own.
+TEXT_KEY = enumeration("TranslateState")
+SLOT_TYPE = enumeration("SlotType")
+HERO_CLASS_USE_ITEM_GROUP_TYPE = enumeration("HeroClassUseItemGroupType")
+ENEMY_TYPE = enumeration("EnemyType")
+MAP_TYPE = enumeration("MapType")
+LICENSE_TYPE = enumeration("LicenseType")
+DIFFICULTY_TYPE = enumeration("DifficultyType")
 
-def _enum(text):
-    values = OrderedDict()
-    for entry in text.replace("\n", " ").split(","):
-        entry = entry.strip()
-        if not entry:
-            continue
-        name, number = entry.split()
-        values[name] = int(number)
-    return values
-
-
-ITEM_TYPE = _enum("""
-Pumpkin 0, Garlic 1, Carrot 2, Corn 3, Tomato 4, Mushroom 5, Ginseng 6, HealPlant 7, Cotton 8,
-BlackLical 9, RavenHerb 10, WolfBush 11, DragonHerb 12, PowerRing 13, FrostRing 14, FireRing
-15, PumpkinSeeds 16, GarlicSeeds 17, CarrotSeeds 18, CornSeeds 19, TomatoSeeds 20,
-MushroomSeeds 21, GinsengSeeds 22, HealPlantSeeds 23, CottonSeeds 24, BlackLicalSeeds 25,
-RavenHerbSeeds 26, WolfBushSeeds 27, DragonHerbSeeds 28, SmallHealthPotionBook 29,
-LargeHealthPotionBook 30, PlagueTusk 31, Heart 32, PlagueWeapon 33, PlagueWarShell 34, Stake
-35, GoblinFinger 36, BrokenSword 37, Bowels 38, Brain 39, Fork 40, SpiderSlime 41, OldVase 42,
-Torch 43, Arrow 44, Oil 45, DeathPaw 46, FireElement 47, Skull 48, DemonHorn 49, AirElement 50,
-ElementIce 51, Snail 52, Candle 53, Ribbon 54, Runestone 55, GreenCrystal 56, RedCrystal 57,
-Essence 58, Flask 59, Larva 60, Eye 61, ElementEarth 62, OrcTooth 63, SpiderEggs 64, OrcishSkin
-65, Jaw 66, Cloth 67, OrcishAmulet 68, Meat 69, SmallManaPotionBook 70, LargeManaPotionBook 71,
-PhysicProtectionPotionBook 72, FireProtectionPotionBook 73, IceProtectionPotionBook 74,
-PoisonPotionBook 75, SmallHealthPotion 76, SmallManaPotion 77, LargeHealthPotion 78,
-LargeManaPotion 79, PhysicProtectionPotion 80, FireProtectionPotion 81, IceProtectionPotion 82,
-PoisonPotion 83, Falgrim4 87, Falgrim8 92, Falgrim15 97, Falgrim20 102, Falgrim25 107, Talven4
-200, Talven8 201, Talven9 202, Talven10 203, LightNeck 300, GlovesOfStr 301, RingOfStr 302,
-LightShoes 303, LeatherHelm 400, LeatherBelt 401, LeatherArmorBook 410, LeatherArmor 411,
-LeatherLegsBook 420, LeatherLegs 421, LeatherShouldersBook 430, LeatherShoulders 431,
-LeatherBeltBook 440, HeavyAxeBook 450, HeavyAxe 451, MagicBoots 460, RingOfMage 461,
-MagicShoulders 462, MagicBelt 463, MagicNeck 464, MagicGloves 465, MagicArmor 466,
-MagicTrousers 467, MagicCap 468, MagicGlovesBook 470, MagicArmorBook 471, MagicTrousersBook
-472, MagicCapBook 473, PumpkinJuiceBook 500, PumpkinJuice 501, SyrupBook 502, Syrup 503,
-CarrotJuiceBook 504, CarrotJuice 505, SoupBook 506, Soup 507, TomatoJuiceBook 508, TomatoJuice
-509, MagicPotionBook 510, MagicPotion 511, ForkBook 530, ArrowBook 531, ClothBook 532, GemBook
-533, GoldRingBook 534, Gem 535, GoldRing 536, Silver 537, Gold 538, GemElements 539,
-CraftLeather 540, CraftLeatherBook 541, DiamondPlayer 550, EmeraldStaff 600, StaffOfGrandMage
-601, HellAxe 602, GodHammer 603, GoldKnife 604, EmeraldStaffBook 700, StaffOfGrandMageBook 701,
-HellAxeBook 702, GodHammerBook 703, GoldKnifeBook 704, DragonNeck 803, DragonRing 804,
-DragonMace 805, DragonStaff 806, GoldPot 807, GodArmor 1000, GodBoots 1001, GodGloves 1002,
-GodHelm 1003, GodPants 1004, GodShoulders 1005, Count 1006, None 1007
-""")
-
-TRANSLATE_STATE = _enum("""
-Level 0, Options 1, Inventory 2, Skills 3, Equipment 4, Farming 5, Alchemy 6, HitChance 7,
-CritChance 8, AlchemyUse 9, FarmingUse 10, Price 11, LearnPrice 12, Rank 13, TypePhysical 14,
-TypeMagical 15, TypeHeal 16, TypeDefensive 17, ClassWarrior 18, ClassRogue 19, ClassFrostMage
-20, ClassFireMage 21, ClassPaladin 22, RecruitCost 23, RecruitText 24, TypeSeeds 25, TypePlant
-26, TypeScroll 27, Shop 28, Hero 29, Heroes 30, Require 31, Class 32, Experience 33, Vitality
-34, AttackPower 35, MagicPower 36, FireProtection 37, PhysicProtection 38, Strength 39, Magic
-40, Statistics 41, Warehouse 42, Inactive 43, Health 44, DescriptionWarrior 45,
-DescriptionRogue 46, DescriptionFrostMage 47, DescriptionFireMage 48, DescriptionPaladin 49,
-QuestionBuy 50, Pumpkin 51, Garlic 52, Carrot 53, Corn 54, Tomato 55, Mushrooms 56, Ginseng 57,
-HealPlant 58, Cotton 59, BlackLical 60, RavenHerb 61, WolfBush 62, DragonHerb 63, Attack 64,
-AttackInfo 65, Dodge 66, DodgeInfo 67, Charge 68, ChargeInfo 69, Heal 70, HealInfo 71, Reflect
-72, ReflectInfo 73, DialogueGrim 74, DialogueFarmer 75, DialogueAlchemist 76, DialogueWarehouse
-77, DialogueCrafting 78, InfoMaxUpgrade 79, InfoHuntingLicense 80, WarningDistance 81,
-DescriptionPlague 82, DescriptionDeath 83, DescriptionSkeleton 84, DescriptionSkeletonMage 85,
-DescriptionGoblin 86, WarriorHit 87, WarriorFocus 88, WarriorCharge 89, RogueFastAttack 90,
-RogueThrow 91, RogueSleep 92, MageFrostBolt 93, MageIceBlock 94, MageFrostArea 95, MageFireBall
-96, MageFireWave 97, MageMeteorStrike 98, PaladinHolyAttack 99, PaladinHolyEnergy 100,
-PaladinGodHeal 101, MissionLocation 102, MissionNumber 103, MissionDifficulty 104, MissionWaves
-105, MissionEnemiesCount 106, MissionEnemiesLevel 107, MissionReward 108, Forest 109, Desert
-110, Easy 111, Medium 112, Hard 113, Buy 114, QuestionLicenceBuy 115, Crafting 116, Kills 117,
-Damage 118, EndMissionTitle 119, Win 120, AdReward 121, DropChance 122, SmallHealthPotion 123,
-SmallManaPotion 124, LargeHealthPotion 125, LargeManaPotion 126, PhysicProtectionPotion 127,
-FireProtectionPotion 128, IceProtectionPotion 129, PoisonPotion 130, TypeElixir 131,
-CharacterNeed 132, IceProtection 133, EqUse 134, RingOfStrength 135, TypePotions 136, T1 137,
-None 138, T2 139, T3 140, T4 141, T5 142, T6 143, T7 144, T8 145, T9 146, T10 147, T11 148, T12
-149, T13 150, T14 151, T15 152, T16 153, T17 154, T18U 155, T18 156, T19 157, T20 158, T21 159,
-T22 160, T23 161, T24 162, T25 163, T26 164, T27 165, T28 166, T29 167, T30 168, T31 169, T32
-170, T33 171, T34 172, T35 173, StoneRing 174, LightNeck 175, SpiderSlime 176, Larva 177,
-SpiderEggs 178, GoblinFinger 179, BrokenSword 180, Bowels 181, Fork 182, Torch 183, OrcTooth
-184, Ribbon 185, OrcSkin 186, Arrow 187, Oil 188, Candle 189, Skull 190, PlagueTusk 191, Heart
-192, PlagueWeapon 193, PlagueWarShell 194, Stake 195, Eye 196, CraftingUse 197, MagicImmune
-198, PhysicImmune 199, MissionRequire 200, SkillW1 201, SkillW2 202, SkillW3 203, SkillR1 204,
-SkillR2 205, SkillR3 206, SkillFR1 207, SkillFR2 208, SkillFR3 209, SkillFI1 210, SkillFI2 211,
-SkillFI3 212, SkillP1 213, SkillP2 214, SkillP3 215, Immune 216, GlovesOfStr 217, RingOfStr
-218, LightShoes 219, LeatherHelm 220, LeatherBelt 221, LightArmor 222, MagicBoots 223,
-RingOfMage 224, MagicShoulders 225, MagicBelt 226, MagicNeck 227, MagicGloves 228, MagicArmor
-229, MagicTrousers 230, MagicCap 231, PumpkinJuice 232, Syrup 233, CarrotJuice 234, Soup 235,
-TomatoJuice 236, MagicPotion 237, EarningUse 238, EarningOrCreateUse 239, EarningOrFightUse
-240, LeatherLegs 241, LeatherArmor 242, LeatherShoulders 243, HeavyAxe 244, Gem 245, GoldRing
-246, Silver 247, Gold 248, Cloth 249, GemElements 250, CraftLeather 251, TooLowLevel 252,
-OrcAmulet 253, Jaw 254, DiamondPlayer 255, DiamondPlayerUse 256, EmeraldStaff 257,
-StaffOfGrandMage 258, HellAxe 259, GodHammer 260, GoldKnife 261, InvalidItemClassGroup 262,
-ElementEarth 263, ElementFire 264, ElementIce 265, ExitGameQuestion 266, AdQuestion 267,
-SellAllQuestion 268, RecruitQuestion 269, InventoryIsFull 270, Cook 271, Craft 272,
-SellItemInfo 273, Sell 274, DiamondExp 275, NextLevel 276, OptionsRealtimeShadows 277,
-OptionsGoogleServices 278, OptionsAudioEnabled 279, Use 280, Bonus 281, No 282, Yes 283,
-Mission 284, Hunting 285, Fight 286, MissionFailedInfo 287, MissionComplete 288, CreateCongrats
-289, DragonNeck 290, DragonRing 291, DragonMace 292, DragonStaff 293, GoldPot 294,
-DragonDescription 295, IceMap 297, GodArmor 300, GodBoots 301, GodGloves 302, GodHelm 303,
-GodPants 304, GodShoulders 305, Language 307
-""")
-
-SLOT_TYPE = _enum("""
-Head 0, Chest 1, Hands 2, Legs 3, Neck 4, Shoulders 5, Ring 6, Boots 7, Weapon 8, Craft 10,
-Alchemy 11, CraftRecipe 12, AlchemyRecipe 13, Belt 14, None 15
-""")
-
-HERO_CLASS_USE_ITEM_GROUP_TYPE = _enum("""
-Warrior 0, Rogue 1, FrostMage 2, FireMage 3, Paladin 4, WarriorAndRogue 5, FrostAndFireMage 6,
-None 7
-""")
-
-ENEMY_TYPE = _enum("""
-Goblin 0, BlackGoblin 1, Plague 2, Skeleton 3, SkeletonMage 4, Death 5, OrcScout 6,
-OrcWarrior 7, OrcHunter 8, OrcShaman 9, Spider 10, GoblinMage 11, OrcWarriorBoss 12,
-StoneGolemBoss 13, FireGolemBoss 14, IceGolemBoss 15, OrcHunterBoss 16, OrcShamanBoss 17,
-DragonFire 18, DragonIce 19, None 20
-""")
-
-MAP_TYPE = _enum("Desert 0, Forest 1, IceMap 2, Count 3, None 4")
-
-LICENSE_TYPE = _enum("PlagueHunter 0, DemonHunter 1, DeathHunter 2, BlackGoblinHunter 3, SkeletonHunter 4")
-
-DIFFICULTY_TYPE = _enum("Easy 0, Medium 1, Hard 2")
-
-# Text keys for goods that have no key of their own in the list above. They continue the
-# numbering after its last key; the text tables give each of them a name in all three languages
-# (English, Polish, German below, so the names are decided in one place).
-EXTRA_TEXT_KEYS = OrderedDict([
-    ("FrostRing", (308, "Frost Ring", "Pierścień Mrozu", "Frostring")),
-    ("FireRing", (309, "Fire Ring", "Pierścień Ognia", "Feuerring")),
-    ("Brain", (310, "Brain", "Mózg", "Gehirn")),
-    ("OldVase", (311, "Old Vase", "Stara waza", "Alte Vase")),
-    ("DeathPaw", (312, "Death's Claw", "Szpon Śmierci", "Todesklaue")),
-    ("DemonHorn", (313, "Demon Horn", "Róg demona", "Dämonenhorn")),
-    ("AirElement", (314, "Air Element", "Żywioł powietrza", "Luftelement")),
-    ("Snail", (315, "Snail", "Ślimak", "Schnecke")),
-    ("Runestone", (316, "Runestone", "Kamień runiczny", "Runenstein")),
-    ("GreenCrystal", (317, "Green Crystal", "Zielony kryształ", "Grüner Kristall")),
-    ("RedCrystal", (318, "Red Crystal", "Czerwony kryształ", "Roter Kristall")),
-    ("Essence", (319, "Essence", "Esencja", "Essenz")),
-    ("Flask", (320, "Flask", "Fiolka", "Phiole")),
-    ("Meat", (321, "Meat", "Mięso", "Fleisch")),
-    ("Falgrim15", (322, "Falgrim's Helm", "Hełm Falgrima", "Falgrims Helm")),
-    ("Falgrim20", (323, "Falgrim's Pauldrons", "Naramienniki Falgrima", "Falgrims Schulterplatten")),
-    ("Falgrim25", (324, "Falgrim's Battle Plate", "Zbroja bojowa Falgrima", "Falgrims Schlachtpanzer")),
-    ("Talven4", (325, "Talven's Staff", "Laska Talvena", "Talvens Stab")),
-    ("Talven8", (326, "Talven's Robe", "Szata Talvena", "Talvens Robe")),
-    ("Talven9", (327, "Talven's Hood", "Kaptur Talvena", "Talvens Kapuze")),
-    ("Talven10", (328, "Talven's Gloves", "Rękawice Talvena", "Talvens Handschuhe")),
-])
-
-TEXT_KEY = OrderedDict(TRANSLATE_STATE)
-for _key, (_number, *_texts) in EXTRA_TEXT_KEYS.items():
-    assert _key not in TEXT_KEY and _number not in TEXT_KEY.values(), _key
-    TEXT_KEY[_key] = _number
-
-GOODS = [name for name in ITEM_TYPE if name not in ("Count", "None")]
+GOODS = kinds("ItemType")
 
 # ---------------------------------------------------------------------------------------------
 # The item record, its fields in declaration order with the values a new record starts with.
@@ -997,29 +858,20 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--report", action="store_true", help="print the balance report")
     parser.add_argument("--check", action="store_true", help="only test that the files on disk are current")
-    parser.add_argument("--content", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content"),
-                        help="the content folder to write (default: the repository's)")
+    parser.add_argument("--content", type=Path, default=CONTENT, help="the content folder to write (default: the repository's)")
     args = parser.parse_args()
     files, table = data_files()
-    root = os.path.normpath(args.content)
-    stale = []
-    for path, text in files.items():
-        full = os.path.join(root, path)
-        current = open(full, encoding="utf-8").read() if os.path.exists(full) else None
-        if current != text:
-            stale.append(path)
-            if not args.check:
-                os.makedirs(os.path.dirname(full), exist_ok=True)
-                with open(full, "w", encoding="utf-8") as f:
-                    f.write(text)
+    root = args.content.resolve()
+    if args.check:
+        check_only()
+    stale = [path for path, text in files.items() if write_text(root / path, text)]
     # Generated files no longer produced (a mission removed, an item file renamed).
     for folder in ("Data/Items", "Data/Missions"):
-        for name in sorted(os.listdir(os.path.join(root, folder))) if os.path.isdir(os.path.join(root, folder)) else []:
-            path = f"{folder}/{name}"
-            if name.endswith(".json") and path not in files:
-                stale.append(path)
+        for old in sorted((root / folder).glob("*.json")):
+            if f"{folder}/{old.name}" not in files:
+                stale.append(f"{folder}/{old.name}")
                 if not args.check:
-                    os.remove(os.path.join(root, path))
+                    old.unlink()
     if args.report:
         print(report(table))
     if args.check:

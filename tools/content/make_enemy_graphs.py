@@ -25,16 +25,16 @@ Every graph:
              stops walking and casting until it thaws, then FindTarget
 """
 import json
+import sys
 from collections import OrderedDict
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
-CONTENT = ROOT / "content"
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import CONTENT, run, write_json  # noqa: E402
+from emberdeep_tools.enums import enumeration, kinds  # noqa: E402
 
-ENEMY_TYPE = ["Goblin", "BlackGoblin", "Plague", "Skeleton", "SkeletonMage", "Death", "OrcScout", "OrcWarrior",
-              "OrcHunter", "OrcShaman", "Spider", "GoblinMage", "OrcWarriorBoss", "StoneGolemBoss", "FireGolemBoss",
-              "IceGolemBoss", "OrcHunterBoss", "OrcShamanBoss", "DragonFire", "DragonIce"]
-SOUND = {"throw": 28, "orc_1": 9, "orc_4": 12, "phy_hit_1": 13, "phy_hit_3": 15, "spell_1": 17, "aoe": 2, "casting": 35}
+ENEMY_TYPE = enumeration("EnemyType")
+SOUND = enumeration("SoundType")
 
 # kind: (role, Damage, WaitTime, walking speed, stopping distance, special)
 #   melee kinds stop within the hero's reach (1 unit) yet clear of both agents' radii
@@ -120,7 +120,7 @@ def shot(kind, state="Attack_1"):
     return [action("SetAnimatorBool", parameter="Path", value=False),
             action("LookAtSceneObject", target=bind("Character")),
             action("PlayAnimatorState", state=state, crossFade=0.1),
-            action("PlaySound", Sound=SOUND["throw"]),
+            action("PlaySound", Sound=SOUND["throw_rogue"]),
             action("CreateRangedHitObject", Owner="self", Target=bind("Character"), Damage=bind("ShotDamage"),
                    CreateDelay=0.3, TemplateName=MISSILE[kind])]
 
@@ -185,7 +185,7 @@ def graph(kind):
             action("SetAnimatorBool", parameter="Casting", value=True),
             action("PlaySound", Sound=SOUND["casting"]),
             action("CastSpell", Owner="self", CharacterBar="Canvas", CastTime=1.0, ParticleObjects=["CastGlow"]),
-            action("SpawnEnemyAction", Type=ENEMY_TYPE.index(summoned), SpawnPoint="SpawnPoint", Level=bind("Level")),
+            action("SpawnEnemyAction", Type=ENEMY_TYPE[summoned], SpawnPoint="SpawnPoint", Level=bind("Level")),
             action("SetInt", target=bind("Summons"), value=1, operation="add"),
             action("SetInt", target=bind("Strikes"), value=0),
             *stop_casting(),
@@ -243,7 +243,7 @@ BOSS_STATES = [("WarriorBossAttack", "Humanoid/Attack_0", 1.0, "StateWarriorBoss
 
 
 def enemy_animator():
-    humanoid = json.loads((CONTENT / "Animators" / "Humanoid.json").read_text())
+    humanoid = json.loads((CONTENT / "Animators" / "Humanoid.json").read_text(encoding="utf-8"))
     for s in humanoid["states"]:
         if s["name"] in MARKS:
             s["behaviours"] = MARKS[s["name"]]
@@ -273,18 +273,17 @@ def bolt(name, core, halo, spark):
                 "blend": "additive"}]}])])
 
 
-def write(path, data):
-    path.write_text(json.dumps(data, indent=1) + "\n")
-
-
 def main():
-    for kind in ENEMY_TYPE:
-        write(CONTENT / "Behaviour" / f"{kind}.json", graph(kind))
-    write(CONTENT / "Animators" / "Enemy.json", enemy_animator())
-    write(CONTENT / "Objects" / "ShamanBolt.json", bolt("ShamanBolt", "#eaffe0", "#40d050b0", "#a0ff90"))
-    write(CONTENT / "Objects" / "MageBolt.json", bolt("MageBolt", "#f6e8ff", "#9a40f0b0", "#d8a0ff"))
-    print(f"{len(ENEMY_TYPE)} graphs, the enemy animator, 2 missiles")
+    odd = set(KINDS) ^ set(kinds("EnemyType"))
+    if odd:
+        raise SystemExit(f"make_enemy_graphs: KINDS must hold every enemy kind and no other: {sorted(odd)}")
+    for kind in KINDS:
+        write_json(CONTENT / "Behaviour" / f"{kind}.json", graph(kind))
+    write_json(CONTENT / "Animators" / "Enemy.json", enemy_animator())
+    write_json(CONTENT / "Objects" / "ShamanBolt.json", bolt("ShamanBolt", "#eaffe0", "#40d050b0", "#a0ff90"))
+    write_json(CONTENT / "Objects" / "MageBolt.json", bolt("MageBolt", "#f6e8ff", "#9a40f0b0", "#d8a0ff"))
+    print(f"{len(KINDS)} graphs, the enemy animator, 2 missiles")
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

@@ -3,15 +3,16 @@
 list "PanelCharacterBuy", the recruitment "PanelRecruit", the choice "PanelChoose", the
 training "PanelSkills" with its row "SkillBuyItem", and "PanelStatistics". The village scene
 places the panels by template; the child names are the ones the game looks up."""
-import json
+import sys
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
-UI = ROOT / "content" / "Objects" / "UI"
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import UI, panels, run, write_json  # noqa: E402
+from emberdeep_tools.panels import GOLD, SLICED, panel, text, title  # noqa: E402
 
-CREAM = [0.96, 0.9, 0.78, 1]
-GOLD = [0.98, 0.8, 0.32, 1]
-SLICED = {"imageType": "sliced", "border": [24, 24, 24, 24]}
+# These panels' files write a RectTransform's pivot before its size, and an object's active
+# mark and scale before its components; the three blocks below keep that order, the shared
+# ones serve where the order is the same.
 
 
 def rect(size=None, pos=None, anchor=None, pivot=None):
@@ -33,7 +34,7 @@ def node(name, *components, children=(), active=True, scale=None):
         o["active"] = False
     if scale:
         o["scale"] = [scale, scale, 1]
-    o["components"] = [c for c in components if c]
+    o["components"] = list(components)
     if children:
         o["children"] = list(children)
     return o
@@ -53,21 +54,6 @@ def image(sprite=None, color=None, sliced=False, touch=True, **extra):
     return c
 
 
-def text(value, size, align="center", color=CREAM, key=None, **extra):
-    c = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color}
-    c.update(extra)
-    return [c, {"type": "Translation", "key": key}] if key else [c]
-
-
-def label(name, value, size, r, align="center", color=CREAM, key=None, **extra):
-    return node(name, r, *text(value, size, align, color, key, **extra))
-
-
-def title(key, value):
-    return node("Title", rect([0, 70], anchor="stretch-top"), children=[
-        label("Text", value, 34, rect([-120, 0], anchor="stretch"), color=GOLD, key=key, bold=True)])
-
-
 def close_button(panel=None):
     comps = [rect([52, 52], [-12, -12], anchor="top-right"), image("UI/Button", sliced=True), {"type": "Button"}]
     if panel:
@@ -78,14 +64,9 @@ def close_button(panel=None):
 
 
 def button(name, key, value, r, sprite="UI/ButtonGreen", extra=()):
-    return node(name, r, image(sprite, sliced=True), {"type": "Button"}, *extra, {"type": "AudioButton"}, children=[
-        # One line that shrinks to fit: a long word ("Umiejętności") is never cut in two.
-        label("Text", value, 28, rect([-16, 0], anchor="stretch"), key=key, wrap=False, bestFit=True,
-              bestFitMinSize=12)])
-
-
-def panel(name, size, children, pos=None, sprite="UI/Panel"):
-    return node(name, rect(size, pos), image(sprite, sliced=True), {"type": name}, children=children)
+    # One line that shrinks to fit: a long word ("Umiejętności") is never cut in two.
+    return panels.button(name, r, sprite, extra=extra, children=[
+        text("Text", value, 28, rect([-16, 0], anchor="stretch"), key=key, wrap=False, bestFit=True, bestFitMinSize=12)])
 
 
 def scroll_view(r, content_layout, horizontal=False):
@@ -102,7 +83,7 @@ def character_item(index):
                 {"type": "AudioButton"}, {"type": "CharacterItem"}, children=[
         node("CharacterIcon", rect([256, 256], [0, 46]), image("RenderTextures/Falgrim", touch=False), scale=0.72),
         node("Lock", rect([56, 56], [10, -10], anchor="top-left"), image("UI/Icons/Lock", touch=False)),
-        label("Name", "", 24, rect([-16, 70], [0, 20], anchor="stretch-bottom"), bestFit=True, bestFitMinSize=12),
+        text("Name", "", 24, rect([-16, 70], [0, 20], anchor="stretch-bottom"), bestFit=True, bestFitMinSize=12),
         node("Selected", rect([56, 56], [-10, -10], anchor="top-right"), image("UI/Slot", sliced=True, touch=False),
              children=[node("Icon", rect([48, 48]), image("UI/Icons/Check", color=[0.55, 0.85, 0.35, 1], touch=False),
                             active=False)])])
@@ -118,14 +99,14 @@ def panel_character_buy():
     statistics = button("Statistics", "Statistics", "Statistics", rect([210, 52], [20, -10], anchor="top-left",
                                                                       pivot=[0, 1]), sprite="UI/Button",
                         extra=[{"type": "PanelButton", "panel": "PanelStatistics", "call": "Show"}])
-    return panel("PanelCharacterBuy", [1160, 520], [title("Heroes", "Heroes"), close_button("PanelCharacterBuy"),
-                                                      statistics, view], pos=[0, -12])
+    return panel("PanelCharacterBuy", rect([1160, 520], [0, -12]), [
+        title("Heroes", "Heroes"), close_button("PanelCharacterBuy"), statistics, view])
 
 
 def cost_line(name, sprite, y):
     return node(name, rect([260, 46], [0, y], anchor="top", pivot=[0.5, 1]), children=[
         node("Icon", rect([40, 40], [10, 0], anchor="left", pivot=[0, 0.5]), image(sprite, touch=False)),
-        label("Count", "0", 28, rect([-60, 0], [30, 0], anchor="stretch"), align="middle-left", bold=True)])
+        text("Count", "0", 28, rect([-60, 0], [30, 0], anchor="stretch"), align="middle-left", bold=True)])
 
 
 def skill_recruit_item(i):
@@ -139,28 +120,27 @@ def panel_recruit():
                   {"type": "HorizontalLayoutGroup", "spacing": 12, "childAlignment": "middle-center",
                    "childControlWidth": False, "childControlHeight": False, "childForceExpand": False},
                   children=[skill_recruit_item(i) for i in range(3)])
-    cost = node("Cost", rect([480, 40], [150, 10]), *text("Recruitment required: ", 24, key="RecruitCost", color=GOLD),
-                children=[
+    cost = text("Cost", "Recruitment required: ", 24, rect([480, 40], [150, 10]), GOLD, key="RecruitCost", children=[
         node("Mission", rect([480, 40], [0, -44], anchor="top", pivot=[0.5, 1]), children=[
-            label("Text", "", 24, rect(anchor="stretch"))]),
+            text("Text", "", 24, rect(anchor="stretch"))]),
         cost_line("Gold", "UI/Icons/Gold", -88),
         cost_line("Token", "UI/Icons/Diamond", -134)])
-    return panel("PanelRecruit", [900, 540], [
+    return panel("PanelRecruit", rect([900, 540]), [
         close_button("PanelRecruit"),
-        label("Name", "", 34, rect([-120, 60], [0, -14], anchor="stretch-top", pivot=[0.5, 1]), color=GOLD, bold=True),
+        text("Name", "", 34, rect([-120, 60], [0, -14], anchor="stretch-top", pivot=[0.5, 1]), colour=GOLD, bold=True),
         node("IconFrame", rect([190, 190], [-270, 80]), image("UI/Slot", sliced=True, touch=False)),
         node("Icon", rect([128, 128], [-270, 80]), image(touch=False), scale=1.3),
         skills,
-        label("Description", "", 23, rect([480, 150], [150, 110]), align="upper-left", wrap=True),
+        text("Description", "", 23, rect([480, 150], [150, 110]), align="upper-left", wrap=True),
         cost,
         button("Recruit", "RecruitText", "Recruit", rect([240, 70], [150, 30], anchor="bottom", pivot=[0.5, 0]))])
 
 
 def panel_choose():
-    return panel("PanelChoose", [440, 330], [
+    return panel("PanelChoose", rect([440, 330]), [
         title("Hero", "Hero"), close_button(),
-        label("Name", "", 28, rect([-40, 70], [0, -70], anchor="stretch-top", pivot=[0.5, 1]), bestFit=True,
-              bestFitMinSize=12),
+        text("Name", "", 28, rect([-40, 70], [0, -70], anchor="stretch-top", pivot=[0.5, 1]), bestFit=True,
+             bestFitMinSize=12),
         button("Equipment", "Equipment", "Equipment", rect([180, 72], [-100, 40], anchor="bottom", pivot=[0.5, 0])),
         button("Skills", "Skills", "Skills", rect([180, 72], [100, 40], anchor="bottom", pivot=[0.5, 0]))])
 
@@ -172,7 +152,7 @@ def panel_skills():
                "childForceExpand": False},
               {"type": "ContentSizeFitter", "vertical": "preferred"}]
     view = scroll_view(rect([-40, -100], [0, -30], anchor="stretch"), layout)
-    return panel("PanelSkills", [620, 500], [title("Skills", "Skills"), close_button("PanelSkills"), view])
+    return panel("PanelSkills", rect([620, 500]), [title("Skills", "Skills"), close_button("PanelSkills"), view])
 
 
 def skill_buy_item():
@@ -181,27 +161,27 @@ def skill_buy_item():
         node("IconFrame", rect([96, 96], [60, 0], anchor="left", pivot=[0.5, 0.5]),
              image("UI/Slot", sliced=True, touch=False)),
         node("Icon", rect([128, 128], [60, 0], anchor="left", pivot=[0.5, 0.5]), image(touch=False), scale=0.66),
-        label("Name", "", 28, rect([-150, 44], [65, 18], anchor="stretch"), align="middle-left", color=GOLD,
-              bold=True),
-        label("Text", "", 24, rect([-150, 36], [65, -24], anchor="stretch"), align="middle-left")])
+        text("Name", "", 28, rect([-150, 44], [65, 18], anchor="stretch"), align="middle-left", colour=GOLD,
+             bold=True),
+        text("Text", "", 24, rect([-150, 36], [65, -24], anchor="stretch"), align="middle-left")])
 
 
 def craft(name, key, value, y):
     return node(name, rect([520, 80], [0, y], anchor="top", pivot=[0.5, 1]), children=[
         # "Landwirtschaft" is wider than the line: it shrinks rather than breaking in two.
-        label("Title", value, 26, rect([160, 40], [0, 0], anchor="left", pivot=[0, 0.5]), align="middle-left",
-              key=key, color=GOLD, bestFit=True, bestFitMinSize=14),
+        text("Title", value, 26, rect([160, 40], [0, 0], anchor="left", pivot=[0, 0.5]), align="middle-left",
+             key=key, colour=GOLD, bestFit=True, bestFitMinSize=14),
         node("Skill", rect([250, 26], [170, 0], anchor="left", pivot=[0, 0.5]),
              image("UI/Bar", color=[0.07, 0.05, 0.04, 0.92], touch=False, imageType="sliced", border=[7, 7, 7, 7]),
              {"type": "Slider", "minValue": 0, "maxValue": 100, "value": 0, "interactable": False}, children=[
             node("Fill Area", rect([-6, -6], anchor="stretch"), children=[
                 node("Fill", rect(anchor="stretch"), image("UI/Bar", color=[0.55, 0.85, 0.35, 1], touch=False,
                                                            imageType="sliced", border=[7, 7, 7, 7]))])]),
-        label("Percent", "0%", 26, rect([80, 40], [0, 0], anchor="right", pivot=[1, 0.5]), align="middle-right")])
+        text("Percent", "0%", 26, rect([80, 40], [0, 0], anchor="right", pivot=[1, 0.5]), align="middle-right")])
 
 
 def panel_statistics():
-    return panel("PanelStatistics", [600, 380], [
+    return panel("PanelStatistics", rect([600, 380]), [
         title("Statistics", "Statistics"), close_button("PanelStatistics"),
         node("Skills", rect([-40, -90], [0, -30], anchor="stretch"), children=[
             craft("Farming", "Farming", "Farming", -10),
@@ -209,15 +189,13 @@ def panel_statistics():
             craft("Crafting", "Crafting", "Craft", -190)])])
 
 
-def write(name, obj):
-    (UI / (name + ".json")).write_text(json.dumps(obj, indent=1) + "\n")
+def main():
+    for name, make in (("PanelCharacterBuy", panel_character_buy), ("PanelRecruit", panel_recruit),
+                       ("PanelChoose", panel_choose), ("PanelSkills", panel_skills), ("SkillBuyItem", skill_buy_item),
+                       ("PanelStatistics", panel_statistics)):
+        write_json(UI / (name + ".json"), make())
+    print("hero panels written")
 
 
 if __name__ == "__main__":
-    write("PanelCharacterBuy", panel_character_buy())
-    write("PanelRecruit", panel_recruit())
-    write("PanelChoose", panel_choose())
-    write("PanelSkills", panel_skills())
-    write("SkillBuyItem", skill_buy_item())
-    write("PanelStatistics", panel_statistics())
-    print("hero panels written")
+    run(main)

@@ -11,10 +11,12 @@ import argparse
 import base64
 import struct
 import subprocess
+import sys
 import tempfile
 from pathlib import Path
 
-ASSETS = Path(__file__).resolve().parents[2] / "assets"
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import ASSETS  # noqa: E402
 
 
 def png_size(data):

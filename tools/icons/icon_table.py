@@ -5,7 +5,7 @@ it shows, in which colour, and on which category panel. make_icons.py draws one 
 
 Item rows are named exactly like the ItemType values, skill rows like the SkillState values,
 hero rows "Icon" + the HeroType name, enemy rows like the EnemyType values; make_icons.py
-checks these names against the enumeration headers in game/core/ before it draws anything.
+checks these names against the game's enumeration headers before it draws anything.
 Equipment glyphs follow the item's slot in content/Data/Items/06_Equipment.json (Falgrim4 is
 a ring, Talven8 a robe, ...). A badge is a small second glyph in the lower right corner: the
 crop of a seed bag, what a recipe makes, the element a protection potion wards off.

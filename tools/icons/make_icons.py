@@ -12,7 +12,7 @@ rsvg-convert and, when pngquant is there, reduced to a 256-colour palette.
     assets/UI/Icons/<Name>.png                96×96 interface glyphs
     assets/UI/<Piece>.png                     nine-slice panels, buttons, bar
 
-Before drawing, the table (icon_table.py) is checked against the enumerations in game/core/,
+Before drawing, the table (icon_table.py) is checked against the game's enumerations,
 so a new item kind, skill, hero or enemy without a row stops the tool.
 
     (cd tools/icons && npm ci)           # the icon set into tools/icons/node_modules
@@ -27,12 +27,12 @@ import sys
 import tempfile
 from pathlib import Path
 
-HERE = Path(__file__).resolve().parent
-sys.path.insert(0, str(HERE))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import ASSETS  # noqa: E402
+from emberdeep_tools.enums import kinds  # noqa: E402
 import icon_table as table  # noqa: E402
 
-ROOT = HERE.parents[1]
-ASSETS = ROOT / "assets"
+HERE = Path(__file__).resolve().parent
 ICON_SET = HERE / "node_modules" / "@iconify-json" / "game-icons" / "icons.json"
 
 
@@ -224,20 +224,11 @@ UI_PIECES = {
 
 # ---- checks ----------------------------------------------------------------------------------
 
-def enum_names(header, skip):
-    text = (ROOT / "game" / "core" / header).read_text()
-    names = re.findall(r'\{\w+::\w+, "(\w+)"\}', text)
-    if not names:
-        sys.exit(f"make_icons: no enumeration entries found in {header}")
-    return [n for n in names if n not in skip]
-
-
 def check_table(icons):
     """Every name the game looks up has a row, every row is a name the game looks up, and
     every glyph exists in the set."""
-    wanted = set(enum_names("ItemType.h", {"Count", "None"}) + enum_names("SkillState.h", {"None"}) +
-                 ["Icon" + h for h in enum_names("HeroType.h", {"Count", "None"})])
-    enemy_kinds = set(enum_names("EnemyType.h", {"None"}))
+    wanted = set(kinds("ItemType") + kinds("SkillState") + ["Icon" + h for h in kinds("HeroType")])
+    enemy_kinds = set(kinds("EnemyType"))
     problems = [f"no row for {n}" for n in sorted(wanted - table.ROWS.keys())]
     problems += [f"row {n} is no item, skill or hero" for n in sorted(table.ROWS.keys() - wanted)]
     problems += [f"no row for enemy {n}" for n in sorted(enemy_kinds - table.ENEMIES.keys())]

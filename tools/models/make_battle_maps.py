@@ -15,8 +15,9 @@ import random
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).parent))
-from parts import blocked, part, box, cyl, cone, sphere, plane, scene_with_roots, write_scene  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import run  # noqa: E402
+from emberdeep_tools.parts import blocked, part, box, cyl, cone, sphere, plane, scene_with_roots, write_scene  # noqa: E402
 
 MY_ROOTS = ["Sun", "Main Camera", "Ground", "Scenery", "Weather", "EnemyGenerator", "Team", "Pool",
             "Hit", "ShieldEffect", "Charge", "HolyHit"]
@@ -438,7 +439,11 @@ def write_map(m):
     write_scene(m["name"], scene_with_roots(m["name"], roots))
 
 
-if __name__ == "__main__":
+def main():
     for m in (desert(), forest(), ice()):
         write_map(m)
     print("battle maps written")
+
+
+if __name__ == "__main__":
+    run(main)

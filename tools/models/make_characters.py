@@ -7,8 +7,9 @@ Creatures that are not humanoid use a subset (and extra parts of their own)."""
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).parent))
-from parts import part, box, cyl, cone, sphere, extrusion, write  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import run  # noqa: E402
+from emberdeep_tools.parts import part, box, cyl, cone, sphere, extrusion, write  # noqa: E402
 
 SKIN = "#e9b48c"
 
@@ -408,4 +409,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

@@ -7,12 +7,12 @@ Missiles fly along their +z axis (RangedObject) and are made at scale 0.3 (the m
 so their meshes are drawn about three times larger than they show. Effects that nothing
 gives back carry AutoDestroy (back to the pool one second after they appear), so their
 particles live under a second."""
-import json
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).parent))
-from parts import ROOT, part, sphere as sph, box, cone, write  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import CONTENT, run, write_json  # noqa: E402
+from emberdeep_tools.parts import part, sphere as sph, box, cone, write  # noqa: E402
 
 
 def ps(**kw):
@@ -111,9 +111,9 @@ def main():
     for name, desc in effects().items():
         write("Effects/" + name, desc)
     for name, mat in MATERIALS.items():
-        (ROOT / "content" / "Materials" / (name + ".json")).write_text(json.dumps(mat, indent=2) + "\n")
+        write_json(CONTENT / "Materials" / (name + ".json"), mat, indent=2)
     print(f"{len(effects())} skill effects, {len(MATERIALS)} materials")
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

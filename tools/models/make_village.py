@@ -9,8 +9,10 @@ import random
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).parent))
-from parts import OBJECTS, blocked, part, box, cyl, cone, sphere, plane, extrusion, scene_with_roots, write, write_scene  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import OBJECTS, run  # noqa: E402
+from emberdeep_tools.enums import kinds  # noqa: E402
+from emberdeep_tools.parts import blocked, part, box, cyl, cone, sphere, plane, extrusion, scene_with_roots, write, write_scene  # noqa: E402
 
 MY_ROOTS = ["Sun", "Ground", "Village", "Farm", "Inhabitants", "CityHero_1", "3DRenderer"]
 
@@ -342,7 +344,7 @@ def scene_roots():
     # Portrait stage, far below the village: one camera per hero renders its figure into
     # "RenderTextures/<hero>" (the heroes' own figures are placed there by the game).
     stages = []
-    for i, name in enumerate(["Falgrim", "Belilo", "Talven", "Agammer", "Durak"]):
+    for i, name in enumerate(kinds("HeroType")):
         stages.append(part(name, pos=[i * 10, 0, 0], children=[
             part("Figure", children=[{"name": "Hero", "template": "Hero/" + name}], rot=[0, 180, 0]),
             part("Camera", pos=[0, 1.9, -2.2], rot=[22, 0, 0], components=[
@@ -357,7 +359,7 @@ def with_bar(inhabitant):
     """The floating bar with the talk button (child "Canvas", UI/CharacterCanvas) above an
     inhabitant's head, measured on the dwarf's template."""
     from make_characters import mesh_top
-    figure = json.loads((OBJECTS / (inhabitant["template"] + ".json")).read_text())
+    figure = json.loads((OBJECTS / (inhabitant["template"] + ".json")).read_text(encoding="utf-8"))
     inhabitant["children"] = [{"name": "Canvas", "template": "UI/CharacterCanvas",
                                "components": [{"type": "CharacterBar", "CanvasY": round(mesh_top(figure) + 0.3, 2)}]}]
     return inhabitant
@@ -374,7 +376,11 @@ def write_city():
     write_scene("City", scene)
 
 
-if __name__ == "__main__":
+def main():
     write_templates()
     write_city()
     print("village written")
+
+
+if __name__ == "__main__":
+    run(main)

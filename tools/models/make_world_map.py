@@ -19,11 +19,11 @@ import random
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).parent))
-sys.path.insert(0, str(Path(__file__).parents[1] / "ui"))
-from parts import part, box, cyl, cone, sphere, plane  # noqa: E402
-import panels  # noqa: E402
-from panels import CONTENT, CREAM, GOLD, SLICED, UI, node, panel, rect, text, write_json  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import CONTENT, UI, panels, run, write_json  # noqa: E402
+from emberdeep_tools.enums import enumeration  # noqa: E402
+from emberdeep_tools.parts import part, box, cyl, cone, sphere, plane  # noqa: E402
+from emberdeep_tools.panels import CREAM, GOLD, SLICED, node, panel, rect, text  # noqa: E402
 
 MISSIONS = 30
 # One canvas unit of the marker canvases in world units. The canvases face the camera, which
@@ -525,7 +525,7 @@ def world_type_panel():
 
 def top_bar():
     """The village's money bar without its options button."""
-    city = json.loads((CONTENT / "Scenes" / "City.json").read_text())
+    city = json.loads((CONTENT / "Scenes" / "City.json").read_text(encoding="utf-8"))
     canvas = next(o for o in city["objects"] if o.get("name") == "CanvasInterface")
     bar = json.loads(json.dumps(next(c for c in canvas["children"] if c.get("name") == "PanelTop")))
     bar["children"] = [c for c in bar["children"] if c.get("name") != "Options"]
@@ -606,11 +606,12 @@ def check_markers_apart(points, bosses):
 
 
 def boss_missions():
-    """Numbers of the missions with a boss among their enemies (kinds 12 to 17)."""
+    """Numbers of the missions with a boss among their enemies (the kinds named ...Boss)."""
+    boss_kinds = {number for kind, number in enumeration("EnemyType").items() if kind.endswith("Boss")}
     bosses = set()
     for f in sorted((CONTENT / "Data" / "Missions").glob("*.json")):
-        data = json.loads(f.read_text())
-        if any(12 <= e.get("Type", 20) <= 17 for w in data.get("Waves", []) for e in w.get("Enemies", [])):
+        data = json.loads(f.read_text(encoding="utf-8"))
+        if any(e.get("Type") in boss_kinds for w in data.get("Waves", []) for e in w.get("Enemies", [])):
             bosses.add(data.get("ID", 0))
     return bosses
 
@@ -698,4 +699,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

@@ -10,8 +10,9 @@ by hand: other panels are added to it one line each."""
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).parent))
-from panels import CONTENT, CREAM, GOLD, SLICED, UI, button, image, node, picture, rect, text, write_json  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import CONTENT, UI, run, write_json  # noqa: E402
+from emberdeep_tools.panels import CREAM, GOLD, SLICED, button, image, node, picture, rect, text  # noqa: E402
 
 SKILL_SIZE = 124
 
@@ -99,4 +100,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

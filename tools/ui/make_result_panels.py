@@ -9,13 +9,14 @@ import functools
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).parent))
-import panels  # noqa: E402
-from panels import CONTENT, CREAM, GOLD, SLICED, UI, button, node, picture, rect, write_json  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import CONTENT, UI, panels, run, write_json  # noqa: E402
+from emberdeep_tools.enums import kinds  # noqa: E402
+from emberdeep_tools.panels import CREAM, GOLD, SLICED, button, node, picture, rect  # noqa: E402
 
 RED = [0.95, 0.42, 0.32, 1]
 SHADOW = [0, 0, 0, 0.85]
-HEROES = ["Falgrim", "Belilo", "Talven", "Agammer", "Durak"]
+HEROES = kinds("HeroType")
 
 # Every text that closes a fight stands out from the battle behind it by its shadow.
 text = functools.partial(panels.text, shadowColor=SHADOW)
@@ -175,4 +176,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

@@ -6,9 +6,9 @@ its offer entry (BuyItem), and the quantity dialog (PanelBuyCount). Laid out on 
 import sys
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).parent))
-import panels  # noqa: E402
-from panels import CREAM, GOLD, SLICED, UI, image, node, panel, picture, rect, text, title, write_json  # noqa: E402
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from emberdeep_tools import UI, panels, run, write_json  # noqa: E402
+from emberdeep_tools.panels import CREAM, GOLD, SLICED, image, node, panel, picture, rect, text, title  # noqa: E402
 
 
 def button(name, r, sprite="UI/Button", label=None, key=None, icon=None, label_size=26):
@@ -104,4 +104,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

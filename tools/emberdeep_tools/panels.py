@@ -3,14 +3,7 @@ laid out on the 1280x720 reference canvas in the village's style: wood frames, c
 gold titles. Every block is a plain dictionary as the game's files hold it; the order of the
 fields is the order they are written in.
 
-The writers import it as a neighbour: `from panels import rect, node, text` from tools/ui,
-or with tools/ui put on sys.path first from elsewhere."""
-import json
-from pathlib import Path
-
-ROOT = Path(__file__).resolve().parents[2]
-CONTENT = ROOT / "content"
-UI = CONTENT / "Objects" / "UI"
+    from emberdeep_tools.panels import rect, node, text"""
 
 CREAM = [0.96, 0.9, 0.78, 1]
 GOLD = [0.98, 0.8, 0.32, 1]
@@ -58,7 +51,7 @@ def picture(name, r, sprite=None, colour=None, **kw):
     return node(name, r, image(sprite, colour, **kw))
 
 
-def text(name, value, size, r, colour=CREAM, align="center", key=None, texts=None, **kw):
+def text(name, value, size, r, colour=CREAM, align="center", key=None, texts=None, children=(), **kw):
     """A text child, translated by its `key` or by its own `texts` per language."""
     t = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": colour}
     t.update(kw)
@@ -67,7 +60,7 @@ def text(name, value, size, r, colour=CREAM, align="center", key=None, texts=Non
         comps.append({"type": "Translation", "key": key})
     if texts:
         comps.append({"type": "Translation", "texts": texts})
-    return node(name, *comps)
+    return node(name, *comps, children=children)
 
 
 def title(key, value, make_text=text, **kw):
@@ -85,8 +78,3 @@ def button(name, r, sprite="UI/Button", children=(), extra=()):
 def panel(name, r, children, extra=()):
     """A wood-framed panel run by the component of its own name."""
     return node(name, r, {"type": "Image", "sprite": "UI/Panel", **SLICED}, *extra, {"type": name}, children=children)
-
-
-def write_json(path, data, indent=1):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(data, indent=indent, ensure_ascii=False) + "\n", encoding="utf-8")

@@ -1,11 +1,10 @@
 """Helpers that write object descriptions (content/Objects, content/Scenes) assembled from
-the engine's low-poly building blocks (box, cylinder, cone, sphere, plane, extrusion)."""
-import json
-from pathlib import Path
+the engine's low-poly building blocks (box, cylinder, cone, sphere, plane, extrusion).
 
-ROOT = Path(__file__).resolve().parents[2]
-OBJECTS = ROOT / "content" / "Objects"
-SCENES = ROOT / "content" / "Scenes"
+    from emberdeep_tools.parts import part, box, write"""
+import json
+
+from emberdeep_tools import OBJECTS, SCENES, write_json
 
 
 def r3(v):
@@ -98,9 +97,8 @@ def extrusion(points, depth, offset=None):
 
 
 def write(rel, obj):
-    path = OBJECTS / (rel + ".json")
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(obj, indent=1) + "\n")
+    """The object template content/Objects/<rel>.json."""
+    write_json(OBJECTS / (rel + ".json"), obj)
 
 
 def scene_with_roots(name, roots):
@@ -108,7 +106,7 @@ def scene_with_roots(name, roots):
     its name where that stands, the new ones come last, and the scene's other roots (placed by
     hand or by another tool) stay as they are."""
     path = SCENES / (name + ".json")
-    scene = json.loads(path.read_text()) if path.exists() else {"objects": []}
+    scene = json.loads(path.read_text(encoding="utf-8")) if path.exists() else {"objects": []}
     mine = {o["name"]: o for o in roots}
     objects = [mine.pop(o["name"]) if o.get("name") in mine else o for o in scene["objects"]]
     scene["objects"] = objects + list(mine.values())
@@ -116,4 +114,4 @@ def scene_with_roots(name, roots):
 
 
 def write_scene(name, scene):
-    (SCENES / (name + ".json")).write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+    write_json(SCENES / (name + ".json"), scene)
