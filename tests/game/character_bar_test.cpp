@@ -167,8 +167,9 @@ TEST_F(BarTest, ACriticalNumberSwellsAndShrinksWhileItRises) {
     rect.anchoredPosition = {40, 90};  // left over from an earlier use
     d.Set(14, &victim, true);
     EXPECT_EQ(text.text(), "-14");
-    // A victim without a bar of its own: the start stands where a bar would be, and above it.
-    const Vec3 start = Vec3{2, Damage::kBarHeight + Damage::kAboveBar, 5};
+    // A victim without a bar of its own: the start stands where a bar would be (0.8 up), and
+    // 0.7 above it.
+    const Vec3 start = Vec3{2, 1.5f, 5};
     EXPECT_NEAR((canvas.canvasToWorld(rect.anchoredPosition) - start).length(), 0, 1e-4) << "starts above the victim";
     engine_->frames(12);  // 0.2 s
     EXPECT_NEAR(text.transform().localScale().x, 3.0f, 1e-3);

@@ -163,15 +163,16 @@ TEST_F(Creatures, ADeadEnemyStopsLiesFiveSecondsSinksAndReturnsToThePool) {
     EXPECT_EQ(sounds("goblin_die"), diesBefore + 1);
     EXPECT_EQ(hero.Kills, 1);
 
-    seconds(4.9f);
+    // It lies five seconds, then sinks at half a unit a second down to -5.
+    eng->frames(299);
     EXPECT_FLOAT_EQ(goblin.transform().position().y, y0) << "lies still first";
-    // It sinks at half a unit a second down to -5.
-    const float sinkTime = (y0 - game::Character::kSinkDepth) / game::Character::kSinkSpeed;
-    seconds(0.1f + sinkTime / 2);
-    EXPECT_NEAR(goblin.transform().position().y, (y0 - game::Character::kSinkDepth) / 2 + game::Character::kSinkDepth,
-                0.1f);
+    eng->frames(61);  // six seconds: one of sinking
+    EXPECT_NEAR(goblin.transform().position().y, y0 - 0.5f, 0.02f);
+    const int sinking = static_cast<int>(std::lround((y0 + 5) / 0.5f * 60));
+    eng->frames(sinking - 60 - 3);
     EXPECT_TRUE(goblin.gameObject().activeSelf());
-    seconds(sinkTime / 2 + 0.2f);
+    EXPECT_NEAR(goblin.transform().position().y, -5, 0.03f);
+    eng->frames(3);
     EXPECT_FALSE(goblin.gameObject().activeSelf());
     EXPECT_EQ(goblin.gameObject().parent(), eng->scenes().find("Pool"));
 }

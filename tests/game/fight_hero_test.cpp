@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/behaviour/GraphOwner.h"
 #include "engine/input/InputSystem.h"
@@ -58,7 +59,7 @@ TEST_F(FightHero, AWarriorWalksToHisTargetTurnsToItAndStrikesForFiveASecondAndAH
     EXPECT_LE(hero().TargetDistance(), 1.05f);
     EXPECT_GE(facing(enemy), 0.9f);
     EXPECT_TRUE(full - health(enemy) == 5 || full - health(enemy) == 10) << full - health(enemy);
-    EXPECT_NEAR((frames - reachedAt) / 60.0f, 1.5f, 0.1f);
+    EXPECT_NEAR(frames - reachedAt, 90, 2) << "a second and a half";
     EXPECT_EQ(hero().TotalAddedFightDamage, full - health(enemy));
 }
 
@@ -79,10 +80,12 @@ TEST_F(FightHero, AFrostMageShootsBoltsFromWhereHeStands) {
     const float full = health(enemy);
     hero().SetTarget(&enemy);
     int hits = 0;
+    std::vector<int> hitFrames;
     float last = full;
     for (int f = 0; f < 60 * 4; ++f) {
         eng->frame();
         if (health(enemy) < last) {
+            hitFrames.push_back(f);
             ++hits;
             EXPECT_TRUE(last - health(enemy) == 5 || last - health(enemy) == 10);
             last = health(enemy);
@@ -91,6 +94,9 @@ TEST_F(FightHero, AFrostMageShootsBoltsFromWhereHeStands) {
     EXPECT_LT((hero().transform().position() - start).length(), 0.05f) << "a mage does not walk to shoot";
     EXPECT_GE(hits, 2);
     EXPECT_LE(hits, 3);
+    // A bolt every 1.3 s: 0.3 s to cast it, then a second's pause.
+    ASSERT_GE(hitFrames.size(), 2u);
+    EXPECT_NEAR(hitFrames[1] - hitFrames[0], 78, 1);
     hero().SetTarget(nullptr);
     seconds(2);
     engine::GameObject* pool = eng->scenes().find("Pool");
@@ -179,8 +185,8 @@ TEST_F(FightHero, AStunEndsAfterItsAnimationEvenWhenTheAttackerKeepsClose) {
         ++frames;
     }
     EXPECT_FALSE(hero().Stunned());
-    EXPECT_LE(frames / 60.0f, 1.4f);
-    EXPECT_GE(frames / 60.0f, 0.9f) << "the stun lasts until its animation is 90 % done";
+    // The stun lasts until its animation (1.2 s, entered in a 0.05 s blend) is 90 % done.
+    EXPECT_NEAR(frames, 66, 2);
     hero().UseSkill(skill, &enemy);
     EXPECT_TRUE(hero().isSkillReady()) << "free again, he uses skills";
 }

@@ -79,11 +79,6 @@ protected:
         hero().StartCooldown();
         hero().mSkill = nullptr;
     }
-    // Frames until skill i has at most 1 % of its cooldown left.
-    void runToOnePercent(int i) {
-        const float full = probes[i]->data().GetCooldown(probes[i]->Level());
-        while (probes[i]->Cooldown() / full > game::SkillItem::kReadyShare) eng->frame();
-    }
     std::string text(const std::string& at) {
         engine::GameObject* o = eng->scenes().find(at);
         auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
@@ -129,9 +124,11 @@ TEST_F(FightHud, AButtonShadesItsCooldownAndFlashesWhenReadyAtOnePercentLeft) {
     EXPECT_FALSE(button(1).Usable());
     EXPECT_TRUE(button(0).Usable()) << "the other skills are not cooling";
     EXPECT_EQ(shade(0), 0.0f);
-    runToOnePercent(1);
+    eng->frames(592 - 150);  // 592 frames: more than 1 % (0.1 s) left
+    EXPECT_FALSE(button(1).Usable());
+    EXPECT_TRUE(grey(1));
+    eng->frames(2);  // 1 % left
     ASSERT_GT(probes[1]->Cooldown(), 0.0f) << "usable again just before the cooldown is over";
-    eng->frame();
     EXPECT_TRUE(button(1).Usable());
     EXPECT_EQ(shade(1), 0.0f);
     EXPECT_FALSE(grey(1));
@@ -148,8 +145,8 @@ TEST_F(FightHud, ASkillUsedAtOnePercentLeftCoolsDownOnceFromTheStart) {
     fightWith({0, 0, 0});
     ASSERT_TRUE(input->tap(path(1)));
     ASSERT_EQ(probes[1]->uses, 1);
-    runToOnePercent(1);
-    eng->frame();
+    eng->frames(594);  // 1 % of the ten seconds left
+    ASSERT_GT(probes[1]->Cooldown(), 0.0f);
     ASSERT_TRUE(button(1).Usable());
     ASSERT_TRUE(input->tap(path(1)));
     ASSERT_EQ(probes[1]->uses, 2);

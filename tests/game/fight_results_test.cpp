@@ -73,7 +73,9 @@ protected:
         seconds(static_cast<float>(enemies) + 0.2f);
         killAll();
         ASSERT_TRUE(fight->IsFinished());
-        seconds(game::Fight::kVictoryPanelDelay + 0.1f);
+        eng->frames(118);
+        ASSERT_FALSE(banner()->IsShown()) << "the banner waits two seconds after the last death";
+        eng->frames(3);
         ASSERT_TRUE(banner()->IsShown());
     }
     // ... and on until the loot and the inventory are open.
@@ -144,7 +146,10 @@ TEST_F(FightResults, LootStacksUpToTenPerSlotTakesOneSlotPerSingleDropAndLosesWh
         std::vector<int> counts;
     };
     const std::vector<int> fifteenSingles(15, 1);
-    for (const Case& c : {Case{"5 stackable", kStackable, 5, {5}}, Case{"12 stackable", kStackable, 12, {10, 2}},
+    const std::vector<int> fifteenStacks(15, 10);
+    for (const Case& c : {Case{"5 stackable", kStackable, 5, {5}}, Case{"10 stackable: one full stack", kStackable, 10, {10}},
+                          Case{"12 stackable", kStackable, 12, {10, 2}},
+                          Case{"160 stackable on 15 slots", kStackable, 160, fifteenStacks},
                           Case{"5 single", kSingle, 5, {1, 1, 1, 1, 1}},
                           Case{"20 single on 15 slots", kSingle, 20, fifteenSingles}}) {
         SCOPED_TRACE(c.name);
@@ -239,10 +244,10 @@ TEST_F(FightResults, TheBannerPlaysTheWinAndATapGoesStraightOnToTheLoot) {
 TEST_F(FightResults, WithoutATapTheLootFollowsTheBannersAnimation) {
     dropTable({});
     winUpToBanner(1);
-    const float length = banner()->getComponent<engine::Animator>()->currentStateInfo().length;
-    ASSERT_GT(length, 0.5f);
-    ASSERT_LT(length, game::PanelBeforeEnd::LongestWait);
-    seconds(length + 0.1f);
+    // The banner's animation lasts 1.4 s.
+    eng->frames(82);
+    EXPECT_FALSE(loot()->IsShown());
+    eng->frames(4);
     EXPECT_TRUE(loot()->IsShown());
 }
 
@@ -299,7 +304,7 @@ TEST_F(FightResults, TheSummaryPaysTheWinOnceAndOkSavesAndLeavesOnlyWhenTheBarsH
     inventory()->Hide();
     game::PanelEndMission& end = *summary();
     ASSERT_TRUE(end.IsShown());
-    EXPECT_FLOAT_EQ(end.Rect()->size().y, game::PanelEndMission::OneHeroHeight);
+    EXPECT_FLOAT_EQ(end.Rect()->size().y, 360);
     EXPECT_TRUE(end._details[0].get()->activeInHierarchy());
     EXPECT_FALSE(end._details[1].get()->activeInHierarchy());
     EXPECT_EQ(text(end, "Heroes/Hero1/Character/Details/Name"), name + " (Level 1)");
@@ -312,7 +317,9 @@ TEST_F(FightResults, TheSummaryPaysTheWinOnceAndOkSavesAndLeavesOnlyWhenTheBarsH
     end._btnOk.get()->onClick.invoke();
     seconds(0.1f);
     EXPECT_EQ(saves, 0);
-    seconds(2.0f);
+    eng->frames(82);  // two seconds, less two frames, since the summary opened
+    EXPECT_FALSE(end._btnOk.get()->isInteractable()) << "the bars rise for two seconds";
+    eng->frames(4);
     EXPECT_EQ(hero.Level, 2);
     EXPECT_EQ(text(end, "Heroes/Hero1/Character/Details/Name"), name + " (Level 2)");
     ASSERT_TRUE(end._btnOk.get()->isInteractable());
@@ -326,7 +333,7 @@ TEST_F(FightResults, TheSummaryPaysTheWinOnceAndOkSavesAndLeavesOnlyWhenTheBarsH
     end._btnOk.get()->onClick.invoke();
     EXPECT_EQ(saves, 1);
     seconds(1.3f);
-    EXPECT_EQ(eng->scenes().active().name(), game::PanelEndMission::ReturnScene());
+    EXPECT_EQ(eng->scenes().active().name(), "World");
     EXPECT_EQ(game::Player::Instance().Mission, 3);
 }
 
@@ -348,8 +355,7 @@ TEST_F(FightResults, TheSummaryShowsAndPaysEverySurvivingHeroAndNoFallenOne) {
         bool secondFalls;
         float height;
     };
-    for (const Case& c : {Case{"both stand", false, game::PanelEndMission::TwoHeroesHeight},
-                          Case{"the second fell", true, game::PanelEndMission::OneHeroHeight}}) {
+    for (const Case& c : {Case{"both stand", false, 510}, Case{"the second fell", true, 360}}) {
         SCOPED_TRACE(c.name);
         dropTable({});
         winUpToLoot(1);
@@ -406,7 +412,7 @@ TEST_F(FightResults, TheDefeatPanelsOkOrTheBackKeyLeavesWithoutSavingOrCounting)
     input.pressBack();  // the back key answers OK
     eng->frames(1);
     seconds(1.3f);
-    EXPECT_EQ(eng->scenes().active().name(), game::PanelEndMission::ReturnScene());
+    EXPECT_EQ(eng->scenes().active().name(), "World");
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(game::Player::Instance().Mission, 0);
     EXPECT_TRUE(analytics->events().empty());

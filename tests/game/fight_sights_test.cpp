@@ -123,14 +123,18 @@ TEST_F(FightSights, ASinkingBodysShadowFadesWithItAndIsWholeAgainWhenThePoolGive
     const float opacity = shadow->opacity;
     ASSERT_GT(opacity, 0);
     kill(goblin);
-    seconds(game::Character::kLieTime - 0.5f);
+    seconds(4.5f);  // a body lies five seconds
     EXPECT_FLOAT_EQ(shadow->opacity, opacity) << "the body still lies on the ground";
-    seconds(0.5f + game::Character::kShadowGoneDepth / game::Character::kSinkSpeed + 0.3f);
+    // Sinking at half a unit a second, the body is 0.8 under after 1.6 s: the shadow fades
+    // with the depth and is gone there.
+    seconds(0.5f + 0.8f);
+    EXPECT_NEAR(shadow->opacity, opacity / 2, opacity * 0.03f) << "half way down to 0.8";
+    seconds(0.8f + 0.3f);
     ASSERT_TRUE(goblin.gameObject().activeInHierarchy()) << "still sinking";
-    EXPECT_LT(goblin.transform().position().y, -game::Character::kShadowGoneDepth);
+    EXPECT_LT(goblin.transform().position().y, -0.8f);
     EXPECT_EQ(shadow->opacity, 0) << "a shadow lies on the ground without a body";
 
-    seconds(-game::Character::kSinkDepth / game::Character::kSinkSpeed);
+    seconds(10);  // down to -5
     ASSERT_FALSE(goblin.gameObject().activeInHierarchy()) << "back in the pool";
     // The pool may hold idle goblins of its own from the start; take them until it is this one.
     engine::GameObject* again = nullptr;

@@ -143,17 +143,19 @@ TEST_F(Missiles, AMissileThatCannotReachOrLosesItsTargetGoesBackToThePoolWithout
         float speed;
         Vec3 targetAt;
         void (*during)(TestFighter& target, game::FightRoster& fight, TestFighter& owner);
+        float flown;  // units flown in all (-1: anything within its range)
     };
+    // The goblin arrow flies at most 40 units and 6 seconds.
     const Case cases[] = {
-        {"out of range", 12, {0, 0, 80}, nullptr},
-        {"too slow for its life time", 0.5f, {0, 0, 10}, nullptr},
+        {"out of range", 12, {0, 0, 80}, nullptr, 40},
+        {"too slow for its life time", 0.5f, {0, 0, 10}, nullptr, 3},
         {"target back in the pool", 12, {0, 0, 10},
-         [](TestFighter& t, game::FightRoster&, TestFighter&) { game::PoolManager::Destroy(&t.gameObject()); }},
+         [](TestFighter& t, game::FightRoster&, TestFighter&) { game::PoolManager::Destroy(&t.gameObject()); }, -1},
         {"target destroyed", 12, {0, 0, 10},
-         [](TestFighter& t, game::FightRoster&, TestFighter&) { engine::GameObject::destroy(&t.gameObject()); }},
-        {"fight over", 12, {0, 0, 10}, [](TestFighter&, game::FightRoster& f, TestFighter&) { f.Finish(); }},
+         [](TestFighter& t, game::FightRoster&, TestFighter&) { engine::GameObject::destroy(&t.gameObject()); }, -1},
+        {"fight over", 12, {0, 0, 10}, [](TestFighter&, game::FightRoster& f, TestFighter&) { f.Finish(); }, -1},
         {"shooter died", 12, {0, 0, 10},
-         [](TestFighter&, game::FightRoster&, TestFighter& o) { o.mCharacterBar.get()->mHealth.get()->setValue(0); }},
+         [](TestFighter&, game::FightRoster&, TestFighter& o) { o.mCharacterBar.get()->mHealth.get()->setValue(0); }, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -170,7 +172,11 @@ TEST_F(Missiles, AMissileThatCannotReachOrLosesItsTargetGoesBackToThePoolWithout
         if (TestFighter* t = targetHandle.get()) {
             EXPECT_FLOAT_EQ(t->health(), 100);
         }
-        EXPECT_LE(arrow.Flown(), arrow.mRange + 0.5f);
+        if (c.flown >= 0) {
+            EXPECT_NEAR(arrow.Flown(), c.flown, 0.05f);
+        } else {
+            EXPECT_LE(arrow.Flown(), 40.5f);
+        }
         restart();
         announced = 0;
         news = game::GameEventManager::Subscribe(game::GameEventManager::Event::RangedObjectDestroyed,
@@ -186,7 +192,7 @@ TEST_F(Missiles, AnArcherEnemyShootsTheGoblinArrowFromItsPivot) {
     ASSERT_NE(arrow, nullptr);
     EXPECT_NEAR(arrow->transform().position().y, hunter.gameObject().find("ArrowPivot")->transform().position().y, 1e-4);
     seconds(1.5f);
-    EXPECT_FLOAT_EQ(hero.health(), 200 - game::Enemy::kArrowDamage);
+    EXPECT_FLOAT_EQ(hero.health(), 190) << "an arrow deals 10";
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ TEST_F(FightWaves, AHuntOfFiveInWavesOfTwoTwoOneCountsItsWavesAndIsWonAfterTheLa
     }
     EXPECT_TRUE(fight->IsFinished());
     EXPECT_EQ(victoryShown(), 0) << "the victory panel waits two seconds";
-    seconds(2.1f);
+    eng->frames(118);
+    EXPECT_EQ(victoryShown(), 0) << "the victory panel waits two seconds";
+    eng->frames(3);
     EXPECT_EQ(victoryShown(), 1);
     EXPECT_EQ(failureShown(), 0);
 }
