@@ -220,7 +220,7 @@ TEST_F(EngineTest, EndlessSequencePulsesForever) {
     EXPECT_NEAR(image.value, 0.75f, 1e-4f);
     eng().frames(60 * 10);
     EXPECT_TRUE(pulse.isPlaying());
-    EXPECT_GE(passes, 5);
+    EXPECT_EQ(passes, 5);  // one every two seconds
     EXPECT_NEAR(image.value, 0.75f, 1e-3f);  // 11.5 s: the middle of a way back up
 }
 

@@ -212,9 +212,9 @@ TEST_F(CityInterfaceTest, WorldButtonWithAnActiveHeroFadesToBlackThenLoadsTheWor
     ASSERT_TRUE(tap("PanelMain/World"));
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(shown("FadeScreen"));
-    eng->frames(30);
+    eng->frames(58);  // the fade lasts a second
     EXPECT_EQ(eng->scenes().active().name(), "City");
-    eng->frames(40);
+    eng->frames(4);
     EXPECT_EQ(eng->scenes().active().name(), "World");
 }
 

@@ -235,10 +235,11 @@ TEST_F(PanelFrameworkTest, WarningShowsForAMomentAndANewOneStartsOver) {
     EXPECT_EQ(w->_warning->text(), "You are too close to the enemy to use this ability.");
     eng->frames(120);
     WarningText::ShowWarning("Inventory is full.");
-    eng->frames(120);
+    // 0.2 s fading in, 2 s shown, 0.5 s fading out.
+    eng->frames(159);
     EXPECT_TRUE(w->IsShown());  // the second warning's time started with it
     EXPECT_EQ(w->_warning->text(), "Inventory is full.");
-    eng->frames(60);
+    eng->frames(4);
     EXPECT_FALSE(w->IsShown());
 }
 

@@ -105,7 +105,8 @@ TEST_F(PlayerTest, ActionsNeededPerLevel) {
     const Case cases[] = {
         {"farming", &Player::Farming, &Player::AddFarming, 0, 4},    {"farming", &Player::Farming, &Player::AddFarming, 9, 4},
         {"farming", &Player::Farming, &Player::AddFarming, 49, 4},   {"farming", &Player::Farming, &Player::AddFarming, 50, 5},
-        {"farming", &Player::Farming, &Player::AddFarming, 60, 6},   {"farming", &Player::Farming, &Player::AddFarming, 70, 7},
+        {"farming", &Player::Farming, &Player::AddFarming, 59, 5},   {"farming", &Player::Farming, &Player::AddFarming, 60, 6},
+        {"farming", &Player::Farming, &Player::AddFarming, 69, 6},   {"farming", &Player::Farming, &Player::AddFarming, 70, 7},
         {"farming", &Player::Farming, &Player::AddFarming, 99, 7},   {"alchemy", &Player::Alchemy, &Player::AddAlchemy, 0, 1},
         {"alchemy", &Player::Alchemy, &Player::AddAlchemy, 19, 1},   {"alchemy", &Player::Alchemy, &Player::AddAlchemy, 20, 2},
         {"alchemy", &Player::Alchemy, &Player::AddAlchemy, 99, 2},   {"crafting", &Player::Crafting, &Player::AddCrafting, 0, 1},

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/scene/Camera.h"
 #include "game/core/Content.h"
 #include "game/core/ItemAction.h"
@@ -57,6 +58,7 @@ TEST_F(VillageFarm, SeedsArePlantedOnePerPressGrowInFourStepsAndAreHarvestedByAT
     ASSERT_EQ(game::Farm::mSelectedSeeds, game::Content::GetItemData(ItemType::PumpkinSeeds));
     EXPECT_TRUE(plot(0).mAnimator->currentStateInfo().isName("FarmFree"));
     tapPlot(0);
+    const std::int64_t planted = engine::Time::frameCount();
     EXPECT_EQ(plot(0).Type(), ItemType::PumpkinSeeds);
     EXPECT_EQ(units(ItemType::PumpkinSeeds), 1);
     EXPECT_NE(game::Farm::mSelectedSeeds, nullptr) << "one seed left: planting goes on";
@@ -72,7 +74,10 @@ TEST_F(VillageFarm, SeedsArePlantedOnePerPressGrowInFourStepsAndAreHarvestedByAT
     EXPECT_FALSE(plot(0).IsReady());
     tapPlot(0);
     EXPECT_EQ(units(ItemType::Pumpkin), 0) << "an unripe plant is not harvested";
-    growUp();
+    // Four steps of a second, the last step's growth shown over half a second.
+    eng->frames(static_cast<int>(planted + 267 - engine::Time::frameCount()));
+    EXPECT_FALSE(plot(0).IsReady());
+    eng->frames(3);
     ASSERT_TRUE(plot(0).IsReady());
     EXPECT_TRUE(plot(0).mParitcle->isPlaying());
     tapPlot(0, 30);  // half a second: a long press, not a tap

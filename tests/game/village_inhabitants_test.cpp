@@ -165,9 +165,13 @@ TEST_F(VillageInhabitants, TheWalkerVisitsAllFourPointsEachRoundAndRestsAtEach) 
     bool walking = animator->getBool("Path");
     const engine::Vec3 start = walker->transform().position();
     bool moved = false;
+    double stoodFrom = 0;  // when he last moved
+    engine::Vec3 lastAt = start;
     for (int frame = 0; frame < 60 * 240 && visits.size() < 5; ++frame) {
         eng->frames(1);
         const engine::Vec3 p = walker->transform().position();
+        if (engine::distance(p, lastAt) > 1e-5f) stoodFrom = engine::Time::time();
+        lastAt = p;
         moved = moved || engine::distance(p, start) > 1.0f;
         const bool nowWalking = animator->getBool("Path");
         if (walking && !nowWalking) {
@@ -180,7 +184,7 @@ TEST_F(VillageInhabitants, TheWalkerVisitsAllFourPointsEachRoundAndRestsAtEach) 
             EXPECT_FLOAT_EQ(animator->speed, 1.0f);
         }
         if (!walking && nowWalking && arrived >= 0) {
-            EXPECT_GE(engine::Time::time() - arrived, 1.95) << "he rests two seconds at each point";
+            EXPECT_NEAR(engine::Time::time() - stoodFrom, 2.0, 2.0 / 60) << "he rests two seconds at each point";
             EXPECT_FLOAT_EQ(animator->speed, 0.7f);
         }
         walking = nowWalking;

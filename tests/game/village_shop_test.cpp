@@ -108,16 +108,18 @@ struct BuyCase {
     ItemType kind;
     int units;
     bool bought;
+    int gold;  // paid when bought
 };
 
 TEST_F(VillageShop, BuyingAQuantityConservesGoodsAndMoney) {
+    // Pumpkin seeds cost 5 gold, a diamond 150 gold.
     const BuyCase cases[] = {
-        {"empty inventory", 0, 0, ItemType::PumpkinSeeds, 5, true},
-        {"one free slot takes a full stack", -1, 0, ItemType::PumpkinSeeds, 20, true},
-        {"full, the stack takes the rest", -2, 15, ItemType::PumpkinSeeds, 5, true},
-        {"full, one unit too many", -2, 15, ItemType::PumpkinSeeds, 6, false},
-        {"full inventory", -2, 0, ItemType::PumpkinSeeds, 1, false},
-        {"diamonds need no room", -2, 0, ItemType::DiamondPlayer, 3, true},
+        {"empty inventory", 0, 0, ItemType::PumpkinSeeds, 5, true, 25},
+        {"one free slot takes a full stack", -1, 0, ItemType::PumpkinSeeds, 20, true, 100},
+        {"full, the stack takes the rest", -2, 15, ItemType::PumpkinSeeds, 5, true, 25},
+        {"full, one unit too many", -2, 15, ItemType::PumpkinSeeds, 6, false, 0},
+        {"full inventory", -2, 0, ItemType::PumpkinSeeds, 1, false, 0},
+        {"diamonds need no room", -2, 0, ItemType::DiamondPlayer, 3, true, 450},
     };
     for (const BuyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,8 +135,7 @@ TEST_F(VillageShop, BuyingAQuantityConservesGoodsAndMoney) {
         Possessions expected = owned();
         buyWithDialog(r, c.units);
         if (c.bought) {
-            expected.gold -= r.PriceGold * c.units;
-            expected.diamonds -= r.PriceDiamonds * c.units;
+            expected.gold -= c.gold;
             if (c.kind == ItemType::DiamondPlayer) expected.diamonds += c.units;
             else expected.units[c.kind] += c.units;
         }
@@ -179,7 +180,7 @@ TEST_F(VillageShop, SellingPaysTheGoldPriceOfEveryUnitAndNoDiamonds) {
     EXPECT_TRUE(shown("PanelBuy/SellTab/ScrollView/SellViewport/Info"));
     sell(ItemType::PumpkinSeeds);
     sell(ItemType::DiamondPlayer);
-    const int value = 3 * record(ItemType::PumpkinSeeds).PriceGold + record(ItemType::DiamondPlayer).PriceGold;
+    const int value = 3 * 5 + 150;  // three seeds and a diamond at their gold prices
     EXPECT_EQ(textOf("PanelBuy/SellTab/Gold/Count"), std::to_string(value));
     EXPECT_TRUE(shop->mSell->interactable());
     EXPECT_FALSE(shown("PanelBuy/SellTab/ScrollView/SellViewport/Info"));
@@ -220,33 +221,41 @@ TEST_F(VillageShop, TheSellTabOpensOnceAndTheBuyTabClosesTheInventory) {
 
 struct ReturnCase {
     const char* name;
-    int freeSlots;   // free slots left once the goods are in the sell list
-    bool allBack;    // every unit fits back
+    ItemType kind;
+    int lots, units;  // the sell list holds this many lots of this many units of the kind
+    int stack;        // units of the kind left in one inventory slot (0: none)
+    int freeSlots;    // free slots left once the goods are in the sell list
+    int left;         // units that find no room and stay in the list
 };
 
 TEST_F(VillageShop, ClosingTheShopPutsTheSellListBackOrStaysOpenWhenTheInventoryIsFull) {
+    // Seeds stack to 20 in a slot; the recipe books do not stack.
     const ReturnCase cases[] = {
-        {"room for all", 2, true},
-        {"room for one of the two", 1, false},
-        {"no room", 0, false},
+        {"room for all", ItemType::SmallHealthPotionBook, 2, 1, 0, 2, 0},
+        {"room for one of the two", ItemType::SmallHealthPotionBook, 2, 1, 0, 1, 1},
+        {"no room", ItemType::SmallHealthPotionBook, 2, 1, 0, 0, 2},
+        {"a stack that fits back only in part", ItemType::PumpkinSeeds, 1, 15, 10, 0, 5},
+        {"a stack that fills the one left and a free slot", ItemType::PumpkinSeeds, 1, 15, 10, 1, 0},
     };
     for (const ReturnCase& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
-        inv->AddItem(ItemType::SmallHealthPotionBook, 2);
+        for (int i = 0; i < c.lots; ++i) inv->AddItem(c.kind, c.units);
         openSellTab();
-        sell(ItemType::SmallHealthPotionBook);
-        sell(ItemType::SmallHealthPotionBook);
-        ASSERT_EQ(sellList().Items().size(), 2u);
-        fillSlots(slots() - c.freeSlots);
+        for (int i = 0; i < c.lots; ++i) sell(c.kind);
+        ASSERT_EQ(sellList().Items().size(), static_cast<std::size_t>(c.lots));
+        if (c.stack > 0) inv->AddItem(c.kind, c.stack);
+        fillSlots(slots() - c.freeSlots - (c.stack > 0 ? 1 : 0));
         const Possessions before = owned();
         ASSERT_TRUE(tap("PanelInventory/Close"));  // closing the inventory closes the shop
         eng->frames(1);
         EXPECT_EQ(owned(), before);
-        EXPECT_EQ(shop->IsShown(), !c.allBack);
-        EXPECT_EQ(sellList().Items().size(), c.allBack ? 0u : static_cast<std::size_t>(2 - c.freeSlots));
-        EXPECT_EQ(infoSays(game::TranslateState::InventoryIsFull), !c.allBack);
-        if (!c.allBack) {
+        EXPECT_EQ(shop->IsShown(), c.left > 0);
+        int left = 0;
+        for (const game::Item* s : sellList().Items()) left += s->Count;
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(infoSays(game::TranslateState::InventoryIsFull), c.left > 0);
+        if (c.left > 0) {
             EXPECT_TRUE(shown("PanelInventory")) << "the inventory stays beside it to make room";
         }
     }

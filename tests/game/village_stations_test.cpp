@@ -160,15 +160,19 @@ TEST_F(VillageStations, BrewingTakesThreeSecondsAndTheResultIsInTheInventoryBefo
     EXPECT_FALSE(alchemy->mItems[0]->IsDraggable);
     eng->frames(59);  // one second done: a third of the work
     EXPECT_EQ(textOf("PanelAlchemy/SliderTime/Percent"), "34%");
-    eng->frames(3 * 60 - 60 + 5);
+    eng->frames(118);  // three seconds less two frames
+    EXPECT_TRUE(alchemy->IsWorking());
+    EXPECT_EQ(inv->CountOf(ItemType::SmallHealthPotion), 0);
+    eng->frames(5);
     EXPECT_FALSE(alchemy->IsWorking());
+    EXPECT_EQ(inv->CountOf(ItemType::SmallHealthPotion), 1) << "the result is there as soon as the work ends";
+    eng->frames(3);
     EXPECT_FALSE(game::ManagerUI::IsScreenBlocked());
     // The cauldron's picture stops where it rests, its holder where the panel put it.
     EXPECT_FALSE(alchemy->mAnimator->enabled());
     EXPECT_EQ(find("PanelAlchemy/Cauldron/Picture")->transform().localScale(), engine::Vec3::one());
     EXPECT_EQ(engine::ui::rectOf(*find("PanelAlchemy/Cauldron")).anchoredPosition, (engine::Vec2{0, 105}));
     EXPECT_EQ(textOf("PanelAlchemy/SliderTime/Percent"), "0%");
-    EXPECT_EQ(inv->CountOf(potionBook->ResultItem), 1);
     EXPECT_EQ(game::Player::Instance().Alchemy, 1);  // one brew per level at the start
     EXPECT_EQ(alchemy->GetRecipeItem()->Kind(), ItemType::SmallHealthPotionBook);
     EXPECT_EQ(alchemy->GetItemSlotWhenEmpty(), alchemy->mItems[0].get());
@@ -176,7 +180,7 @@ TEST_F(VillageStations, BrewingTakesThreeSecondsAndTheResultIsInTheInventoryBefo
     EXPECT_EQ(textOf("PanelInfo/Info"), "Congratulations! You created an item!");
     // The box only tells: its Ok adds nothing more.
     ASSERT_TRUE(tap("PanelInfo/Ok"));
-    EXPECT_EQ(inv->CountOf(potionBook->ResultItem), 1);
+    EXPECT_EQ(inv->CountOf(ItemType::SmallHealthPotion), 1);
 }
 
 TEST_F(VillageStations, AnInventoryFilledDuringTheWorkLeavesTheResultInTheStation) {
@@ -223,14 +227,17 @@ TEST_F(VillageStations, PlantHarvestBrewAndForgeConserveGoodsAndMoney) {
     enum class Action { Plant, Harvest, Brew, Forge };
     struct Case {
         Action action;
-        int freeSlots;  // -1: an empty inventory
+        int freeSlots;        // -1: an empty inventory
         bool succeeds;
+        int resultStack = 0;  // units of the result already in one of the filled slots
     };
     const Case cases[] = {
-        {Action::Plant, -1, false},  {Action::Plant, 1, true},    {Action::Plant, 0, true},
-        {Action::Harvest, -1, true}, {Action::Harvest, 1, true},  {Action::Harvest, 0, false},
-        {Action::Brew, -1, true},    {Action::Brew, 1, true},     {Action::Brew, 0, false},
-        {Action::Forge, -1, true},   {Action::Forge, 1, true},    {Action::Forge, 0, false},
+        {Action::Plant, -1, false},     {Action::Plant, 1, true},       {Action::Plant, 0, true},
+        {Action::Harvest, -1, true},    {Action::Harvest, 1, true},     {Action::Harvest, 0, false},
+        {Action::Harvest, 0, true, 19}, {Action::Harvest, 0, false, 20},
+        {Action::Brew, -1, true},       {Action::Brew, 1, true},        {Action::Brew, 0, false},
+        {Action::Brew, 0, true, 19},    {Action::Brew, 0, false, 20},
+        {Action::Forge, -1, true},      {Action::Forge, 1, true},       {Action::Forge, 0, false},
     };
     game::Farm* farm = game::Farm::Instance.get();
     for (const Case& c : cases) {
@@ -274,6 +281,7 @@ TEST_F(VillageStations, PlantHarvestBrewAndForgeConserveGoodsAndMoney) {
                 break;
         }
         if (c.freeSlots >= 0) fillInventory(c.freeSlots);
+        if (c.resultStack > 0) inv->mItems[0]->Set(record(given.begin()->first), c.resultStack);
         const Possessions before = possessions();
         switch (c.action) {
             case Action::Harvest:

@@ -140,7 +140,7 @@ TEST_F(WorldMapTest, MarkersFollowTheMissionCounter) {
     struct Case {
         int counter;
     };
-    for (const Case c : {Case{0}, Case{3}, Case{29}}) {
+    for (const Case c : {Case{0}, Case{3}, Case{29}, Case{30}}) {  // 30: every mission won
         SCOPED_TRACE("mission counter " + std::to_string(c.counter));
         game::Player::Instance().Mission = c.counter;
         open();
@@ -184,7 +184,9 @@ TEST_F(WorldMapTest, TheMissionPanelShowsTheFirstMission) {
     EXPECT_EQ(textOf(p + "Info/Enemies/Text"), "Enemies: 3");
     EXPECT_EQ(textOf(p + "Info/Levels/Text"), "Level of enemies: 1-1");
     // Only goblins: the goblin's drops, in the drop table's order, each shown with its chance.
-    const auto& drops = game::Content::DropData->GetItems(EnemyType::Goblin);
+    const std::vector<game::ItemDrop> drops = {{ItemType::GoblinFinger, 45}, {ItemType::Meat, 35},
+                                               {ItemType::BrokenSword, 20}, {ItemType::Stake, 20},
+                                               {ItemType::Ribbon, 15}};
     auto* panel = game::ManagerUI::GetPanel<game::PanelMissionInfo>();
     ASSERT_GE(panel->mItems.size(), drops.size());
     for (std::size_t i = 0; i < panel->mItems.size(); ++i) {
