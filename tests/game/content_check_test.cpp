@@ -91,7 +91,8 @@ TEST(ContentCheck, ShippedDataHasNoProblems) {
 // Item kinds, text keys and enemy kinds by their stored numbers.
 constexpr int kPumpkin = 0, kPowerRing = 13, kHealPlant = 7, kSmallHealthPotionBook = 29, kHeart = 32,
               kTomatoJuiceBook = 508, kSpider = 10, kEasyText = 111, kHeavyAxeBook = 450,
-              kGoblin = 0, kOrcWarriorBoss = 12;
+              kGoblin = 0, kOrcWarriorBoss = 12, kPlague = 2, kPumpkinSeeds = 16, kSmallHealthPotion = 76,
+              kLeatherHelm = 400, kDiamondPlayer = 550;
 
 struct BrokenCase {
     const char* name;
@@ -202,6 +203,43 @@ const BrokenCase kBrokenCases[] = {
     {"EnemyTemplatesWithoutOneKind", [](const DataCopy& d) { d.dir.write("Objects/Enemy/Goblin.json", "{}"); },
      "Enemies: no object template Objects/Enemy/Plague"},
     {"MissingAsset", [](const DataCopy& d) { d.remove("Data/HuntingData.json"); }, "Assets: Data/HuntingData is missing"},
+    {"NegativePrice", [](const DataCopy& d) { d.editItem(kPumpkin, [](engine::Json& r) { r["PriceGold"] = -1; }); },
+     "Items: Pumpkin has a negative price"},
+    {"LessonSeedsNotOnTheFirstRow",
+     [](const DataCopy& d) { d.editItem(kPumpkinSeeds, [](engine::Json& r) { r["VisibleInFarmShop"] = false; }); },
+     "Lesson: the seed trader's first row must be PumpkinSeeds"},
+    {"DiamondsNotSoldByTheItemTrader",
+     [](const DataCopy& d) { d.editItem(kDiamondPlayer, [](engine::Json& r) { r["VisibleInItemShop"] = false; }); },
+     "Shops: DiamondPlayer must be sold by the item trader and stackable (bought through the count dialog)"},
+    {"PotionThatDoesNotStack",
+     [](const DataCopy& d) { d.editItem(kSmallHealthPotion, [](engine::Json& r) { r["Stackable"] = false; }); },
+     "Potions: SmallHealthPotion must be stackable and usable"},
+    {"StackableEquipment",
+     [](const DataCopy& d) { d.editItem(kLeatherHelm, [](engine::Json& r) { r["Stackable"] = true; }); },
+     "Equipment: LeatherHelm must not be stackable"},
+    {"DropChanceAboveAHundred",
+     [](const DataCopy& d) {
+         auto list = d.read("Data/DropData.json");
+         for (auto& entry : list["Data"])
+             if (entry["EnemyType"] == kGoblin) entry["Items"][0]["DropChance"] = 101;
+         d.write("Data/DropData.json", list);
+     },
+     "Drops: Goblin drops GoblinFinger with a chance of 101%, outside 0 to 100"},
+    {"LicenceWithoutAPrice",
+     [](const DataCopy& d) {
+         auto list = d.read("Data/HuntingData.json");
+         for (auto& record : list["Data"])
+             if (record["Type"] == kPlague) record["LicensePrice"] = 0;
+         d.write("Data/HuntingData.json", list);
+     },
+     "Hunting: the licence for Plague needs a price"},
+    {"MissionEnemyBelowLevelOne",
+     [](const DataCopy& d) {
+         auto m = d.read("Data/Missions/Mission004.json");
+         m["Waves"][0]["Enemies"][0]["Level"] = 0;
+         d.write("Data/Missions/Mission004.json", m);
+     },
+     "Missions: mission 4, wave 1 has an enemy below level 1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ContentCheckBroken, ::testing::ValuesIn(kBrokenCases),
