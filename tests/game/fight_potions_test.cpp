@@ -110,10 +110,10 @@ TEST_F(FightPotions, ADrunkKindIsLockedForTwentySecondsAndOnlyThatKind) {
     EXPECT_TRUE(drink(ItemType::LargeHealthPotion)) << "large ones are not locked";
     EXPECT_TRUE(indicator(1).IsActive());
 
-    seconds(18.5f);
+    eng->frames(1197 - 60);  // twenty seconds less three frames
     EXPECT_EQ(counter(0), "1s");
     EXPECT_FALSE(drink(ItemType::SmallHealthPotion));
-    seconds(1.0f);
+    eng->frames(4);
     EXPECT_FALSE(indicator(0).IsActive());
     EXPECT_TRUE(drink(ItemType::SmallHealthPotion));
     EXPECT_EQ(inventory->CountOf(ItemType::SmallHealthPotion), 1);

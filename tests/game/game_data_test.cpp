@@ -279,7 +279,9 @@ TEST_F(GameDataTest, TheVillageSavesByItselfAMinuteAfterAChange) {
     seconds(40);
     EXPECT_EQ(dataSaved, 0);
     Player::Instance().Gold = 700;  // a later change does not put the save off
-    seconds(30);
+    seconds(19);  // 59 s after the first change
+    EXPECT_EQ(dataSaved, 0);
+    seconds(2);
     EXPECT_EQ(dataSaved, 1);
     EXPECT_NE(decoded("Player.json").find("\"Gold\":700,"), std::string::npos);
     EXPECT_EQ(decoded("Inventory.json"), R"({"List":[{"ID":2,"ItemType":16,"Count":3}]})");
@@ -374,6 +376,11 @@ TEST_F(GameDataTest, EachBrokenFileIsKeptAsideWhileTheRestLoadsAndNothingIsLostO
          "SerializableFarmGround[1].Size 1e+30 is above 1.0; set to 1.0", false},
         {"a plant of size NaN", "Farming.json", Edit("\"Size\":0.35", "\"Size\":NaN"), "Farming.json cannot be loaded", false},
         {"a count of 1e30", "Inventory.json", Edit("\"Count\":2", "\"Count\":1e30"), "Inventory.json cannot be loaded", false},
+        {"a stack of 21", "Inventory.json", Edit("\"ItemType\":16,\"Count\":20", "\"ItemType\":16,\"Count\":21"),
+         "List[1].Count 21 is outside 1..20; set to 20", true},
+        {"an empty stack", "Inventory.json", Edit("\"Count\":2", "\"Count\":0"), "List[0].Count 0 is outside 1..20; set to 1", false},
+        {"two axes in one slot", "Warehouse.json", Edit("\"ItemType\":451,\"Count\":1", "\"ItemType\":451,\"Count\":2"),
+         "List[0].Count 2 is outside 1..1; set to 1", true},
     };
     load();
     play();

@@ -36,8 +36,7 @@ TEST_F(GoodsTest, EquipmentShowsWhatTheHeroWearsAndTheHeroWearsWhatTheSlotsShow)
     EXPECT_EQ(inv(2).Kind(), ItemType::RingOfStr);
     EXPECT_EQ(warrior->Equipment[6], ItemType::None);
     EXPECT_EQ(warrior->Equipment[0], ItemType::LeatherHelm);
-    EXPECT_EQ(warrior->GetItemBonus(game::ParameterType::Strength),
-              record(ItemType::LeatherHelm)->Strength + record(ItemType::LeatherBelt)->Strength);
+    EXPECT_EQ(warrior->GetItemBonus(game::ParameterType::Strength), 6 + 4) << "the helmet's and the belt's";
 }
 
 TEST_F(GoodsTest, EquipmentDressesTheHeroActiveWhenItOpens) {
@@ -76,13 +75,10 @@ TEST_F(GoodsTest, EquipmentStatisticsShowTheHeroAndWhatHisEquipmentAdds) {
     warrior->Level = 6;
     warrior->Equipment[0] = ItemType::LeatherHelm;
     equipment->Show();
-    const game::ItemData& helm = *record(ItemType::LeatherHelm);
-    EXPECT_EQ(textAt(root, "PanelEquipment/MainInfo"),
-              "Falgrim\nLevel: 6\nClass: Warrior\nHealth: " + std::to_string(warrior->Health()) + "\n");
-    EXPECT_TRUE(textAt(root, "PanelEquipment/Stats/Text").starts_with("Strength: " + std::to_string(warrior->Strength()) + "\n"));
-    std::string bonus = "+";
-    bonus += std::to_string(helm.Strength) + "\n+0\n+" + std::to_string(helm.Vitality) + "\n";
-    EXPECT_TRUE(textAt(root, "PanelEquipment/Stats/Bonus").starts_with(bonus));
+    // The helmet adds 6 strength and 5 vitality.
+    EXPECT_EQ(textAt(root, "PanelEquipment/MainInfo"), "Falgrim\nLevel: 6\nClass: Warrior\nHealth: 255\n");
+    EXPECT_TRUE(textAt(root, "PanelEquipment/Stats/Text").starts_with("Strength: 104\n"));
+    EXPECT_TRUE(textAt(root, "PanelEquipment/Stats/Bonus").starts_with("+6\n+0\n+5\n"));
 }
 
 TEST_F(GoodsTest, ExperienceCostsOneDiamondATenthAndNeverMoreDiamondsThanThePlayerHas) {

@@ -2,7 +2,6 @@
 // elsewhere closes them, and purchases that test room, ask, pay and add in that order.
 #include "engine/ui/Button.h"
 #include "game/core/ItemAction.h"
-#include "game/core/SkillData.h"
 #include "game/ui/PanelQuestion.h"
 #include "game/village/goods/CardPlacement.h"
 #include "game/village/goods/PanelPreview.h"
@@ -310,15 +309,13 @@ TEST_F(GoodsCardTest, TheDiamondTokenNeedsNoRoomAndPaysDiamonds) {
     ASSERT_TRUE(question->IsShown());
     yes();
     EXPECT_EQ(game::Player::Instance().Diamonds, 11);
-    EXPECT_EQ(game::Player::Instance().Gold, gold - token.PriceGold);
+    EXPECT_EQ(game::Player::Instance().Gold, gold - 150) << "a diamond costs 150 gold";
 }
 
 TEST_F(GoodsCardTest, ASkillCardOffersTheNextRankAndTrainsItOnlyWhenPaid) {
     game::ISkill& hit = *warrior->Skill[0];
     hit.SetLevel(0);
-    const int price = game::SkillData::GetUpgradeGoldCost(hit.State(), 0);
-    const int diamonds = game::SkillData::GetUpgradeDiamondsCost(hit.State(), 0);
-    ASSERT_GT(price, 0);
+    const int price = 350, diamonds = 2;  // the hit's second rank
     card->Show();
     card->Set(engine::ui::rectOf(inv(0).gameObject()), hit, true, false);
     EXPECT_EQ(text("PanelPreview/Price/Type"), "Rank: 2");

@@ -215,8 +215,17 @@ TEST_F(VillageGoodsTest, ADoubleClickSendsIngredientsAndRecipesToTheOpenStation)
     doubleClick(2);  // a helmet has no station
     EXPECT_EQ(inv(2).Kind(), ItemType::LeatherHelm);
 
-    // Two clicks 0.3 seconds apart or more are two single clicks.
+    // Two clicks a little under 0.3 seconds apart are a double click ...
     drop(station("Ingredient0"), inv(3));  // back to the inventory's stack
+    ASSERT_TRUE(station("Ingredient0").IsEmpty());
+    input->tap(engine::Vec2{20, 20});
+    input->tap("CanvasInterface/PanelInventory/Items/Slot0");
+    eng->frames(15);
+    input->tap("CanvasInterface/PanelInventory/Items/Slot0");
+    eng->frames(30);
+    EXPECT_EQ(station("Ingredient0").Kind(), ItemType::HealPlant);
+    // ... and 0.3 seconds apart or more, two single clicks.
+    drop(station("Ingredient0"), inv(3));
     ASSERT_TRUE(station("Ingredient0").IsEmpty());
     input->tap("CanvasInterface/PanelInventory/Items/Slot0");
     eng->frames(20);

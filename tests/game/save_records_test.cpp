@@ -116,6 +116,9 @@ TEST_F(SaveRecordsTest, ASavedSkillRankIsKeptWithinTheRanksOfItsSkill) {
          {"Heroes.json: HeroesList[0].SkillLevels[1] 2 is outside -1..0 (RogueThrow has 1 rank); set to 0",
           "Heroes.json: HeroesList[0].SkillLevels[2] 1 is outside -1..0 (RogueAreaAttack has 1 rank); set to 0"}},
         {"the top rank of each skill", HeroType::Agammer, {2, 0, 2}, {2, 0, 2}, {}},
+        {"one past the top rank, one below nothing learnt", HeroType::Talven, {3, -2, 2}, {2, -1, 2},
+         {"Heroes.json: HeroesList[0].SkillLevels[0] 3 is outside -1..2 (MageFrostBolt has 3 ranks); set to 2",
+          "Heroes.json: HeroesList[0].SkillLevels[1] -2 is outside -1..2 (MageIceBlock has 3 ranks); set to -1"}},
         {"nothing learnt", HeroType::Agammer, {-1, -1, -1}, {-1, -1, -1}, {}},
     };
     for (const Case& c : cases) {
