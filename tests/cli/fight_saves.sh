@@ -37,6 +37,7 @@ warrior|--mission 999|there is no mission 999
 warrior|--hunt Wolf 3|'Wolf' cannot be hunted
 warrior|--hunt Orc 3|'Orc' cannot be hunted
 warrior|--hunt DragonFire 2|a dragon is always hunted alone
+warrior|--hunt Plague 0|--hunt needs a count of 1 to 20
 warrior|--hunt Plague 21|--hunt needs a count of 1 to 20
 warrior|--mission 0 --hunt Plague 1|cannot be combined
 CASES
@@ -69,8 +70,9 @@ for kind in $(grep -o '"ItemType":[0-9]*' "$work/inventory.first"); do
   grep -q "$kind," "$work/inventory.second" || fail "the first loot ($kind) is gone after the second win: $(cat "$work/inventory.second")"
 done
 "$tool" decode "$work/mission/Heroes.json" >"$work/heroes" || fail "Heroes.json does not decode"
-grep -q '^{"HeroesList":\[{"HeroType":0,[^}]*"Level":\([2-9]\|1[0-9]\),\|^{"HeroesList":\[{"HeroType":0,[^}]*"Experience":[1-9]' "$work/heroes" ||
-  fail "the warrior was not paid: $(cat "$work/heroes")"
+# (each run starts from the data's level-1 warrior: the mission's 30 take him to level 2)
+grep -q '^{"HeroesList":\[{"HeroType":0,[^}]*"Level":2,"Experience":0.0,' "$work/heroes" ||
+  fail "the warrior was not paid the first mission's 30: $(cat "$work/heroes")"
 
 if [ $failures -ne 0 ]; then echo "$failures failure(s)"; exit 1; fi
 echo "fights from the command line: refusals, saves through a fight, a won mission"

@@ -20,8 +20,9 @@ timeout 120 "$game" --headless --mission 0 --script "$script" --seed 1 --data-di
 for f in Player Heroes Inventory; do "$tool" decode "$work/data/$f.json" >"$work/$f" || fail "$f.json does not decode"; done
 grep -q '"Mission":1,' "$work/Player" || fail "the mission counter is not 1: $(cat "$work/Player")"
 grep -q '"Gold":150,' "$work/Player" || fail "a win pays no gold by itself: $(cat "$work/Player")"
-grep -qE '\{"HeroType":0,[^}]*"Experience":0\.0,' "$work/Heroes" && grep -qE '\{"HeroType":0,[^}]*"Level":1,' "$work/Heroes" &&
-  fail "the warrior got no experience: $(cat "$work/Heroes")"
+# The first mission's 30 experience take the level-1 warrior to level 2.
+grep -qE '\{"HeroType":0,[^}]*"Level":2,"Experience":0\.0,' "$work/Heroes" ||
+  fail "the warrior was not paid the first mission's 30: $(cat "$work/Heroes")"
 grep -qE '"List":\[\{"ID":0,' "$work/Inventory" || fail "the loot is not in the inventory: $(cat "$work/Inventory")"
 [ "$(grep -c 'LevelCompleted_' "$work/data/analytics.log" 2>/dev/null)" = 1 ] &&
   grep -q ' LevelCompleted_0$' "$work/data/analytics.log" || fail "analytics: $(cat "$work/data/analytics.log" 2>&1)"
