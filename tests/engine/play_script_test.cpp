@@ -71,7 +71,7 @@ TEST(PlayScriptParse, ReadsEveryCommandWithItsWords) {
     EXPECT_EQ(tapPoint.target.point.y, 20.5f);
     EXPECT_EQ(tapPoint.frames, 3);
     EXPECT_EQ(s.commands[2].target.path, "Main Camera");
-    EXPECT_EQ(s.commands[3].frames, engine::script::kDefaultDragFrames);
+    EXPECT_EQ(s.commands[3].frames, 10) << "a drag takes ten frames unless told";
     EXPECT_EQ(s.commands[3].to.point.x, 3.0f);
     EXPECT_EQ(s.commands[4].to.path, "B");
     EXPECT_EQ(s.commands[4].frames, 7);

@@ -168,12 +168,12 @@ TEST_F(AudioService, OnlySoManySoundsPlayAtOnce) {
     const auto clip = engine::SoundClip::load("Audio/coins");
     ASSERT_NE(clip, nullptr);
     int started = 0;
-    for (int i = 0; i < engine::AudioBackend::kVoices + 8; ++i) started += backend_->play(*clip, 1, false) != 0;
-    // The village music holds a voice of its own.
-    EXPECT_EQ(started, engine::AudioBackend::kVoices - static_cast<int>(looping().size()));
-    EXPECT_EQ(static_cast<int>(backend_->sounding().size()), engine::AudioBackend::kVoices);
+    for (int i = 0; i < 40; ++i) started += backend_->play(*clip, 1, false) != 0;
+    // 32 voices; the village music holds one of its own.
+    EXPECT_EQ(started, 32 - static_cast<int>(looping().size()));
+    EXPECT_EQ(static_cast<int>(backend_->sounding().size()), 32);
     EXPECT_FALSE(backend_->played().back().heard);
-    EXPECT_EQ(backend_->count("Audio/coins"), engine::AudioBackend::kVoices + 8);
+    EXPECT_EQ(backend_->count("Audio/coins"), 40);
     engine_->frames(static_cast<int>(clip->length * 60) + 5);
     EXPECT_NE(backend_->play(*clip, 1, false), 0u);
     EXPECT_TRUE(backend_->played().back().heard);

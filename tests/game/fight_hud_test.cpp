@@ -151,7 +151,7 @@ TEST_F(FightHud, ASkillUsedAtOnePercentLeftCoolsDownOnceFromTheStart) {
     ASSERT_TRUE(input->tap(path(1)));
     ASSERT_EQ(probes[1]->uses, 2);
     seconds(5.0f);
-    EXPECT_NEAR(probes[1]->Cooldown(), 5.0f, 0.1f);
+    EXPECT_NEAR(probes[1]->Cooldown(), 5.0f, 2.0f / 60);
     EXPECT_NEAR(shade(1), 0.5f, 0.02f);
     EXPECT_FALSE(button(1).Usable());
     seconds(5.1f);
