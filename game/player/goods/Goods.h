@@ -1,5 +1,6 @@
 // All the goods the player owns, list by list: the inventory, the warehouse, the hero's
-// equipment being dressed, and the two stations' ingredient and recipe slots. The lengths
+// equipment being dressed, the two stations' ingredient and recipe slots, and the goods
+// waiting in the shop's sell list (still the player's until they are sold). The lengths
 // and rules are figures of the game (the panels' content lays out the same number of slot
 // elements, which a test checks); the panels show and edit these lists, the save records read
 // and fill them, and the fight takes its potions from the inventory here.
@@ -35,6 +36,9 @@ public:
     GoodsList Equipment;  // the entries of the hero being dressed (Wearer)
     GoodsList AlchemySlots, AlchemyRecipe;
     GoodsList CraftSlots, CraftRecipe;
+    // The shop's sell list: one slot per drop, in the order of the drops, never an empty
+    // slot. It belongs to no saved record: its goods go back to the inventory first.
+    GoodsList ForSale;
 
     static Goods& Instance();
 
@@ -52,8 +56,18 @@ public:
 
     // The hero a move into or out of the equipment must suit: the active hero, else the wearer.
     const Hero* WearingHero() const;
-    // Moves goods by the slot rules; the inventory takes a one-unit slot's unit back.
-    MoveOutcome Move(GoodsPlace drag, GoodsPlace over) { return MoveGoods(drag, over, Inventory, WearingHero()); }
+    // Moves goods by the slot rules; the inventory takes a one-unit slot's unit back. A slot
+    // of the sell list left empty leaves the list.
+    MoveOutcome Move(GoodsPlace drag, GoodsPlace over);
+
+    // Puts the whole goods of `source` up for sale: a new last slot of the sell list takes
+    // them and `source` is emptied. Nothing happens to an empty source.
+    void PutUpForSale(GoodsPlace source);
+    // The goods of the sell list go back into the inventory unit by unit, as far as there is
+    // room; a slot whose units all went back leaves the list. True when the list is empty.
+    bool TakeBackForSale();
+    // The gold the goods of the sell list fetch: each unit its gold price.
+    int ForSaleValue() const;
 
 private:
     Goods();

@@ -9,6 +9,7 @@ namespace game {
 GoodsList::GoodsList(std::vector<SlotRule> rules) : mSlots(rules.size()), mRules(std::move(rules)) {}
 
 void GoodsList::Resize(std::size_t count, SlotRule rule) {
+    while (mSlots.size() > count) Remove(mSlots.size() - 1);
     mRules.assign(count, rule);
     mSlots.resize(count);
     Clear();
@@ -18,28 +19,48 @@ void GoodsList::Clear() {
     mLockedKinds.clear();
     for (std::size_t i = 0; i < mSlots.size(); ++i) {
         mSlots[i] = GoodsSlot{};
-        Changed(i);
+        Changed({i});
     }
 }
 
 void GoodsList::Set(std::size_t i, const ItemData* data, int count) {
     mSlots[i] = data ? GoodsSlot{data, count} : GoodsSlot{};
-    Changed(i);
+    Changed({i});
 }
 
 void GoodsList::AddCount(std::size_t i, int n) {
     mSlots[i].Count += n;
-    Changed(i);
+    Changed({i});
 }
 
-void GoodsList::Changed(std::size_t i) {
-    // A listener may be added while the others are told: walk by position.
-    for (std::size_t l = 0; l < mListeners.size();) {
-        if (mListeners[l](i)) {
-            ++l;
-        } else {
-            mListeners.erase(mListeners.begin() + static_cast<std::ptrdiff_t>(l));
+std::size_t GoodsList::Append(const ItemData* data, int count) {
+    mSlots.push_back(GoodsSlot{data, count});
+    mRules.push_back({});
+    Changed({mSlots.size() - 1});
+    return mSlots.size() - 1;
+}
+
+void GoodsList::Remove(std::size_t i) {
+    mSlots.erase(mSlots.begin() + static_cast<std::ptrdiff_t>(i));
+    mRules.erase(mRules.begin() + static_cast<std::ptrdiff_t>(i));
+    Changed({i, true});
+}
+
+void GoodsList::Changed(Change change) {
+    // Walk by position: a listener may add listeners (the deque keeps the running one in
+    // place) or change the list again (a nested walk). Listeners that answered false are
+    // only erased once the outermost walk is over, so none is destroyed while it runs.
+    ++mTelling;
+    for (std::size_t l = 0; l < mListeners.size(); ++l) {
+        if (mListeners[l].gone) continue;
+        if (!mListeners[l].call(change)) {
+            mListeners[l].gone = true;
+            mAnyGone = true;
         }
+    }
+    if (--mTelling == 0 && mAnyGone) {
+        mAnyGone = false;
+        std::erase_if(mListeners, [](const Entry& e) { return e.gone; });
     }
 }
 

@@ -91,16 +91,32 @@ void Item::Bind(GoodsList& list, std::size_t index) {
     DropOnlyOne = list.Rule(index).OneUnit;
     if (mBinding.listening != &list) {
         mBinding.listening = &list;
-        list.Listen([h = engine::Handle<Item>(this), l = &list](std::size_t i) {
+        list.Listen([h = engine::Handle<Item>(this), l = &list](const GoodsList::Change& change) {
             Item* item = h.get();
             if (!item || item->mBinding.listening != l) return false;
-            if (item->mBinding.list == l && item->mBinding.index == i) item->Sync();
+            if (item->mBinding.list == l) item->Follow(change);
             return true;
         });
     }
     Data = Goods().Data;
     Count = Goods().Count;
     ShowRecord();
+}
+
+void Item::Follow(const GoodsList::Change& change) {
+    if (!change.Removed) {
+        if (change.Slot == mBinding.index) Sync();
+        return;
+    }
+    // The slots after a removed one move down: this element goes with its goods. The element
+    // of the removed slot keeps nothing (its owner takes it away).
+    if (change.Slot < mBinding.index) {
+        --mBinding.index;
+    } else if (change.Slot == mBinding.index) {
+        mBinding.list = nullptr;
+        mOwn = GoodsSlot{};
+        Sync();
+    }
 }
 
 GoodsPlace Item::Place() {
@@ -142,7 +158,6 @@ void Item::Set(const ItemData* data) {
         Write(data, Count);
         ShowRecord();
     } else if (SellList* list = GetSellList()) {
-        Write(nullptr, 1);
         list->RemoveSellItem(*this);
     } else {
         SetEmpty();
@@ -236,24 +251,17 @@ bool Item::HeroCanWear(const ItemData& data, bool tell) {
 }
 
 // Moving goods from `drag` onto `over` by the rules of the goods (GoodsMove.h); the slot
-// elements show the result, the player hears it and learns why a move was refused, and the
-// shop's sell list lets go of an element that was emptied.
+// elements show the result and the player hears it and learns why a move was refused. A slot
+// of the sell list that was emptied leaves the list, and the shop lets go of its element.
 void Item::Change(Item& drag, Item& over) {
     if (!TutorialFlags::Instance().CanDragItems) return;
     if (drag.IsEmpty() || &drag == &over) return;
     Audio::PlayOneTime(SoundType::item_equipment);
-    SellList* sellList = drag.GetSellList();
     const MoveOutcome outcome = Goods::Instance().Move(drag.Place(), over.Place());
     drag.Sync();
     over.Sync();
     drag.ShowIcon(true);
-    if (outcome != MoveOutcome::Moved && outcome != MoveOutcome::PartlyMoved) {
-        TellWhy(outcome);
-        return;
-    }
-    if (!sellList) return;
-    if (drag.IsEmpty()) sellList->RemoveSellItem(drag);
-    else sellList->Changed();
+    if (outcome != MoveOutcome::Moved && outcome != MoveOutcome::PartlyMoved) TellWhy(outcome);
 }
 
 void Item::Release(Item* target, engine::GameObject* under) {

@@ -4,8 +4,10 @@
 // and count (or a placeholder when empty) and moves goods by click, double click and drag.
 //
 // A slot of the player's goods is bound to one slot of a goods list (game/player/goods): it
-// shows that slot, and its edits and moves change the list. A slot bound to no list (the
-// display lists, the shop's sell list) keeps goods of its own.
+// shows that slot, and its edits and moves change the list. When a slot before its own leaves
+// the list (the shop's sell list), it follows its goods one place down; when its own slot
+// leaves, it is bound no more and empty. A slot bound to no list (the display lists) keeps
+// goods of its own.
 //
 // Slot rules (GoodsMove.h): a slot with `Slot` None takes anything, any other slot only goods
 // of that equipment or station type; a stackable kind stacks to 20 per slot; a one-unit slot
@@ -57,6 +59,9 @@ public:
     bool IsBound() const { return mBinding.list != nullptr; }
     // The slot as a move sees it: the bound slot, or the element's own goods.
     GoodsPlace Place();
+    // Data and Count follow the goods (a move through Place() of an element's own goods
+    // tells nobody); the icon changes when the record did.
+    void Sync();
 
     bool IsEmpty() const { return Data == nullptr; }
     ItemType Kind() const { return Data ? Data->Type : ItemType::None; }
@@ -68,8 +73,6 @@ public:
     void Set(const ItemData* data, int count);
     void SetEmpty();
     void AddCount(int n);
-    // Empties the slot and nothing more (the sell list lets go of its elements so).
-    void DropGoods() { Write(nullptr, 1); }
     void RefreshCount();
 
     // The slot lies in the shop's sell list (its parent's parent is "SellViewport").
@@ -119,10 +122,10 @@ private:
     };
 
     void Init();
+    // Follows a change of the bound list.
+    void Follow(const GoodsList::Change& change);
     const GoodsSlot& Goods() const { return mBinding.list ? mBinding.list->At(mBinding.index) : mOwn; }
     void Write(const ItemData* data, int count);
-    // Data and Count follow the goods; the icon changes when the record did.
-    void Sync();
     void ShowRecord();
     void ShowPlaceholder(bool shown);
     engine::Routine DoubleClickWait();

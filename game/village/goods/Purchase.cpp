@@ -1,10 +1,9 @@
 #include "game/village/goods/Purchase.h"
 
 #include "game/player/Player.h"
+#include "game/player/goods/Goods.h"
 #include "game/village/goods/PanelInfo.h"
-#include "game/village/goods/Item.h"
 #include "game/village/goods/PanelInventory.h"
-#include "game/village/goods/SellList.h"
 
 namespace game {
 
@@ -14,9 +13,9 @@ bool Purchase::HasRoom(const ItemData& record, int count) {
     PanelInventory* inventory = PanelInventory::Find();
     // Goods waiting in the shop's sell list go back to the inventory unless sold, so the
     // purchase must leave room for them too.
+    const GoodsList& forSale = Goods::Instance().ForSale;
     std::vector<std::pair<ItemType, int>> goods;
-    if (const SellList* list = SellList::Current())
-        for (const Item* element : list->Items()) goods.emplace_back(element->Kind(), element->Count);
+    for (std::size_t i = 0; i < forSale.Size(); ++i) goods.emplace_back(forSale.At(i).Kind(), forSale.At(i).Count);
     goods.emplace_back(record.Type, count);
     if (inventory && inventory->CanAddItems(goods)) return true;
     PanelInfo::ShowMessage(TranslateState::InventoryIsFull);

@@ -1,6 +1,8 @@
-// The shop's sell list: the slot elements under the "Content" child of the sell area
-// ("SellViewport"), one per inventory slot dragged onto the area. The shop panel listens to
-// its changes to show the total value; selling empties it.
+// The shop's sell list on the screen: one slot element under the "Content" child of the sell
+// area ("SellViewport") for each slot of the goods for sale (`Goods::ForSale`), in order, each
+// bound to its slot. Rows follow the list: a slot appended gets a row, a slot removed takes
+// its row away, and the rows after it follow their goods. The shop panel listens to its
+// changes to show the total value.
 #pragma once
 
 #include <functional>
@@ -8,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/player/goods/GoodsList.h"
 
 namespace game {
 
@@ -18,26 +21,33 @@ public:
     // Run after every change of the list (the shop refreshes its sell tab).
     std::function<void()> OnChanged;
 
-    // Moves the whole content of `source` into a new element of the list.
+    // Puts the whole content of `source` up for sale; its new row, named like `source`.
     Item* AddSellItem(Item& source);
-    // Takes the element out of the list (its goods, if any, go with it).
+    // Takes the element's slot out of the list (its goods, if any, go with it).
     void RemoveSellItem(Item& element);
-    // Every element of the list, in order.
+    // The row of every slot of the list, in order.
     std::vector<Item*> Items() const;
     // The gold value of the goods in the list.
     int TotalGold() const;
-    // Takes every element out of the list (the goods are sold).
+    // Empties the list (the goods are sold).
     void Clear();
-    void Changed();
 
     // The holder of the elements ("Content"), or null.
     engine::GameObject* Content() const;
 
-    // The sell list of the open scene, or null. Its goods still belong to the player, so every
-    // purchase must leave room for them to go back to the inventory.
-    static SellList* Current();
+    // Shows the goods for sale from now on (once; also on the first wake). The shop calls it
+    // when it is created: its sell tab may not have been shown yet.
+    void Attach();
 
-    void awake() override;
+    void awake() override { Attach(); }
+
+private:
+    void Follow(const GoodsList::Change& change);
+    // A row bound to slot `index`, last under the holder.
+    void SpawnRow(std::size_t index);
+
+    std::vector<engine::Handle<Item>> mRows;  // row i shows slot i
+    bool mAttached = false;
 };
 
 }  // namespace game

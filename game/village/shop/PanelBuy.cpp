@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
+#include "game/player/goods/Goods.h"
 #include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
@@ -33,9 +34,12 @@ void PanelBuy::Awake() {
     mClose = engine::Handle(FindPart<engine::ui::Button>(self, "ButtonClose"));
     mSellList = engine::Handle(FindPart<SellList>(self, "SellTab/ScrollView/SellViewport"));
     engine::Handle<PanelBuy> h(this);
-    if (SellList* list = mSellList.get()) list->OnChanged = [h] {
-        if (PanelBuy* p = h.get()) p->RefreshSellTab();
-    };
+    if (SellList* list = mSellList.get()) {
+        list->OnChanged = [h] {
+            if (PanelBuy* p = h.get()) p->RefreshSellTab();
+        };
+        list->Attach();
+    }
     if (auto* sell = mSell.get()) sell->onClick.add([h] {
         if (PanelBuy* p = h.get()) p->onSell();
     });
@@ -92,21 +96,9 @@ void PanelBuy::Hide() {
 }
 
 bool PanelBuy::ReturnSellItems() {
-    SellList* list = mSellList.get();
-    if (!list) return true;
-    PanelInventory* inventory = PanelInventory::Find();
-    for (Item* element : list->Items()) {
-        const ItemData* data = element->Data;
-        int left = element->Count;
-        while (inventory && left > 0 && inventory->CanAddItem(data->Type, 1)) {
-            inventory->AddItem(data->Type, 1);
-            --left;
-        }
-        if (left == 0) list->RemoveSellItem(*element);
-        else if (left != element->Count) element->Set(data, left);
-    }
-    list->Changed();
-    return list->Items().empty();
+    const bool allBack = Goods::Instance().TakeBackForSale();
+    RefreshSellTab();
+    return allBack;
 }
 
 void PanelBuy::SetTab(bool buy, bool sell) {
@@ -171,14 +163,10 @@ engine::ui::RectTransform* PanelBuy::LowerRect() {
 
 void PanelBuy::Dim() { ManagerUI::SetBlackScreen(true, LowerRect()); }
 
-int PanelBuy::SellTotal() const {
-    const SellList* list = mSellList.get();
-    return list ? list->TotalGold() : 0;
-}
+int PanelBuy::SellTotal() const { return Goods::Instance().ForSaleValue(); }
 
 void PanelBuy::RefreshSellTab() {
-    const SellList* list = mSellList.get();
-    const bool any = list && !list->Items().empty();
+    const bool any = Goods::Instance().ForSale.Size() > 0;
     SetButtonUsable(mSell.get(), any);
     if (engine::GameObject* info = mSellInfo.get()) info->setActive(!any);
     if (engine::ui::Text* total = mSellGold.get()) total->setText(std::to_string(SellTotal()));
@@ -196,9 +184,8 @@ void PanelBuy::onSell() {
 }
 
 void PanelBuy::Sell() {
-    SellList* list = mSellList.get();
     const int total = SellTotal();
-    if (list) list->Clear();
+    Goods::Instance().ForSale.Resize(0);
     if (total > 0) {
         Player::AddGold(total);
         Audio::PlayOneTime(SoundType::coins);

@@ -51,7 +51,7 @@ public:
     // The goods of the sell list are gone and their value is paid in gold.
     void Sell();
     // Moves the sell list's goods back into the inventory, unit by unit, as far as there is
-    // room; true when the list is empty afterwards.
+    // room (Goods::TakeBackForSale); true when the list is empty afterwards.
     bool ReturnSellItems();
     // The gold value of the sell list.
     int SellTotal() const;
