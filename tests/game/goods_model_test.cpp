@@ -210,6 +210,104 @@ TEST_F(GoodsModel, TakingAUnitAndTheUseLocksGoByKind) {
     EXPECT_FALSE(inventory.IsUseLocked(ItemType::LargeHealthPotion));
 }
 
+// The goods waiting in the shop's sell list: a slot for each drop, never an empty one, and
+// whatever fits going back into the inventory. Cells: "inv" (three slots) and "sale" (the sell
+// list, in its order).
+struct SaleCase {
+    enum class Act { PutUp, DragOut, TakeBack };
+    const char* name;
+    std::vector<Cell> before;
+    Act act;
+    std::size_t from = 0, to = 0;  // PutUp: inventory slot `from`; DragOut: sale slot `from` onto inventory slot `to`
+    bool allBack = false;          // TakeBack: the sell list is empty afterwards
+    std::vector<Cell> after;
+};
+
+TEST_F(GoodsModel, TheSellListHasASlotForEachDropAndGivesBackWhatFits) {
+    using enum ItemType;
+    using Act = SaleCase::Act;
+    const SaleCase cases[] = {
+        {"a drop appends a slot", {{"inv", 1, Pumpkin, 4}, {"sale", 0, CornSeeds, 2}}, Act::PutUp, 1, 0, false,
+         {{"sale", 0, CornSeeds, 2}, {"sale", 1, Pumpkin, 4}}},
+        {"goods dragged out of the middle take their slot with them",
+         {{"sale", 0, CornSeeds, 2}, {"sale", 1, LightNeck, 1}, {"sale", 2, Pumpkin, 4}}, Act::DragOut, 1, 2, false,
+         {{"inv", 2, LightNeck, 1}, {"sale", 0, CornSeeds, 2}, {"sale", 1, Pumpkin, 4}}},
+        {"goods dragged out in part keep their slot", {{"inv", 0, Pumpkin, 12}, {"sale", 0, Pumpkin, 15}}, Act::DragOut, 0, 0, false,
+         {{"inv", 0, Pumpkin, 20}, {"sale", 0, Pumpkin, 7}}},
+        {"everything goes back", {{"inv", 0, Pumpkin, 3}, {"sale", 0, Pumpkin, 4}, {"sale", 1, LightNeck, 1}}, Act::TakeBack, 0, 0, true,
+         {{"inv", 0, Pumpkin, 7}, {"inv", 1, LightNeck, 1}}},
+        {"a stack that fits back only in part",
+         {{"inv", 0, Pumpkin, 15}, {"inv", 1, LightNeck, 1}, {"inv", 2, LightNeck, 1}, {"sale", 0, LightNeck, 1},
+          {"sale", 1, Pumpkin, 2}, {"sale", 2, Pumpkin, 8}},
+         Act::TakeBack, 0, 0, false,
+         {{"inv", 0, Pumpkin, 20}, {"inv", 1, LightNeck, 1}, {"inv", 2, LightNeck, 1}, {"sale", 0, LightNeck, 1},
+          {"sale", 1, Pumpkin, 5}}},
+    };
+    for (const SaleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Goods& goods = Goods::Instance();
+        goods.Inventory.Resize(3);
+        goods.ForSale.Resize(0);
+        std::map<std::string, GoodsList*> lists{{"inv", &goods.Inventory}, {"sale", &goods.ForSale}};
+        for (const Cell& cell : c.before) {
+            if (std::string(cell.list) == "sale") goods.ForSale.Append(Content::GetItemData(cell.kind), cell.count);
+            else Put(goods.Inventory, cell.slot, cell.kind, cell.count);
+        }
+        auto seen = [&] {
+            std::map<ItemType, int> units;
+            std::vector<std::string> cells;
+            for (const auto& [name, list] : lists)
+                for (std::size_t i = 0; i < list->Size(); ++i)
+                    if (const GoodsSlot& s = list->At(i); !s.IsEmpty()) {
+                        units[s.Kind()] += s.Count;
+                        cells.push_back(name + "[" + std::to_string(i) + "] " + EnumName(s.Kind()) + " x" + std::to_string(s.Count));
+                    } else if (name == "sale") {
+                        cells.push_back("an empty slot for sale");
+                    }
+            return std::pair(units, cells);
+        };
+        const auto before = seen().first;
+
+        switch (c.act) {
+            case Act::PutUp: goods.PutUpForSale(GoodsPlace(goods.Inventory, c.from)); break;
+            case Act::DragOut: goods.Move(GoodsPlace(goods.ForSale, c.from), GoodsPlace(goods.Inventory, c.to)); break;
+            case Act::TakeBack: EXPECT_EQ(goods.TakeBackForSale(), c.allBack); break;
+        }
+        std::vector<std::string> expected;
+        for (const Cell& cell : c.after)
+            expected.push_back(std::string(cell.list) + "[" + std::to_string(cell.slot) + "] " + EnumName(cell.kind) + " x" +
+                               std::to_string(cell.count));
+        const auto [units, cells] = seen();
+        EXPECT_EQ(cells, expected);
+        EXPECT_EQ(units, before);
+    }
+}
+
+// A listener may add listeners while the list tells it of a change (an element bound to a
+// slot as the sell list makes its row) and drop out in the same call.
+TEST_F(GoodsModel, AListenerMayAddListenersWhileItIsTold) {
+    struct Told {
+        int first = 0, added = 0;
+    } told;
+    GoodsList list(1);
+    // Two references: small enough to be kept inside the std::function, in the container.
+    list.Listen([&list, &told](const GoodsList::Change&) {
+        for (int i = 0; i < 16; ++i)
+            list.Listen([&told](const GoodsList::Change&) {
+                ++told.added;
+                return true;
+            });
+        ++told.first;  // after the listeners came: its own captures must still be there
+        return false;
+    });
+    Put(list, 0, ItemType::Pumpkin, 1);
+    EXPECT_EQ(told.first, 1);
+    EXPECT_EQ(told.added, 16) << "listeners added during a change are told it";
+    list.SetEmpty(0);
+    EXPECT_EQ(told.first, 1) << "it dropped out";
+    EXPECT_EQ(told.added, 32);
+}
+
 TEST_F(GoodsModel, TheEquipmentDressesTheHeroItShows) {
     warrior->Equipment.assign(Hero::EquipmentSlots, ItemType::None);
     warrior->Equipment[4] = ItemType::LightNeck;

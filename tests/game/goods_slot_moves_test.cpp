@@ -2,6 +2,8 @@
 // emptied into a full inventory, a swap that dressed the hero without the checks, display
 // slots that could be dragged), and the conservation table over every pair of slot kinds.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "game/core/EnumNames.h"
 #include "game/village/goods/PanelDrag.h"
@@ -238,6 +240,35 @@ TEST_F(VillageGoodsTest, ADoubleClickSendsIngredientsAndRecipesToTheOpenStation)
     doubleClick(0);
     EXPECT_TRUE(station("Ingredient0").IsEmpty());
     EXPECT_EQ(totals()[ItemType::HealPlant], 3);
+}
+
+// The sell list's rows are bound to its slots: when goods leave from the middle, the rows after
+// them follow their own goods, and a row added later shows the goods it was given.
+TEST_F(GoodsTest, SellRowsKeepTheirGoodsWhenARowBeforeThemLeaves) {
+    put(inv(0), ItemType::HealPlant, 3);
+    put(inv(1), ItemType::LeatherHelm, 1);
+    put(inv(2), ItemType::PumpkinSeeds, 5);
+    for (int i = 0; i < 3; ++i) sellList->AddSellItem(inv(i));
+    auto rows = [&] {
+        std::vector<std::string> out;
+        for (Item* row : sellList->Items())
+            out.push_back(row->gameObject().name() + " " + game::EnumName(row->Kind()) + " x" + std::to_string(row->Count));
+        return out;
+    };
+    ASSERT_EQ(rows(), (std::vector<std::string>{"Slot0 HealPlant x3", "Slot1 LeatherHelm x1", "Slot2 PumpkinSeeds x5"}));
+
+    drop(*sellList->Items()[1], inv(3));
+    EXPECT_EQ(inv(3).Kind(), ItemType::LeatherHelm);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Slot0 HealPlant x3", "Slot2 PumpkinSeeds x5"}));
+    sellList->AddSellItem(inv(3));
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Slot0 HealPlant x3", "Slot2 PumpkinSeeds x5", "Slot3 LeatherHelm x1"}));
+
+    drop(*sellList->Items()[1], inv(1));  // the row that moved down gives its own goods
+    EXPECT_EQ(inv(1).Kind(), ItemType::PumpkinSeeds);
+    EXPECT_EQ(inv(1).Count, 5);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Slot0 HealPlant x3", "Slot3 LeatherHelm x1"}));
+    EXPECT_EQ(totals()[ItemType::HealPlant], 3);
+    EXPECT_EQ(totals()[ItemType::LeatherHelm], 1);
 }
 
 // Conservation: every move between every pair of slot kinds, onto empty, nearly full and full
