@@ -5,6 +5,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <tuple>
 
 #include "app/FightStart.h"
 #include "app/StartupScenes.h"
@@ -52,8 +53,7 @@ int runDesktop(const Options& options, ScriptRun* script) {
     try {
         engine::DesktopSession session;
         engine::WindowSettings ws;
-        ws.width = options.width;
-        ws.height = options.height;
+        if (options.size) std::tie(ws.width, ws.height) = *options.size;
         ws.fullscreen = options.fullscreen && !options.windowed;
         engine::DesktopWindow window(ws);
         window.setIcon(engine::Resources(engine::Resources::defaultRoots()).findFile(EMBER_APP_ICON, {".png"}));

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/storage/DataFolder.h"
+
 namespace app {
 namespace {
 
@@ -15,22 +17,32 @@ bool parseNumber(const std::string& text, T& out) {
 bool parseSize(const std::string& text, int& w, int& h) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
-    return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
-           w <= 16384 && h <= 16384;
+    return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w >= kMinWindowWidth &&
+           h >= kMinWindowHeight && w <= kMaxWindowSide && h <= kMaxWindowSide;
+}
+
+// Options that take no value ("--headless"); every other known option takes one or two.
+bool isSwitch(const std::string& name) {
+    for (const char* s : {"--headless", "--windowed", "--fullscreen", "--version", "--help", "-h", "--check-content",
+                          "--autoplay", "--verbose"})
+        if (name == s) return true;
+    return false;
 }
 
 }  // namespace
 
 std::string usage() {
-    return "Usage: emberdeep [options]\n"
+    const std::string sizes = std::to_string(kMinWindowWidth) + "x" + std::to_string(kMinWindowHeight) + " to " +
+                              std::to_string(kMaxWindowSide) + "x" + std::to_string(kMaxWindowSide);
+    return "Usage: emberdeep [options]   (--opt VALUE and --opt=VALUE both work)\n"
            "  --headless          run without a window or audio device\n"
            "  --frames N          quit cleanly after N frames\n"
-           "  --data-dir DIR      folder for saves, log and analytics\n"
-           "  --config-dir DIR    folder for the settings store\n"
+           "  --data-dir DIR      folder for the saves (and then also for this run's log and analytics)\n"
+           "  --config-dir DIR    folder for the settings (settings.txt)\n"
            "  --seed N            seed of the random generator\n"
            "  --windowed          open in a window (the default)\n"
            "  --fullscreen        open full screen\n"
-           "  --size WxH          window size in pixels (default 1280x720)\n"
+           "  --size WxH          window size in pixels, " + sizes + " (default: the last one, else 1280x720)\n"
            "  --screenshot FILE   write a PNG of the last frame before quitting\n"
            "  --script FILE       play a play script (docs/SCRIPTS.md), then quit; exit 1 when it fails\n"
            "  --record FILE       write the run's taps, drags, wheel and keys as a play script\n"
@@ -41,16 +53,49 @@ std::string usage() {
            "                      line (mission, hero, level, won, seconds, health, potions) at its end;\n"
            "                      it reads the saves of the data folder and never writes them\n"
            "  --check-content     check the authored content and report every problem\n"
+           "  --verbose           show information lines on standard error too (the log always has them)\n"
            "  --version           print the version\n"
-           "  --help              print this help\n";
+           "  --help              print this help\n"
+           "\n"
+           "Folders:\n"
+           "  saves               " + engine::DataFolder::data().string() + "\n"
+           "  settings            " + engine::DataFolder::config().string() + "\n"
+           "  log, analytics      " + engine::DataFolder::state().string() + "\n"
+           "\n"
+           "Environment:\n"
+           "  XDG_DATA_HOME, XDG_CONFIG_HOME, XDG_STATE_HOME (else HOME)\n"
+           "                      where the three folders above are\n"
+           "  DISPLAY, WAYLAND_DISPLAY\n"
+           "                      the display the window opens on\n"
+           "  SDL_VIDEODRIVER, SDL_AUDIODRIVER\n"
+           "                      a video or audio driver by name (offscreen draws into memory)\n"
+           "  EMBERDEEP_ROOT      a folder with content/ and assets/ to play instead of the installed ones\n"
+           "  EMBERDEEP_MSAA      smoothed edges: samples per pixel (0: none)\n";
 }
+
+std::string tryHelp() { return "Try 'emberdeep --help' for more information."; }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // "--name=value" is "--name value".
+        std::string a = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto equals = a.find('='); a.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = a.substr(equals + 1);
+            a.resize(equals);
+            if (isSwitch(a)) {
+                r.error = "option " + a + " takes no value";
+                return r;
+            }
+        }
         auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                inlineValue.reset();
+                return true;
+            }
             if (i + 1 >= args.size()) {
                 r.error = "option " + a + " needs a value";
                 return false;
@@ -65,6 +110,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         else if (a == "--version") o.showVersion = true;
         else if (a == "--help" || a == "-h") o.showHelp = true;
         else if (a == "--check-content") o.checkContent = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--frames") {
             if (!value(v)) return r;
             long n = 0;
@@ -83,10 +129,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.seed = s;
         } else if (a == "--size") {
             if (!value(v)) return r;
-            if (!parseSize(v, o.width, o.height)) {
-                r.error = "--size needs WIDTHxHEIGHT, for example 1280x720, not '" + v + "'";
+            int w = 0, h = 0;
+            if (!parseSize(v, w, h)) {
+                r.error = "--size needs WIDTHxHEIGHT from " + std::to_string(kMinWindowWidth) + "x" +
+                          std::to_string(kMinWindowHeight) + " to " + std::to_string(kMaxWindowSide) + "x" +
+                          std::to_string(kMaxWindowSide) + ", for example 1280x720, not '" + v + "'";
                 return r;
             }
+            o.size = {w, h};
         } else if (a == "--data-dir" || a == "--config-dir") {
             std::string& folder = a == "--data-dir" ? o.dataDir : o.configDir;
             if (!value(folder)) return r;
@@ -114,11 +164,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--hunt") {
-            if (i + 2 >= args.size()) {
+            // The kind may come as --hunt=KIND; the count is always the next word.
+            if (!value(o.huntKind) || i + 1 >= args.size()) {
                 r.error = "--hunt needs an enemy kind and a count, for example --hunt Plague 3";
                 return r;
             }
-            o.huntKind = args[++i];
             v = args[++i];
             if (!parseNumber(v, o.huntCount) || o.huntCount < 1 || o.huntCount > 20) {
                 r.error = "--hunt needs a count of 1 to 20 enemies, not '" + v + "'";

@@ -3,9 +3,15 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
+
+// The window's smallest size (the interface stays readable) and its largest side.
+inline constexpr int kMinWindowWidth = 640;
+inline constexpr int kMinWindowHeight = 360;
+inline constexpr int kMaxWindowSide = 16384;
 
 struct Options {
     bool headless = false;
@@ -16,6 +22,7 @@ struct Options {
     bool showVersion = false;
     bool showHelp = false;
     bool checkContent = false;
+    bool verbose = false;  // information lines on standard error too
     std::string script;  // a play script to run (--script FILE)
     std::string record;  // where to write the run's input as a play script (--record FILE)
     // A fight instead of the village: --mission N, or --hunt KIND COUNT.
@@ -23,11 +30,10 @@ struct Options {
     std::string huntKind;
     int huntCount = 0;
     bool autoplay = false;  // the fight plays itself (--autoplay)
-    // Desktop only.
+    // Desktop only; without them the window opens as the settings say.
     bool windowed = false;
     bool fullscreen = false;
-    int width = 1280;
-    int height = 720;
+    std::optional<std::pair<int, int>> size;  // window points
     std::string screenshot;  // PNG of the last frame, written before quitting
 };
 
@@ -37,6 +43,9 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
+// The whole help: every option, the folders the game uses and the environment it reads.
 std::string usage();
+// The line that follows a mistake on the command line.
+std::string tryHelp();
 
 }  // namespace app

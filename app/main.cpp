@@ -1,6 +1,7 @@
 // The emberdeep executable: reads the command line, prepares the data folders and the
 // log, and runs the game headless or in a window.
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/TextFile.h"
 #include "game/GameSetup.h"
 
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const app::ParseResult parsed = app::parseOptions(args);
     if (!parsed.error.empty()) {
-        std::cerr << "emberdeep: " << parsed.error << "\n\n" << app::usage();
+        std::cerr << "emberdeep: " << parsed.error << '\n' << app::tryHelp() << '\n';
         return 2;
     }
     const app::Options& options = parsed.options;
@@ -37,11 +39,25 @@ int main(int argc, char** argv) {
 
     if (!options.dataDir.empty()) engine::DataFolder::setData(options.dataDir);
     if (!options.configDir.empty()) engine::DataFolder::setConfig(options.configDir);
-    engine::Log::openFile(engine::DataFolder::dataFile("emberdeep.log"));
-    // Writes cut short by a kill leave their temporary files behind; nothing writes yet.
-    for (const auto& folder : {engine::DataFolder::data(), engine::DataFolder::config()})
-        if (const std::size_t removed = engine::removeStaleTemporaryFiles(folder))
-            engine::Log::info("Removed " + std::to_string(removed) + " unfinished temporary files from " + folder.string());
+    // One game per data folder: a second copy would save over the first one's files. The
+    // content check writes no saves and may run beside a game.
+    std::optional<engine::FolderLock> lock;
+    if (!options.checkContent) {
+        lock.emplace(engine::DataFolder::data());
+        if (lock->refused()) {
+            std::cerr << "emberdeep: " << lock->problem() << '\n';
+            return 1;
+        }
+    }
+    // The terminal shows what needs a person's eye; the log file keeps everything.
+    if (!options.verbose) engine::Log::setStderrLevel(engine::LogLevel::Warning);
+    engine::Log::openFile(engine::DataFolder::stateFile("emberdeep.log"));
+    // Writes cut short by a kill leave their temporary files behind; nothing writes yet, and
+    // with the lock held no other copy does either.
+    if (lock)
+        for (const auto& folder : {engine::DataFolder::data(), engine::DataFolder::config()})
+            if (const std::size_t removed = engine::removeStaleTemporaryFiles(folder))
+                engine::Log::info("Removed " + std::to_string(removed) + " unfinished temporary files from " + folder.string());
     if (options.seed) engine::Random::seed(*options.seed);
 
     try {

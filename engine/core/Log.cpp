@@ -18,6 +18,7 @@ struct LogState {
     std::uintmax_t size = 0;  // bytes in the current file
     std::uintmax_t maxBytes = Log::kMaxFileBytes;
     bool echo = true;
+    LogLevel echoFrom = LogLevel::Info;
     Log::Listener listener;
 };
 
@@ -101,7 +102,7 @@ void Log::exception(const std::exception& e, std::string_view where) {
 
 void Log::write(LogLevel level, std::string_view message) {
     LogState& s = state();
-    if (s.echo) std::cerr << '[' << levelName(level) << "] " << message << '\n';
+    if (s.echo && level >= s.echoFrom) std::cerr << '[' << levelName(level) << "] " << message << '\n';
     if (s.fd >= 0) {
         std::time_t now = std::time(nullptr);
         char stamp[32];
@@ -134,6 +135,7 @@ void Log::openFile(const std::filesystem::path& file, std::uintmax_t maxFileByte
 
 void Log::closeFile() { closeFd(state()); }
 void Log::setEchoToStderr(bool echo) { state().echo = echo; }
+void Log::setStderrLevel(LogLevel lowest) { state().echoFrom = lowest; }
 void Log::setListener(Listener listener) { state().listener = std::move(listener); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Three-level log (information, warning, error) plus caught exceptions.
-// Lines go to standard error and, once a data folder is known, to a log file there. The file
+// Lines go to standard error (from a chosen level up: the game shows only warnings and worse
+// there) and, once a log file is opened, to that file, every level. The file
 // never grows without bound: past its size limit it is renamed to "<file>.1" (replacing the
 // previous one) and a new file is started. When the file cannot be written (a full disk),
 // standard error says so once and the log goes on without the file.
@@ -35,6 +36,8 @@ public:
 
     // Standard error can be silenced (tests); the file and the listener still receive lines.
     static void setEchoToStderr(bool echo);
+    // The lowest level standard error shows (information by default).
+    static void setStderrLevel(LogLevel lowest);
 
     // One listener sees every line; tests use it to check log messages.
     using Listener = std::function<void(LogLevel, std::string_view)>;

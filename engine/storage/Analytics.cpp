@@ -38,17 +38,26 @@ std::string cleanName(std::string_view eventName) {
 
 }  // namespace
 
-FileAnalyticsSink::FileAnalyticsSink(std::filesystem::path file) : file_(std::move(file)) {}
+FileAnalyticsSink::FileAnalyticsSink(std::filesystem::path file, std::uintmax_t maxFileBytes)
+    : file_(std::move(file)), maxBytes_(maxFileBytes) {}
 
 void FileAnalyticsSink::send(std::string_view eventName) {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
+    const std::string line = utcTimestamp() + " " + std::string(eventName) + "\n";
+    // A full file is kept as "<file>.1" and a new one started, as the log does.
+    const std::uintmax_t size = std::filesystem::file_size(file_, ec);
+    if (!ec && size > 0 && size + line.size() > maxBytes_) {
+        std::filesystem::path previous = file_;
+        previous += ".1";
+        std::filesystem::rename(file_, previous, ec);
+        if (ec) Log::warning("Analytics: cannot start a new " + file_.string() + ": " + ec.message());
+    }
     const int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) {
         Log::warning("Analytics: cannot open " + file_.string() + ": " + std::strerror(errno));
         return;
     }
-    const std::string line = utcTimestamp() + " " + std::string(eventName) + "\n";
     const ssize_t written = ::write(fd, line.data(), line.size());
     if (written != static_cast<ssize_t>(line.size())) {
         Log::warning("Analytics: cannot write " + file_.string() + ": " +
@@ -63,7 +72,7 @@ void Analytics::send(std::string_view eventName) {
         sink->send(name);
         return;
     }
-    FileAnalyticsSink(DataFolder::dataFile(kFileName)).send(name);
+    FileAnalyticsSink(DataFolder::stateFile(kFileName)).send(name);
 }
 
 void Analytics::setSink(std::unique_ptr<AnalyticsSink> sink) { customSink() = std::move(sink); }

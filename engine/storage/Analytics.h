@@ -1,8 +1,11 @@
 // The analytics service: named events without parameters ("LevelCompleted_3", tutorial step
 // names). There is no outside provider; by default every event is appended, one line each with
-// a UTC timestamp, to analytics.log in the data folder. Tests swap in a MemoryAnalyticsSink.
+// a UTC timestamp, to analytics.log in the state folder (DataFolder::state), which like the log
+// starts anew past its size limit, keeping the full file as analytics.log.1. Tests swap in a
+// MemoryAnalyticsSink.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,16 +21,20 @@ public:
 };
 
 // Appends "2026-01-31T12:00:00Z LevelCompleted_3" lines to a file. A line is written with one
-// append, so a crash loses at most that line. Failures are logged as warnings, never thrown:
-// analytics must not break the game.
+// append, so a crash loses at most that line. A line that would take the file past
+// `maxFileBytes` first renames it to "<file>.1" (replacing the previous one). Failures are
+// logged as warnings, never thrown: analytics must not break the game.
 class FileAnalyticsSink : public AnalyticsSink {
 public:
-    explicit FileAnalyticsSink(std::filesystem::path file);
+    static constexpr std::uintmax_t kMaxFileBytes = 5 * 1024 * 1024;
+
+    explicit FileAnalyticsSink(std::filesystem::path file, std::uintmax_t maxFileBytes = kMaxFileBytes);
     void send(std::string_view eventName) override;
     const std::filesystem::path& file() const { return file_; }
 
 private:
     std::filesystem::path file_;
+    std::uintmax_t maxBytes_;
 };
 
 // Keeps the events in memory, in order.
@@ -48,7 +55,7 @@ public:
     static void send(std::string_view eventName);
 
     // Replaces the sink; an empty pointer goes back to the default file sink, which always
-    // writes to the current data folder's analytics.log.
+    // writes to the current state folder's analytics.log.
     static void setSink(std::unique_ptr<AnalyticsSink> sink);
 };
 

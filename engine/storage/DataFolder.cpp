@@ -47,6 +47,11 @@ std::filesystem::path DataFolder::config() {
     return o ? *o : xdgFolder("XDG_CONFIG_HOME", ".config");
 }
 
+std::filesystem::path DataFolder::state() {
+    const auto& o = overrides().data;
+    return o ? *o : xdgFolder("XDG_STATE_HOME", ".local/state");
+}
+
 void DataFolder::setData(const std::filesystem::path& folder) {
     if (folder.empty()) overrides().data.reset();
     else overrides().data = std::filesystem::absolute(folder);
@@ -59,5 +64,6 @@ void DataFolder::setConfig(const std::filesystem::path& folder) {
 
 std::filesystem::path DataFolder::dataFile(std::string_view name) { return fileIn(data(), name); }
 std::filesystem::path DataFolder::configFile(std::string_view name) { return fileIn(config(), name); }
+std::filesystem::path DataFolder::stateFile(std::string_view name) { return fileIn(state(), name); }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
-// Where the game keeps its files: the private data folder (saves, log, analytics) and the
-// config folder (settings store). Both follow the XDG base directories and can be overridden
-// from the command line (--data-dir, --config-dir).
+// Where the game keeps its files: the private data folder (saves), the config folder
+// (settings store) and the state folder (log, analytics). All follow the XDG base directories;
+// the data and config folders can be overridden from the command line (--data-dir,
+// --config-dir). A data folder given there is a game of its own: its log and analytics are
+// kept beside its saves, so that runs on folders of their own (tests, balance runs, a second
+// player) never write into each other's log.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +17,9 @@ public:
     static std::filesystem::path data();
     // $XDG_CONFIG_HOME/emberdeep, else ~/.config/emberdeep, unless overridden.
     static std::filesystem::path config();
+    // $XDG_STATE_HOME/emberdeep, else ~/.local/state/emberdeep; the data folder when that was
+    // overridden.
+    static std::filesystem::path state();
 
     // Overrides; an empty path goes back to the XDG default.
     static void setData(const std::filesystem::path& folder);
@@ -23,6 +29,7 @@ public:
     // component's "/Player.json" names a file in the folder and never the file system root.
     static std::filesystem::path dataFile(std::string_view name);
     static std::filesystem::path configFile(std::string_view name);
+    static std::filesystem::path stateFile(std::string_view name);
 };
 
 }  // namespace engine

@@ -50,7 +50,7 @@ printf '%s' '{"List":[{"ID":0,"ItemType":7,"Count":12},{"ID":1,"ItemType":300,"C
 run "$root/tests/cli/saves/play_and_quit.play" "$work/data"
 mkdir -p "$work/village" && cp "$work"/data/*.json "$work/village/"
 run "$here/fight/fight_and_quit.play" "$work/data" --hunt Plague 1
-grep -q "Saved game loaded for FightMapForest" "$work/err" || fail "the fight did not load the saved game"
+grep -q "Saved game loaded for FightMapForest" "$work/data/emberdeep.log" || fail "the fight did not load the saved game"
 for f in "$work"/village/*.json; do
   cmp -s "$f" "$work/data/$(basename "$f")" || fail "$(basename "$f") changed in a fight that changed nothing: $("$tool" decode "$work/data/$(basename "$f")")"
 done

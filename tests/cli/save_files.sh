@@ -109,7 +109,7 @@ for sig in TERM INT HUP; do
   "$game" --headless --data-dir "$work/sig" --config-dir "$work/config" >"$work/out" 2>&1 &
   pid=$!
   # The village saves only once its load has run: wait for that (a loaded machine may take long).
-  for _ in $(seq 600); do grep -q "Saved game loaded for City" "$work/out" && break; sleep 0.1; done
+  for _ in $(seq 600); do grep -q "Saved game loaded for City" "$work/sig/emberdeep.log" 2>/dev/null && break; sleep 0.1; done
   sleep 0.2
   kill -$sig $pid
   wait $pid

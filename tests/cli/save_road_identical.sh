@@ -47,7 +47,7 @@ play() {  # play SCRIPT: one run on the shared data and config folders; stops th
   timeout 120 "$game" --headless --script "$road/$1" --seed 1 --data-dir "$work/data" --config-dir "$work/config" \
     >"$work/out" 2>"$work/err"
   local rc=$?
-  if [ $rc -ne 0 ] || ! grep -q "Play script .*$1 ran to its end" "$work/err"; then
+  if [ $rc -ne 0 ] || ! grep -q "Play script .*$1 ran to its end" "$work/data/emberdeep.log"; then
     echo "FAIL: $1 did not play to its end (exit $rc):"
     grep -v '^\[info\]' "$work/err" | tail -n 10
     exit 1

@@ -1,4 +1,5 @@
-// Analytics events: one timestamped line each in the data folder, or captured by a test sink.
+// Analytics events: one timestamped line each in the state folder (a data folder given to the
+// game keeps its own), the file capped like the log, or captured by a test sink.
 #include "engine/storage/Analytics.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 
 using testing_support::TempFolder;
 
-TEST(Analytics, EventsAreAppendedToTheDataFolderOneLineEach) {
+TEST(Analytics, EventsAreAppendedToTheStateFolderOneLineEach) {
     TempFolder folder;
     engine::DataFolder::setData(folder.path());
     engine::Analytics::setSink(nullptr);
@@ -39,6 +40,23 @@ TEST(Analytics, EventsAreAppendedToTheDataFolderOneLineEach) {
         names.push_back(line.substr(21));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"LevelCompleted_0", "Tutorial_Step", "LevelCompleted_1"}));
+}
+
+TEST(Analytics, AFullFileIsKeptAsTheFirstOldOneAndANewOneStarted) {
+    TempFolder folder;
+    // A line is 20 characters of time stamp, a blank, the name and a line break: 30 bytes here.
+    engine::FileAnalyticsSink sink(folder / "analytics.log", 70);
+    for (const char* name : {"Event_001", "Event_002", "Event_003", "Event_004", "Event_005"}) sink.send(name);
+    const auto names = [&](const char* file) {
+        std::istringstream text(engine::readTextFile(folder / file));
+        std::vector<std::string> found;
+        for (std::string line; std::getline(text, line);) found.push_back(line.substr(21));
+        return found;
+    };
+    // Two lines fit in 70 bytes; the third starts a new file, the fifth another one.
+    EXPECT_EQ(names("analytics.log"), (std::vector<std::string>{"Event_005"}));
+    EXPECT_EQ(names("analytics.log.1"), (std::vector<std::string>{"Event_003", "Event_004"}));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"analytics.log", "analytics.log.1"}));
 }
 
 TEST(Analytics, ATestSinkReceivesTheEventsInOrder) {

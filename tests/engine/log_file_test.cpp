@@ -1,6 +1,7 @@
 // The log file: a failed open names the system's reason, the file starts anew past its size
-// limit keeping one previous file, and a full disk is reported once instead of dropping lines
-// silently.
+// limit keeping one previous file, a full disk is reported once instead of dropping lines
+// silently, and standard error can show only the levels from warnings up while the file keeps
+// every line.
 #include "engine/core/Log.h"
 
 #include <csignal>
@@ -69,6 +70,25 @@ TEST(LogFile, PastItsLimitTheFileStartsAnewKeepingOnePreviousFile) {
     Log::info("after the restart");
     EXPECT_EQ(engine::readTextFile(folder / "emberdeep.log.1").size(), 2001u);
     EXPECT_NE(engine::readTextFile(file).find("after the restart"), std::string::npos);
+}
+
+TEST(LogFile, StandardErrorShowsFromItsLevelUpAndTheFileEverything) {
+    TempFolder folder;
+    const auto file = folder / "emberdeep.log";
+    LogFileGuard guard;
+    Log::openFile(file);
+    Log::setStderrLevel(engine::LogLevel::Warning);
+    testing::internal::CaptureStderr();
+    Log::info("an information line");
+    Log::warning("a warning line");
+    Log::error("an error line");
+    const std::string err = testing::internal::GetCapturedStderr();
+    Log::setStderrLevel(engine::LogLevel::Info);
+
+    EXPECT_EQ(err, "[warning] a warning line\n[error] an error line\n");
+    const std::string kept = engine::readTextFile(file);
+    for (const char* line : {"[info] an information line", "[warning] a warning line", "[error] an error line"})
+        EXPECT_NE(kept.find(line), std::string::npos) << line << " is not in the file:\n" << kept;
 }
 
 TEST(LogFile, AFullDiskIsSaidOnceOnStandardError) {

@@ -219,13 +219,17 @@ TEST(DataFolder, FollowsXdgThenHomeThenTheOverride) {
     env.set("HOME", "/home/dwarf");
     env.set("XDG_DATA_HOME", nullptr);
     env.set("XDG_CONFIG_HOME", "");
+    env.set("XDG_STATE_HOME", nullptr);
     EXPECT_EQ(engine::DataFolder::data(), "/home/dwarf/.local/share/emberdeep");
     EXPECT_EQ(engine::DataFolder::config(), "/home/dwarf/.config/emberdeep");
+    EXPECT_EQ(engine::DataFolder::state(), "/home/dwarf/.local/state/emberdeep");
 
     env.set("XDG_DATA_HOME", "/xdg/data");
     env.set("XDG_CONFIG_HOME", "relative/ignored");
     EXPECT_EQ(engine::DataFolder::data(), "/xdg/data/emberdeep");
     EXPECT_EQ(engine::DataFolder::config(), "/home/dwarf/.config/emberdeep");
+    env.set("XDG_STATE_HOME", "/xdg/state");
+    EXPECT_EQ(engine::DataFolder::state(), "/xdg/state/emberdeep");
 
     engine::DataFolder::setData("/tmp/saves");
     engine::DataFolder::setConfig("/tmp/config");
@@ -234,9 +238,12 @@ TEST(DataFolder, FollowsXdgThenHomeThenTheOverride) {
     // Save file names start with a slash and still land inside the folder.
     EXPECT_EQ(engine::DataFolder::dataFile("/Player.json"), "/tmp/saves/Player.json");
     EXPECT_EQ(engine::DataFolder::configFile("settings.txt"), "/tmp/config/settings.txt");
+    // A data folder of its own keeps its log beside its saves.
+    EXPECT_EQ(engine::DataFolder::stateFile("emberdeep.log"), "/tmp/saves/emberdeep.log");
 
     engine::DataFolder::setData({});
     EXPECT_EQ(engine::DataFolder::data(), "/xdg/data/emberdeep");
+    EXPECT_EQ(engine::DataFolder::state(), "/xdg/state/emberdeep");
 }
 
 }  // namespace
