@@ -8,6 +8,7 @@
 #include "game/services/Audio.h"
 #include "game/services/ServiceComponents.h"
 #include "game/startup/StartupComponents.h"
+#include "game/tutorial/TutorialComponents.h"
 #include "game/ui/UiComponents.h"
 #include "game/village/goods/GoodsComponents.h"
 #include "game/village/inhabitants/VillageLifeComponents.h"
@@ -39,6 +40,7 @@ void registerComponents() {
     registerPotionComponents();
     registerResultsComponents();
     registerWorldComponents();
+    registerTutorialComponents();
 }
 
 }  // namespace game

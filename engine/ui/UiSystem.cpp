@@ -73,6 +73,25 @@ struct Walker {
         return true;
     }
 
+    // An element of a screen canvas turned about the screen axis (its local rotation) is
+    // drawn turned about its pivot: sets the list's projection for its own commands (not its
+    // children's, and hits keep the unturned rectangle). False when it is not turned.
+    bool turnElement(const GameObject& o, const RectFrame& frame, const UiRect& screen) const {
+        const Quat q = o.transform().localRotation();
+        if (q.x == 0 && q.y == 0 && q.z == 0) return false;
+        const Vec2 pivot = canvas->canvasToScreen(frame.origin);
+        UiProjection p;
+        p.active = true;
+        p.from = screen;
+        const Vec2 corners[4] = {{screen.x, screen.y}, {screen.xMax(), screen.y}, {screen.xMax(), screen.yMax()}, {screen.x, screen.yMax()}};
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 turned = q * Vec3{corners[i].x - pivot.x, corners[i].y - pivot.y, 0};
+            p.to[i] = {pivot.x + turned.x, pivot.y + turned.y};
+        }
+        list->setProjection(p);
+        return true;
+    }
+
     void visit(GameObject& o, const RectFrame& parentFrame, Branch b, bool root) {
         if (!o.activeSelf()) return;
         if (const CanvasGroup* g = o.getComponent<CanvasGroup>(); g && g->enabled()) {
@@ -102,6 +121,7 @@ struct Walker {
         if (mask && !mask->enabled()) mask = nullptr;
         bool visible = true;
         if (list && world) visible = projectElement(frame.canvasRect(), screen);
+        const bool turned = list && !world && turnElement(o, frame, screen);
         // Only an element that can be drawn or hit here looks through its components for
         // graphics; the first look-up is remembered per object, and most elements have none.
         const bool draws = list && visible && !(mask && !mask->showGraphic);
@@ -124,6 +144,7 @@ struct Walker {
                 }
             }
         }
+        if (turned) list->clearProjection();
         if (mask) {
             b.clip = b.clipped ? b.clip.intersect(screen) : screen;
             b.clipped = true;

@@ -39,6 +39,7 @@ engine::Blackboard* Enemy::Blackboard() const {
 }
 
 void Enemy::Set(int level) {
+    KeepsOneHealth = false;
     engine::Blackboard* board = Blackboard();
     if (board && board->has("IsFrozen")) board->set("IsFrozen", false);
     Level = level;

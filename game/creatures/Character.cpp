@@ -160,7 +160,8 @@ void Character::SetDamage(float damage, Character& attacker, bool critical) {
     if (engine::GameObject* canvas = takeDamageCanvas())
         if (Damage* number = canvas->getComponent<Damage>()) number->Set(amount, &gameObject(), critical);
     engine::ui::Slider* health = mCharacterBar.get()->mHealth.get();
-    health->setValue(std::max(0.0f, health->value() - amount));
+    const float lowest = KeepsOneHealth ? std::min(1.0f, health->value()) : 0.0f;
+    health->setValue(std::max(lowest, health->value() - amount));
     attacker.TotalAddedFightDamage += amount;
     Audio::PlayRandomRange(SoundType::hit, SoundType::hit2);
     if (engine::GameObject* effect = PoolManager::Create(Content::GetObject("ThrowEffect"),

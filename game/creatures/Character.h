@@ -46,6 +46,7 @@ public:
     std::uint32_t mSkillUses = 0;
     int Kills = 0;                           // creatures killed in the current fight
     float TotalAddedFightDamage = 0;         // damage dealt in the current fight
+    bool KeepsOneHealth = false;             // hits leave at least one health (the lesson's watched enemy)
 
     // Seconds a dead body lies before it sinks, its sinking speed and the depth at which it
     // goes back to the pool.

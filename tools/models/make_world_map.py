@@ -680,7 +680,8 @@ def scene():
                                {"template": "UI/PanelMissionInfo"}, {"template": "UI/PanelHuntingSettings"},
                                {"template": "UI/PanelLicenceBuy"}, {"template": "UI/PanelPreview"}, {"template": "UI/PanelInfo"},
                                {"template": "UI/PanelQuestion"}, {"template": "UI/WarningText"},
-                               {"template": "UI/BlockScreen", "active": False}, {"template": "UI/FadeScreen"}])
+                               {"template": "UI/BlockScreen", "active": False}, {"template": "UI/PanelTutorial"},
+                               {"template": "UI/FadeScreen"}])
     bosses = boss_missions()
     check_markers_apart(points, bosses)
     markers = [box for boxes in marker_boxes(points, bosses) for box in boxes]

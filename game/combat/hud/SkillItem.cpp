@@ -71,13 +71,18 @@ void SkillItem::SetLockedByCasting(bool state) {
     refreshInteractable();
 }
 
+void SkillItem::SetLockedByLesson(bool state) {
+    mLockedByLesson = state;
+    refreshInteractable();
+}
+
 bool SkillItem::Usable() const {
     const engine::ui::Button* b = mButton.get();
     return b && b->interactable();
 }
 
 void SkillItem::refreshInteractable() {
-    if (engine::ui::Button* b = mButton.get()) b->setInteractable(!mLockedByCooldown && !mLockedByCasting);
+    if (engine::ui::Button* b = mButton.get()) b->setInteractable(!mLockedByCooldown && !mLockedByCasting && !mLockedByLesson);
 }
 
 void SkillItem::onClick() {

@@ -42,6 +42,9 @@ public:
     // While the hero casts no button can be used, and a cooldown that ends meanwhile waits
     // for the cast to end before the button lights up.
     void SetLockedByCasting(bool state);
+    // The lesson holds the button unusable whatever the skill's own state (false: the skill's
+    // own rule again).
+    void SetLockedByLesson(bool state);
     bool Usable() const;
 
     void onClick();
@@ -53,6 +56,7 @@ private:
     void refreshInteractable();
     void showSecondsLeft(bool cooling);
     bool mLockedByCasting = false;
+    bool mLockedByLesson = false;
     int mSecondsShown = -1;
 };
 
