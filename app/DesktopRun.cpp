@@ -39,11 +39,13 @@ public:
 };
 void onSignal(int) { gStopRequested = 1; }
 
+constexpr const char* kNoDisplay = "emberdeep: no display found; use --headless to run without a window";
+
 }  // namespace
 
 int runDesktop(const Options& options, ScriptRun* script) {
     if (!engine::DesktopWindow::displayAvailable()) {
-        std::cerr << "emberdeep: no display found; use --headless to run without a window\n";
+        std::cerr << kNoDisplay << '\n';
         return 1;
     }
     std::signal(SIGINT, onSignal);
@@ -93,7 +95,7 @@ int runDesktop(const Options& options, ScriptRun* script) {
         // exactly.
         const bool scripted = options.frames.has_value() || (script && script->playsScript());
         const bool fixedStep = scripted || script;
-        bool focused = true, minimised = false, closed = false;
+        bool closed = false;
         long frame = 0;
         double last = session.seconds();
         while (!eng.quitRequested() && !gStopRequested && (!script || script->wantsFrames())) {
@@ -103,17 +105,13 @@ int runDesktop(const Options& options, ScriptRun* script) {
                 closed = true;
                 break;
             }
-            if (ev.focusLost) focused = false;
-            if (ev.focusGained) focused = true;
-            if (ev.minimised) minimised = true;
-            if (ev.restored) minimised = false;
             if (ev.resized) drawing.resize(window);
             if (scriptFullscreenKey) {
                 window.setFullscreen(!window.fullscreen());
                 drawing.resize(window);
                 scriptFullscreenKey = false;
             }
-            const bool paused = !scripted && (!focused || minimised);
+            const bool paused = !scripted && (!ev.focused || ev.minimised);
             engine::Application::notifyPause(paused);
 
             const double now = session.seconds();
@@ -144,6 +142,10 @@ int runDesktop(const Options& options, ScriptRun* script) {
         engine::Application::notifyQuit();
         engine::Application::removeListener(pauseListener);
         engine::Log::info("Desktop run ended after " + std::to_string(frame) + " frames");
+    } catch (const engine::NoDisplayError& e) {
+        engine::Log::info(e.what());
+        std::cerr << kNoDisplay << '\n';
+        code = 1;
     } catch (const std::exception& e) {
         engine::Log::exception(e, "desktop run");
         code = 1;

@@ -6,15 +6,31 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+// The longest wait for a frame's drawing before the next one starts anyway.
+constexpr GLuint64 kFrameWaitNanoseconds = 1'000'000'000;
+}  // namespace
 
 DesktopWindow::VideoSystem::VideoSystem() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    // A display named but not there (DISPLAY=:7 with no X server) makes SDL fall back to a
+    // driver that shows nothing: the game would run unseen until killed. Only a player who
+    // asked for such a driver by name gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool showsNothing = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (showsNothing && !(asked && *asked)) {
+        const std::string fellBack = driver;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw NoDisplayError("no display could be opened (SDL fell back to its " + fellBack + " driver)");
+    }
 }
 
 // SDL counts the starts of each subsystem; this ends the one the constructor made.
@@ -66,6 +82,8 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
 
 // Opens the window and its context, closing any opened before (the context first).
 void DesktopWindow::open(const WindowSettings& settings, int msaa) {
+    if (inFlight_) glDeleteSync(static_cast<GLsync>(inFlight_));
+    inFlight_ = nullptr;
     context_.reset();
     window_.reset();
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa > 0 ? 1 : 0);
@@ -103,7 +121,9 @@ void DesktopWindow::open(const WindowSettings& settings, int msaa) {
     if (const GLubyte* r = glGetString(GL_RENDERER)) glRenderer_ = reinterpret_cast<const char*>(r);
 }
 
-DesktopWindow::~DesktopWindow() = default;
+DesktopWindow::~DesktopWindow() {
+    if (inFlight_) glDeleteSync(static_cast<GLsync>(inFlight_));  // while its context lives
+}
 
 void DesktopWindow::refreshSize() {
     SDL_GetWindowSize(window_.get(), &winW_, &winH_);
@@ -154,10 +174,10 @@ WindowEvents DesktopWindow::poll(WindowInputListener* input) {
             case SDL_QUIT: ev.quit = true; break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_LOST: ev.focusLost = true; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: ev.focusGained = true; break;
-                    case SDL_WINDOWEVENT_MINIMIZED: ev.minimised = true; break;
-                    case SDL_WINDOWEVENT_RESTORED: ev.restored = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+                    case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+                    case SDL_WINDOWEVENT_RESTORED: minimised_ = false; break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED: refreshSize(); break;  // reported below
                     case SDL_WINDOWEVENT_CLOSE: ev.quit = true; break;
@@ -191,6 +211,8 @@ WindowEvents DesktopWindow::poll(WindowInputListener* input) {
             default: break;
         }
     }
+    ev.focused = focused_;
+    ev.minimised = minimised_;
     // The size may have changed without an event yet (a switch of full screen above).
     refreshSize();
     if (drawW_ != reportedW_ || drawH_ != reportedH_) {
@@ -226,7 +248,19 @@ void DesktopWindow::fingerEvent(const SDL_Event& e, WindowInputListener* input) 
     if (pinching != wasPinching && input) input->pinching(pinching);
 }
 
-void DesktopWindow::swap() { SDL_GL_SwapWindow(window_.get()); }
+// A driver whose swap shows nothing (SDL's offscreen driver) never makes the program wait for
+// its drawing: frames would pile up inside the driver, each holding on to its buffers, and the
+// memory grow by gigabytes at full speed. Waiting for the frame before this one keeps at most
+// one frame in flight on every driver; where the swap waits for the screen it costs nothing.
+void DesktopWindow::swap() {
+    SDL_GL_SwapWindow(window_.get());
+    if (inFlight_) {
+        GLsync previous = static_cast<GLsync>(inFlight_);
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNanoseconds);
+        glDeleteSync(previous);
+    }
+    inFlight_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
 
 bool DesktopWindow::setIcon(const std::filesystem::path& picture) {
     SDL_Surface* icon = picture.empty() ? nullptr : IMG_Load(picture.c_str());

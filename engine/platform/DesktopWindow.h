@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -40,14 +41,20 @@ struct WindowSettings {
     bool vsync = false;  // the loop paces itself; vsync on top is optional
 };
 
-// What happened to the window since the last poll.
+// What happened to the window since the last poll. Focus and minimising are the window's
+// state after the poll's events, taken in the order they came (focus gained then lost in one
+// poll leaves the window without focus).
 struct WindowEvents {
     bool quit = false;           // the window was closed
-    bool focusLost = false;
-    bool focusGained = false;
+    bool focused = true;         // it has the keyboard focus
     bool minimised = false;
-    bool restored = false;
     bool resized = false;
+};
+
+// There is no display to show a window on (thrown by the window's constructor).
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 class DesktopWindow {
@@ -57,7 +64,9 @@ public:
     // memory). Without one SDL would fall back to drawing nowhere.
     static bool displayAvailable();
 
-    // Opens the window and its context; throws std::runtime_error when that fails.
+    // Opens the window and its context; throws NoDisplayError when SDL found no display and
+    // fell back to a driver that shows nothing (offscreen, dummy) that SDL_VIDEODRIVER did not
+    // ask for, std::runtime_error when anything else fails.
     explicit DesktopWindow(const WindowSettings& settings);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
@@ -69,6 +78,7 @@ public:
     // in this poll) is reported as `resized` by the poll that first sees it.
     WindowEvents poll(WindowInputListener* input);
 
+    // Shows the frame, then waits until the driver has finished drawing the one before it.
     void swap();
     // Shows the picture (a PNG) as the window's and the task bar's icon; false, with a
     // warning logged, when it cannot be read.
@@ -110,6 +120,7 @@ private:
     int winW_ = 0, winH_ = 0, drawW_ = 0, drawH_ = 0;
     int windowedW_ = 0, windowedH_ = 0;  // the window's size to return to from full screen
     int reportedW_ = 0, reportedH_ = 0;  // the drawing size the last poll reported
+    bool focused_ = true, minimised_ = false;  // after the events read so far
     // The first two fingers on a touch screen (SDL finger ids, positions in drawing pixels).
     struct Finger {
         long long id = -1;
@@ -118,6 +129,7 @@ private:
     Finger fingers_[2];
     void fingerEvent(const SDL_Event& e, WindowInputListener* input);
     std::string glRenderer_;
+    void* inFlight_ = nullptr;  // the fence (GLsync) of the frame last shown
 };
 
 }  // namespace engine

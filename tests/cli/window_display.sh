@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The windowed game and the display: with none it stops at once and says what to do; SDL's
-# offscreen driver asked for by name still draws (into memory), full screen on its whole
-# desktop.
+# The windowed game and the display: with none, or one named that is not there, it stops at
+# once and says what to do; SDL's offscreen driver asked for by name still draws (into
+# memory), full screen on its whole desktop.
 set -u
 game="$1"
 fail=0
@@ -17,6 +17,13 @@ check "no display: exit 1 at once, not $rc" '[ $rc -eq 1 ]'
 check "no display: says so" 'grep -qx "emberdeep: no display found; use --headless to run without a window" "$tmp/err"'
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER= timeout 20 "$game" "${args[@]}" > "$tmp/out" 2> "$tmp/err"; rc=$?
 check "an empty SDL_VIDEODRIVER names no driver: exit 1, not $rc" '[ $rc -eq 1 ]'
+# A display that is named but not there: SDL would fall back to drawing into memory, unseen.
+for display in "DISPLAY=:$((700 + $$ % 200))" "WAYLAND_DISPLAY=emberdeep-nowhere-$$"; do
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$tmp" "$display" timeout 30 "$game" "${args[@]}" \
+    > "$tmp/out" 2> "$tmp/err"; rc=$?
+  check "$display, unreachable: exit 1, not $rc" '[ $rc -eq 1 ]'
+  check "$display, unreachable: says there is no display" 'grep -qx "emberdeep: no display found; use --headless to run without a window" "$tmp/err"'
+done
 
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen timeout 120 "$game" "${args[@]}" --fullscreen --size 800x600 \
   --frames 10 --screenshot "$tmp/full.png" > "$tmp/out" 2> "$tmp/err"; rc=$?

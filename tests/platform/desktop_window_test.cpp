@@ -1,11 +1,12 @@
 // The desktop window with a real SDL window and OpenGL context (SDL's offscreen driver, or
-// a virtual X display): full screen and back by key, and the drawing following the size in
-// the poll that switched.
+// a virtual X display): full screen and back by key, the drawing following the size in the
+// poll that switched, and focus and minimising as the last of a poll's events left them.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/DesktopDrawing.h"
@@ -20,6 +21,13 @@ void pressKey(SDL_Keycode key, Uint16 mod) {
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
     e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
+
+void windowEvent(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
     SDL_PushEvent(&e);
 }
 
@@ -98,6 +106,45 @@ TEST_F(DesktopWindowTest, OpenedFullScreenItDrawsOnTheWholeDesktopAndLeavesToThe
     pressKey(SDLK_F11, KMOD_NONE);
     EXPECT_TRUE(poll().resized);
     expectSize(640, 360);
+}
+
+// Events that arrive together in one poll, and the window's state after them.
+struct EventOrder {
+    const char* name;
+    std::vector<Uint8> events;
+    bool focused, minimised;
+};
+
+const EventOrder kEventOrders[] = {
+    {"nothing happened", {}, true, false},
+    {"focus lost", {SDL_WINDOWEVENT_FOCUS_LOST}, false, false},
+    {"gained, then another window took it", {SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_FOCUS_LOST}, false, false},
+    {"lost, then given back", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, true, false},
+    {"minimised", {SDL_WINDOWEVENT_MINIMIZED}, true, true},
+    {"restored, then minimised again", {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED}, true, true},
+    {"minimised, then restored", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, true, false},
+    {"minimised losing focus, then restored with it",
+     {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}, true, false},
+};
+
+TEST_F(DesktopWindowTest, FocusAndMinimisingFollowThePollsEventsInTheirOrder) {
+    open(false);
+    poll();
+    for (const EventOrder& c : kEventOrders) {
+        SCOPED_TRACE(c.name);
+        // Each case starts from a focused window on the screen.
+        windowEvent(SDL_WINDOWEVENT_RESTORED);
+        windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        poll();
+        for (const Uint8 e : c.events) windowEvent(e);
+        const engine::WindowEvents ev = poll();
+        EXPECT_EQ(ev.focused, c.focused);
+        EXPECT_EQ(ev.minimised, c.minimised);
+        // The state holds until an event changes it.
+        const engine::WindowEvents next = poll();
+        EXPECT_EQ(next.focused, c.focused);
+        EXPECT_EQ(next.minimised, c.minimised);
+    }
 }
 
 }  // namespace
