@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "engine/core/Resources.h"
+
 namespace app {
 
 StartupScenes::StartupScenes(engine::SceneManager& scenes)
@@ -22,7 +24,13 @@ StartupScenes::StartupScenes(engine::SceneManager& scenes)
 StartupScenes::~StartupScenes() { scenes_.removeLoadedListener(listener_); }
 
 int StartupScenes::report() const {
-    std::cerr << "emberdeep: cannot start: " << failure_ << '\n';
+    std::cerr << "emberdeep: cannot start: " << failure_;
+    // A scene missing from the content found is a broken or partial copy of the game.
+    if (failure_.rfind("Scene not found", 0) == 0)
+        if (const auto roots = engine::Resources::defaultRoots(); !roots.empty())
+            std::cerr << " in " << (roots.front() / "Scenes").string()
+                      << ": reinstall the game, or set EMBERDEEP_ROOT to a folder that holds the whole content/ and assets/";
+    std::cerr << '\n';
     return 1;
 }
 

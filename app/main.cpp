@@ -11,6 +11,7 @@
 #include "app/ScriptRun.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/TextFile.h"
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
     if (options.showVersion) {
         std::cout << "emberdeep " << EMBER_VERSION << '\n';
         return 0;
+    }
+
+    if (engine::Resources::defaultRoots().empty()) {
+        std::cerr << "emberdeep: cannot start: " << engine::Resources::missingContentProblem() << '\n';
+        return 1;
     }
 
     if (!options.dataDir.empty()) engine::DataFolder::setData(options.dataDir);

@@ -35,26 +35,35 @@ Resources::Resources(std::vector<fs::path> roots) : roots_(std::move(roots)) {
     if (roots_.empty()) roots_ = defaultRoots();
 }
 
-std::vector<fs::path> Resources::defaultRoots() {
+std::vector<fs::path> Resources::searchedFolders() {
     std::vector<fs::path> bases;
     if (const char* env = std::getenv("EMBERDEEP_ROOT"); env && *env) bases.emplace_back(env);
-    // Beside the installed executable: <prefix>/bin/emberdeep -> <prefix>/share/emberdeep.
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        bases.push_back((exe.parent_path() / EMBER_DATA_FROM_BIN).lexically_normal());
-        bases.push_back(exe.parent_path());
-    }
-    bases.emplace_back(EMBER_SOURCE_ROOT);
-    std::vector<fs::path> roots;
-    for (const auto& b : bases) {
-        if (fs::is_directory(b / "content", ec)) {
-            roots.push_back(b / "content");
-            roots.push_back(b / "assets");
-            break;
-        }
-    }
-    return roots;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return bases;
+    bases.push_back((exe.parent_path() / EMBER_DATA_FROM_BIN).lexically_normal());
+    bases.push_back(exe.parent_path());
+    // A program still in its build tree (the game, a test, a tool) plays from the sources.
+    const fs::path build = fs::weakly_canonical(EMBER_BUILD_ROOT, ec);
+    const auto [inBuild, inExe] = std::mismatch(build.begin(), build.end(), exe.begin(), exe.end());
+    if (!ec && inBuild == build.end()) bases.emplace_back(EMBER_SOURCE_ROOT);
+    return bases;
+}
+
+std::vector<fs::path> Resources::defaultRoots() {
+    std::error_code ec;
+    for (const auto& b : searchedFolders())
+        if (fs::is_directory(b / "content", ec)) return {b / "content", b / "assets"};
+    return {};
+}
+
+std::string Resources::missingContentProblem() {
+    std::string searched;
+    for (const auto& b : searchedFolders()) searched += (searched.empty() ? "" : ", ") + b.string();
+    const char* env = std::getenv("EMBERDEEP_ROOT");
+    return "the game's content/ folder is in none of the folders searched (" + searched +
+           (env && *env ? "" : "; EMBERDEEP_ROOT is not set") +
+           "): reinstall the game, or set EMBERDEEP_ROOT to the folder that holds content/ and assets/";
 }
 
 fs::path Resources::findFileIn(std::string_view path, const std::vector<std::string>& extensions) const {

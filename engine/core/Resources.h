@@ -21,8 +21,17 @@ class Resources {
 public:
     explicit Resources(std::vector<std::filesystem::path> roots);
 
-    // The default roots: $EMBERDEEP_ROOT (if set), the folder beside the executable, the source tree.
+    // The folders searched for the game's content/ and assets/, in order: $EMBERDEEP_ROOT (if
+    // set), the data folder of an installed game (<prefix>/bin/emberdeep ->
+    // <prefix>/share/emberdeep), the executable's own folder and, only for a program that runs
+    // from the build tree it was built in, the source tree. An installed game never falls
+    // back to the source tree compiled into it.
+    static std::vector<std::filesystem::path> searchedFolders();
+    // content/ and assets/ of the first searched folder that has a content/ folder; empty when
+    // none has.
     static std::vector<std::filesystem::path> defaultRoots();
+    // One line for a game that found no content: the folders searched and what to do.
+    static std::string missingContentProblem();
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
     // The file for `path` with one of the given extensions (".json"), searched root by root.

@@ -44,5 +44,14 @@ echo "{ broken" > "$items"
 env -u EMBERDEEP_ROOT "$prefix/bin/emberdeep" --check-content > "$tmp/check.out" 2>&1
 check "a broken installed data file is what the installed game reads" '! grep -q "no problems" "$tmp/check.out"'
 
+# An installed game without its content says where it looked and what to do; it never falls
+# back to the source tree it was built from.
+rm -rf "$prefix/share/emberdeep/content"
+env -u EMBERDEEP_ROOT "$prefix/bin/emberdeep" --headless --frames 5 --data-dir "$tmp/none" --config-dir "$tmp/config" \
+  > "$tmp/run.out" 2> "$tmp/run.err"; rc=$?
+check "without its content the installed game exits 1, not $rc" '[ $rc -eq 1 ]'
+check "it names the folders it searched and what to do" 'grep -qxF "emberdeep: cannot start: the game'"'"'s content/ folder is in none of the folders searched ($prefix/share/emberdeep, $prefix/bin; EMBERDEEP_ROOT is not set): reinstall the game, or set EMBERDEEP_ROOT to the folder that holds content/ and assets/" "$tmp/run.err"'
+check "it does not play from the source tree" '[ ! -e "$tmp/none" ]'
+
 [ $fail -eq 0 ] && echo "prefix install: game, content, desktop entry and icon in place; the game runs"
 exit $fail
