@@ -92,7 +92,8 @@ void SettingsStore::load() {
         start = end + 1;
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // edited on Windows
-        if (line.empty()) continue;
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#') continue;  // a blank line or a note
         if (auto entry = parseLine(line)) {
             values_.insert_or_assign(std::move(entry->first), entry->second);
         } else {
@@ -164,9 +165,17 @@ void SettingsStore::DeleteKey(std::string_view key) {
 
 void SettingsStore::DeleteAll() { values_.clear(); }
 
+void SettingsStore::SetComment(std::string_view key, std::string_view comment) {
+    std::string line(comment);
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    comments_.insert_or_assign(std::string(key), std::move(line));
+}
+
 void SettingsStore::Flush() {
-    std::string text;
+    std::string text = kFileHeader;
     for (const auto& [key, value] : values_) {
+        if (const auto note = comments_.find(key); note != comments_.end()) text += "\n# " + note->second + "\n";
         if (const int* i = std::get_if<int>(&value)) {
             text += "int " + key + "=" + std::to_string(*i) + "\n";
         } else {

@@ -1,10 +1,13 @@
 // The persistent key-value settings store: integer and float values under text keys (the
-// world map keeps its view here). Changes live in memory until Flush() writes the whole
-// store atomically to a small text file. Reading keeps every good line of a damaged file; each
-// bad line is logged and left out, and the damaged file is kept as "<file>.bad" before the
-// next flush can replace it. Lines may end in CRLF.
+// world map keeps its view here, the desktop its window, the sound its volumes). Changes live
+// in memory until Flush() writes the whole store atomically to a small text file a person can
+// read and edit. Reading keeps every good line of a damaged file; each bad line is logged and
+// left out, and the damaged file is kept as "<file>.bad" before the next flush can replace it.
+// Lines may end in CRLF.
 //
-// File format, one entry a line, sorted by key:
+// File format, one entry a line, sorted by key, each with the note its owner gave it
+// (SetComment) on the line before; lines that start with '#' are notes, read as nothing:
+//     # The world map's tab when it was left: 1 missions, 0 hunting.
 //     int SelectedMission=1
 //     float CameraX=8.5
 #pragma once
@@ -40,6 +43,15 @@ public:
     void SetFloat(std::string_view key, float value);
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // The note written on the line before the key (one line; line breaks become blanks).
+    // Notes are the code's, not the file's: they are not read back.
+    void SetComment(std::string_view key, std::string_view comment);
+
+    // The first lines of every file the store writes.
+    static constexpr const char* kFileHeader =
+        "# Emberdeep's settings, one a line: int NAME=WHOLE NUMBER or float NAME=NUMBER.\n"
+        "# Lines that start with # are notes. The game writes this file anew when it keeps a setting;\n"
+        "# a line it cannot read is left out (the file as it was is kept as settings.txt.bad).\n";
 
     // Writes the store to its file (atomically). Throws StorageError when that fails; the
     // values stay in memory and a later Flush may succeed.
@@ -57,6 +69,7 @@ private:
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
+    std::map<std::string, std::string, std::less<>> comments_;
 };
 
 }  // namespace engine

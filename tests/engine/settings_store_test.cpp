@@ -125,9 +125,40 @@ TEST(SettingsStore, ADamagedFileKeepsEveryGoodLine) {
         EXPECT_EQ(engine::readTextFile(folder / "settings.txt.bad"), c.text);
         // The next flush writes the good values; the damaged copy stays.
         store.Flush();
-        EXPECT_EQ(engine::readTextFile(file), good);
+        EXPECT_EQ(engine::readTextFile(file), std::string(SettingsStore::kFileHeader).append(good));
         EXPECT_EQ(engine::readTextFile(folder / "settings.txt.bad"), c.text);
     }
+}
+
+// The file explains itself: a header, and each key's note on the line before it. Notes,
+// blank lines and lines a person commented out are read as nothing.
+TEST(SettingsStore, TheFileCarriesItsNotesAndReadsThemAsNothing) {
+    TempFolder folder;
+    const auto file = folder / "settings.txt";
+    {
+        SettingsStore store(file);
+        store.SetFloat("MusicVolume", 0.5f);
+        store.SetComment("MusicVolume", "Music volume,\nfrom 0 to 1.");
+        store.SetInt("Fullscreen", 1);
+        store.SetComment("Fullscreen", "1 opens full screen, 0 in a window.");
+        store.SetInt("Plain", 7);
+        store.Flush();
+    }
+    std::string expected = SettingsStore::kFileHeader;
+    expected += "\n# 1 opens full screen, 0 in a window.\nint Fullscreen=1\n";
+    expected += "\n# Music volume, from 0 to 1.\nfloat MusicVolume=0.5\n";
+    expected += "int Plain=7\n";
+    EXPECT_EQ(engine::readTextFile(file), expected);
+
+    expected += "# int Plain=9\n  \n#float MusicVolume=0.1\n";
+    engine::writeTextFile(file, expected, engine::kSharedFileMode);
+    LogCapture log;
+    const SettingsStore store(file);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_FALSE(engine::fileExists(folder / "settings.txt.bad"));
+    EXPECT_EQ(store.GetFloat("MusicVolume"), 0.5f);
+    EXPECT_EQ(store.GetInt("Fullscreen"), 1);
+    EXPECT_EQ(store.GetInt("Plain"), 7);
 }
 
 TEST(SettingsStore, AFailedFlushThrowsAndKeepsTheValues) {
