@@ -1,7 +1,8 @@
 // The SDL session of a desktop program: starts SDL's event system when made and shuts all of
 // SDL down when it goes out of scope, on every path out (a return, an exception). Make it
 // before the window, the audio device and the engine, so that it ends after them. It also
-// keeps the clock and the sleep the frame loops use.
+// keeps the clock and the sleep the frame loops use, and while it lives the user's preferred
+// languages come from SDL (engine/core/SystemLocales.h).
 //
 //   engine::DesktopSession session;        // throws std::runtime_error when SDL cannot start
 //   engine::DesktopWindow window(settings);

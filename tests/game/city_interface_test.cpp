@@ -6,6 +6,8 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/EnumNames.h"
 #include "game/core/TutorialFlags.h"
@@ -189,6 +191,36 @@ TEST_F(CityInterfaceTest, ChoosingGermanRetranslatesEveryLabelAndMovesTheOutline
     game::Player::Instance().LanguageType = game::Language::Type::DE;  // as read from the save
     game::GameEventManager::Dispatch(game::GameEventManager::Event::DataLoaded);
     expectAllLabelsIn(*eng, game::Language::Type::DE);
+}
+
+TEST_F(CityInterfaceTest, EachLanguageRowShowsItsFlagBesideItsOwnNameInEveryLanguage) {
+    ASSERT_TRUE(tap("PanelTop/Options"));
+    ASSERT_TRUE(tap("PanelOptions/Language"));
+    const struct {
+        const char* row;
+        const char* name;
+    } rows[] = {{"EN", "English"}, {"PL", "Polski"}, {"DE", "Deutsch"}};
+    for (game::Language::Type language : {game::Language::Type::EN, game::Language::Type::DE}) {
+        game::Language::Set(language);
+        float rowTop = 1e9f;
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.row);
+            const std::string row = std::string("PanelSelectLanguage/Content/") + r.row;
+            ASSERT_TRUE(shown(row + "/Flag"));
+            ASSERT_TRUE(shown(row + "/Name"));
+            const auto* flag = find(row + "/Flag")->getComponent<engine::ui::Image>();
+            ASSERT_TRUE(flag && flag->sprite());
+            EXPECT_EQ(flag->sprite()->path, std::string("Icons/language/") + r.row);
+            EXPECT_EQ(textOf(row + "/Name"), r.name);
+            // The name stands on the flag's right, on its line, and the rows go down the panel.
+            const engine::ui::UiRect flagRect = engine::ui::rectOf(*find(row + "/Flag")).screenRect();
+            const engine::ui::UiRect nameRect = engine::ui::rectOf(*find(row + "/Name")).screenRect();
+            EXPECT_LE(flagRect.xMax(), nameRect.x);
+            EXPECT_NEAR(flagRect.centre().y, nameRect.centre().y, 1.0f);
+            EXPECT_LT(flagRect.yMax(), rowTop);
+            rowTop = flagRect.y;
+        }
+    }
 }
 
 TEST_F(CityInterfaceTest, WorldButtonWithoutAnActiveHeroAsksAndStaysInTheVillage) {

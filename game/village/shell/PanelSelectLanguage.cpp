@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameEventManager.h"
 #include "game/player/Player.h"
 #include "game/ui/UiHelpers.h"
@@ -15,6 +16,15 @@ const char* PanelSelectLanguage::LanguageName(Language::Type type) {
         case Language::Type::EN: return "EN";
         case Language::Type::PL: return "PL";
         case Language::Type::DE: return "DE";
+        default: return "";
+    }
+}
+
+const char* PanelSelectLanguage::OwnName(Language::Type type) {
+    switch (type) {
+        case Language::Type::EN: return "English";
+        case Language::Type::PL: return "Polski";
+        case Language::Type::DE: return "Deutsch";
         default: return "";
     }
 }
@@ -42,8 +52,12 @@ void PanelSelectLanguage::GenerateLanguages() {
         }
         const std::string name = LanguageName(type);
         button->setName(name);
-        if (auto* image = button->getComponent<engine::ui::Image>())
+        // The flag on its own picture beside the name, or on the button itself.
+        engine::GameObject* flag = button->find("Flag");
+        if (auto* image = (flag ? flag : button)->getComponent<engine::ui::Image>())
             if (!image->setSprite("Icons/language/" + name)) engine::Log::warning("Icon: language/" + name + " not founded");
+        if (engine::GameObject* label = button->find("Name"))
+            if (auto* text = label->getComponent<engine::ui::Text>()) text->setText(OwnName(type));
         if (auto* b = button->getComponent<engine::ui::Button>())
             b->onClick.replace([self = engine::Handle<PanelSelectLanguage>(this), type] {
                 if (PanelSelectLanguage* p = self.get()) p->OnButtonClick(type);

@@ -1,5 +1,5 @@
-// The language panel: one flag button per language, built from a template, the chosen one
-// outlined. A choice applies at once; the player's language is applied again on every load.
+// The language panel: one row per language, built from a template: its flag beside its name
+// in that language ("Deutsch"), the chosen one outlined. A choice applies at once; the player's language is applied again on every load.
 #pragma once
 
 #include <string>
@@ -26,6 +26,8 @@ public:
     void GenerateLanguages();
 
     static const char* LanguageName(Language::Type type);
+    // The language's name in itself, the same in every language ("Polski").
+    static const char* OwnName(Language::Type type);
 
 protected:
     void Awake() override;
