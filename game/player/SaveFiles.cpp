@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -234,13 +235,14 @@ constexpr unsigned kOffTheMap = InFight | InVillage;
 
 }  // namespace
 
-// Only the player record is written on the world map and while the lesson runs; a fight writes
-// the player, tutorial, heroes, inventory and team, the village those and its own four. The
-// team is read in the village only.
+// Only the player record is written on the world map; while the lesson runs only the player
+// and the lesson's own record (so that a game left during the lesson is still a game in the
+// lesson when it starts again). A fight writes the player, tutorial, heroes, inventory and
+// team, the village those and its own four. The team is read in the village only.
 const std::array<SaveFileInfo, 9> kSaveFiles{{
     //  file                                                      written in   lesson  read in
     {SaveFileId::Player, GameData::PlayerOutputPath,              kEverywhere, true,  kEverywhere, WritePlayer,    ReadPlayer,    CheckPlayer},
-    {SaveFileId::Tutorial, GameData::TutorialOutputPath,          kOffTheMap,  false, kOffTheMap,  WriteTutorial,  ReadTutorial,  CheckTutorial},
+    {SaveFileId::Tutorial, GameData::TutorialOutputPath,          kOffTheMap,  true,  kOffTheMap,  WriteTutorial,  ReadTutorial,  CheckTutorial},
     {SaveFileId::Heroes, GameData::HeroesOutputPath,              kOffTheMap,  false, kOffTheMap,  WriteHeroes,    ReadHeroes,    CheckHeroes},
     {SaveFileId::Inventory, GameData::InventoryOutputPath,        kOffTheMap,  false, kOffTheMap,  WriteInventory, ReadInventory, CheckSlots},
     {SaveFileId::Team, GameData::TeamOutputPath,                  kOffTheMap,  false, InVillage,   WriteTeam,      ReadTeam,      CheckTeam},
@@ -254,6 +256,18 @@ SaveScenes SaveSceneOf(std::string_view scene) {
     if (scene == "City") return InVillage;
     if (scene == "World") return InWorldMap;
     return InFight;
+}
+
+bool NoSaveFileInDataFolder() {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(engine::DataFolder::data(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        for (const SaveFileInfo& row : kSaveFiles) {
+            const std::string file = FileName(row.Name);
+            if (name == file || name.starts_with(file + ".broken-")) return false;
+        }
+    }
+    return true;  // also when the folder is not there yet
 }
 
 void CheckSaveRecord(SaveFileId id, std::string_view json, RecordCheck& check) {

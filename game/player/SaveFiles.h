@@ -51,6 +51,11 @@ struct SaveFileInfo {
 
 extern const std::array<SaveFileInfo, 9> kSaveFiles;
 
+// Whether the data folder holds no save file at all: none of the table's files, nor a copy of
+// one kept aside as broken ("Tutorial.json.broken-20261224-081500"). Such a folder is a new
+// game's.
+bool NoSaveFileInDataFolder();
+
 // The check of one file's text as the game would load it (used by the save tool); the repairs
 // the game would make are noted in `check`.
 void CheckSaveRecord(SaveFileId id, std::string_view json, RecordCheck& check);

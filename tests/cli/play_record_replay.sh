@@ -43,6 +43,8 @@ saved() {
 run() {  # run NAME FLAGS... : a run on its own folders; exit status kept in $tmp/NAME.rc
   local name="$1"
   shift
+  mkdir -p "$tmp/$name/data"  # a village whose lesson is over
+  cp tests/scripts/data/lesson_over/Tutorial.json "$tmp/$name/data/"
   timeout 300 "$game" --data-dir "$tmp/$name/data" --config-dir "$tmp/$name/config" "$@" > "$tmp/$name.out" 2>&1
   echo $? > "$tmp/$name.rc"
 }

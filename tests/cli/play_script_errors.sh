@@ -19,6 +19,11 @@ check() {  # check EXIT "ERROR LINE PART" "SCRIPT BODY" [extra flags...]
   local script="$tmp/case$n.play"
   printf '%s\n' "$body" > "$script"
   rm -rf "$tmp/data" "$tmp/config"
+  # Every case plays a village whose lesson is over, in the run's folder or the default one.
+  for folder in "$tmp/data" "$tmp/xdg/emberdeep"; do
+    mkdir -p "$folder"
+    cp tests/scripts/data/lesson_over/Tutorial.json "$folder/"
+  done
   XDG_DATA_HOME="$tmp/xdg" XDG_CONFIG_HOME="$tmp/xdg" timeout 120 "$game" --headless --script "$script" --seed 1 \
     --config-dir "$tmp/config" "$@" > "$tmp/out" 2> "$tmp/err"
   local rc=$?

@@ -12,7 +12,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 fail=0
 
 {
-  cat tests/scripts/village_panels.play
+  # Its prepared folder stays where the script is.
+  sed "s|^# data: data/|# data: $PWD/tests/scripts/data/|" tests/scripts/village_panels.play
   echo "tap CanvasInterface/PanelTop/Options"
   echo "screenshot $tmp/options.png"
   echo "key f11"

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/interaction/ScriptedInput.h"
 #include "engine/scene/Screen.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/ui/Text.h"
 #include "game/player/goods/Goods.h"
 #include "game/GameSetup.h"
@@ -21,6 +22,7 @@
 #include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"
 #include "tests/game/GameTestSupport.h"
+#include "tests/support/LessonOver.h"
 
 namespace gametest {
 
@@ -32,6 +34,8 @@ protected:
         game::GameEventManager::Reset();
         game::Player::Instance() = game::Player{};
         game::Team::Instance().ActiveHero = game::HeroType::None;
+        if (newGame) testing_support::StartAsANewGame(engine::DataFolder::data());
+        else testing_support::StartWithTheLessonOver(engine::DataFolder::data());
         beforeStart();
         game::Goods::Instance().Reset();  // the goods of the test before are gone
         eng = std::make_unique<engine::Engine>();
@@ -52,6 +56,9 @@ protected:
     // Runs before the village is loaded (the player record is fresh then).
     virtual void beforeStart() {}
     bool announceLoad = true;
+    // The village of a new game (an empty data folder, so the lesson starts); otherwise that
+    // of a game whose lesson is over.
+    bool newGame = false;
 
     engine::GameObject* find(const std::string& path) { return eng->scenes().find("CanvasInterface/" + path); }
     bool shown(const std::string& path) {

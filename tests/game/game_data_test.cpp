@@ -146,9 +146,9 @@ struct SceneRule {
 TEST_F(GameDataTest, EachSceneWritesItsOwnFiles) {
     const std::vector<SceneRule> rules = {
         {"World", false, {"Player.json"}, false},
-        {"City", true, {"Player.json"}, false},
+        {"City", true, {"Player.json", "Tutorial.json"}, false},
         {"FightMapDesert", false, {"Player.json", "Tutorial.json", "Heroes.json", "Inventory.json", "Team.json"}, true},
-        {"FightMapDesert", true, {"Player.json"}, false},
+        {"FightMapDesert", true, {"Player.json", "Tutorial.json"}, false},
     };
     for (const SceneRule& rule : rules) {
         SCOPED_TRACE(std::string(rule.scene) + (rule.tutorialRunning ? " during the tutorial" : ""));

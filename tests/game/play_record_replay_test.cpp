@@ -24,7 +24,9 @@
 #include "game/player/Player.h"
 #include "game/services/Audio.h"
 #include "game/services/CameraController.h"
+#include "engine/storage/DataFolder.h"
 #include "tests/engine/TempFolder.h"
+#include "tests/support/LessonOver.h"
 
 namespace gametest {
 namespace {
@@ -56,6 +58,7 @@ protected:
         game::Language::Set(game::Language::Type::EN);
         game::Team::Instance().ActiveHero = game::HeroType::None;
         game::CameraController::mTarget.reset();
+        testing_support::StartWithTheLessonOver(engine::DataFolder::data());
         eng = std::make_unique<engine::Engine>();
         eng->scenes().loadNow("City");
         game::GameEventManager::Dispatch(game::GameEventManager::Event::DataLoaded);

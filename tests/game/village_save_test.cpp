@@ -23,6 +23,7 @@
 #include "game/village/shell/PanelOptions.h"
 #include "game/village/stations/PanelStation.h"
 #include "tests/game/SaveTestSupport.h"
+#include "tests/support/LessonOver.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,7 @@ protected:
         savetest::ResetRecords();
         previousData = engine::DataFolder::data();
         engine::DataFolder::setData(data.path());
+        testing_support::StartWithTheLessonOver(data.path());
         game::Goods::Instance().Reset();  // the goods of the test before are gone
         eng = std::make_unique<engine::Engine>();
     }

@@ -21,6 +21,7 @@
 #include "game/village/goods/PanelPreview.h"
 #include "game/village/goods/SellList.h"
 #include "tests/game/CityInterfaceFixture.h"
+#include "tests/support/LessonOver.h"
 
 namespace {
 
@@ -286,6 +287,7 @@ protected:
         game::Player::Instance() = game::Player{};
         previous = engine::DataFolder::data();
         engine::DataFolder::setData(data.path());
+        testing_support::StartWithTheLessonOver(data.path());
         game::Goods::Instance().Reset();  // the goods of the test before are gone
         eng = std::make_unique<engine::Engine>();
     }

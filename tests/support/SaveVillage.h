@@ -21,7 +21,10 @@
 #include "game/core/Skills.h"
 #include "game/heroes/Hero.h"
 #include "game/player/FarmRecord.h"
+#include "game/core/TutorialFlags.h"
 #include "game/player/GameData.h"
+#include "game/player/SaveFile.h"
+#include "game/player/SaveFiles.h"
 #include "game/player/goods/Goods.h"
 
 namespace savevillage {
@@ -61,8 +64,14 @@ inline std::unique_ptr<engine::Engine> OpenHeadless(const std::filesystem::path&
     return eng;
 }
 
-// Registers the village's farm and returns the game data, loaded from the folder.
+// Registers the village's farm and returns the game data, loaded from the folder. An empty
+// folder becomes a game whose lesson is over, so that every save writes the whole village.
 inline game::GameData& InstallAndLoad(Village& village) {
+    if (game::NoSaveFileInDataFolder()) {
+        game::TutorialFlags over;
+        over.IsActive = false;
+        game::SerializeToJson(over, game::SaveFilePath(game::GameData::TutorialOutputPath));
+    }
     game::FarmOwner::Register(engine::Handle<engine::Object>(&village.farm));
     game::GameData& data = engine::GameObject::create("GameData").addComponent<game::GameData>();
     data.Load();
