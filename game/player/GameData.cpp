@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "game/core/ISkill.h"
 #include "game/core/TutorialFlags.h"
+#include "game/core/text/SystemLanguage.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/FarmRecord.h"
@@ -66,6 +67,17 @@ private:
     }
     std::uint64_t mHash = 0xcbf29ce484222325ull;
 };
+
+// Before the run's first load: a new game starts the lesson, in the system's language.
+void StartRun(SaveScenes where) {
+    const bool newGame = where == InVillage && NoSaveFileInDataFolder();
+    TutorialFlags::Instance().IsActive = newGame;
+    if (!newGame) return;
+    const Language::Type language = SystemLanguage();
+    Player::Instance().LanguageType = language;
+    constexpr const char* kNames[] = {"English", "Polish", "German"};
+    engine::Log::info(std::string("A new game: the lesson starts, in ") + kNames[static_cast<int>(language)]);
+}
 
 }  // namespace
 
@@ -188,6 +200,7 @@ bool GameData::Save() {
 void GameData::Load() {
     const std::string scene = Player::CurrentScene();
     const SaveScenes where = SaveSceneOf(scene);
+    if (!mLoadedOnce) StartRun(where);
     LoadState state;
     for (const SaveFileInfo& row : kSaveFiles)
         if ((row.ReadIn & where) != 0) row.Read(state);

@@ -9,6 +9,11 @@
 // two stations. A load reads the same files (the team and the village's own records only in
 // the village; the world map reads only the player record) and then announces DataLoaded.
 //
+// Who gets the lesson is settled before the run's first load: a new game (the village entered
+// with no save file at all in the data folder) starts in it, in the system's language; every
+// other game (a fight opened from the command line too) is out of it unless its Tutorial.json
+// says it is in. A game with save files but no readable Tutorial.json is a veteran's.
+//
 // Nothing saved is ever lost to a bad file: a file that cannot be read is logged and kept
 // aside (Inventory.json.broken-20261224-081500) and the other files are still loaded; a value
 // that does not fit the game is repaired, logged, and the original file kept aside too.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The save files from the outside: a new game run headless and quit writes the village's files
-# with a new game's text, private to the player; the save tool finds them sound; a broken file
-# is reported by the tool, kept aside by the next run, and every other file keeps its content.
+# The save files from the outside: a new game run headless and quit during its lesson writes the
+# player record, in the system's language, and the lesson's; once the lesson is over a quit
+# writes the village's files with a new game's text, private to the player; the save tool finds
+# them sound; a broken file is reported by the tool, kept aside by the next run, and every other
+# file keeps its content.
 # Usage: save_files.sh EMBERDEEP EMBERDEEP_SAVE ...
 set -u
 game="$1"
@@ -17,10 +19,29 @@ expect_text() {  # FILE TEXT
   [ "$got" = "$2" ] || fail "$1 holds $got, expected $2"
 }
 
+# The system's language is the environment's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 run
-# The village writes all nine files.
 written=$(cd "$work/data" && ls *.json | sort | tr '\n' ' ')
-[ "$written" = "AlchemyPanel.json CraftPanel.json Farming.json Heroes.json Inventory.json Player.json Team.json Tutorial.json Warehouse.json " ] || fail "a new game's quit wrote: $written"
+[ "$written" = "Player.json Tutorial.json " ] || fail "a new game's quit during the lesson wrote: $written"
+expect_text Tutorial.json '{"IsActive":true}'
+case "$("$tool" decode "$work/data/Player.json")" in *'"LanguageType":0,'*) ;; *) fail "a new game on LANG=C is not in English" ;; esac
+rm -r "$work/data"
+LANG=pl_PL.UTF-8 run
+case "$("$tool" decode "$work/data/Player.json")" in *'"LanguageType":1,'*) ;; *) fail "a new game on LANG=pl_PL.UTF-8 is not in Polish" ;; esac
+rm -r "$work/data"
+LANG=fr_FR.UTF-8 LANGUAGE=fr:de run
+case "$("$tool" decode "$work/data/Player.json")" in *'"LanguageType":2,'*) ;; *) fail "a new game on LANGUAGE=fr:de is not in German" ;; esac
+
+# Past the lesson the village writes all nine files.
+rm -r "$work/data"
+mkdir -p "$work/data"
+printf '%s' '{"IsActive":false}' | "$tool" encode - >"$work/data/Tutorial.json"
+chmod 600 "$work/data/Tutorial.json"  # as the game writes its own
+run
+written=$(cd "$work/data" && ls *.json | sort | tr '\n' ' ')
+[ "$written" = "AlchemyPanel.json CraftPanel.json Farming.json Heroes.json Inventory.json Player.json Team.json Tutorial.json Warehouse.json " ] || fail "a quit after the lesson wrote: $written"
 expect_text AlchemyPanel.json '{"List":[]}'
 expect_text CraftPanel.json '{"List":[]}'
 expect_text Player.json '{"Gold":800,"Diamonds":10,"FarmingProcess":0,"Farming":0,"AlchemyProcess":0,"Alchemy":0,"CraftingProcess":0,"Crafting":0,"Mission":0,"License":[0],"AudioEnabled":true,"GoogleServicesEnabled":true,"LanguageType":0,"GoblinKills":0,"OrcKills":0,"DeathKills":0,"DragonKills":0}'
@@ -39,7 +60,7 @@ case "$heroes" in *'{"HeroType":0,"SkillLevels":[0,0,-1],"Bought":false,"Level":
 for f in "$work"/data/*.json; do
   [ "$(stat -c %a "$f")" = 600 ] || fail "$(basename "$f") has mode $(stat -c %a "$f"), expected 600"
 done
-"$tool" check "$work/data" >"$work/check" 2>&1 || fail "check of a new game: exit $?: $(cat "$work/check")"
+"$tool" check "$work/data" >"$work/check" 2>&1 || fail "check of a fresh village: exit $?: $(cat "$work/check")"
 grep -q "^Player.json: would load$" "$work/check" || fail "check does not say Player.json loads: $(cat "$work/check")"
 grep -q "^Farming.json: would load$" "$work/check" || fail "check does not say Farming.json loads: $(cat "$work/check")"
 grep -q "^AlchemyPanel.json: would load$" "$work/check" || fail "check does not say AlchemyPanel.json loads: $(cat "$work/check")"

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/SystemLocales.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,7 +16,9 @@
 #include "game/services/SystemInput.h"
 #include "game/ui/CounterAnimation.h"
 #include "game/ui/Translation.h"
+#include "game/startup/City.h"
 #include "game/village/shell/PanelOptions.h"
+#include "game/village/shell/PanelSelectLanguage.h"
 #include "tests/game/CityInterfaceFixture.h"
 
 namespace gametest {
@@ -173,6 +176,34 @@ TEST_F(CityBeforeAnyLoadTest, LabelsShowThePlayersLanguageFromTheStart) {
     input->pressBack();
     EXPECT_EQ(textOf("PanelQuestion/Question"),
               *game::Language::BuiltInText(game::Language::Type::DE, game::TranslateState::ExitGameQuestion));
+}
+
+// A new game (nothing saved) on a system whose language is German.
+class CityNewGameTest : public CityInterfaceTest {
+protected:
+    CityNewGameTest() { newGame = true; }
+    void beforeStart() override {
+        game::City::SpecialTemplatesActive = false;  // this run's save component reads the empty folder
+        engine::SystemLocales::setSource([] { return std::vector<std::string>{"de_DE.UTF-8"}; });
+        game::Language::Set(game::Language::Type::Count);  // an empty table, as at program start
+    }
+    void TearDown() override {
+        engine::SystemLocales::setSource({});
+        game::TutorialFlags::Instance() = game::TutorialFlags{};
+        game::Language::Set(game::Language::Type::EN);
+        CityInterfaceTest::TearDown();
+    }
+};
+
+TEST_F(CityNewGameTest, TheGameStartsInTheSystemsLanguageAndTheLanguagePanelHasItChosen) {
+    EXPECT_TRUE(game::TutorialFlags::Instance().IsActive);
+    EXPECT_EQ(game::Player::Instance().LanguageType, game::Language::Type::DE);
+    expectAllLabelsIn(*eng, game::Language::Type::DE);
+    game::ManagerUI::GetPanel<game::PanelSelectLanguage>()->Show();  // as the lesson's first step shows it
+    eng->frames(1);
+    EXPECT_TRUE(shown("PanelSelectLanguage/Content/DE/Outline"));
+    EXPECT_FALSE(shown("PanelSelectLanguage/Content/EN/Outline"));
+    EXPECT_FALSE(shown("PanelSelectLanguage/Content/PL/Outline"));
 }
 
 TEST_F(CityInterfaceTest, ChoosingGermanRetranslatesEveryLabelAndMovesTheOutline) {

@@ -1,6 +1,6 @@
-// The save component: which files each scene writes and reads, a new game's files, no save
-// before the scene's load, and the broken-file table (each bad file is kept aside, the rest
-// loads, and the next save loses nothing).
+// The save component: who gets the lesson, which files each scene writes and reads, a new
+// game's files, no save before the scene's load, and the broken-file table (each bad file is
+// kept aside, the rest loads, and the next save loses nothing).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SystemLocales.h"
 #include "game/core/ISkill.h"
 #include "game/player/GameData.h"
 #include "tests/game/SaveTestSupport.h"
@@ -31,10 +32,25 @@ protected:
         SaveFixture::SetUp();
         for (const char* scene : {"City", "World", "FightMapDesert"}) content.write(std::string("Scenes/") + scene + ".json", R"({"objects":[]})");
         enter("City");
-        engine::GameObject& object = engine::GameObject::create("GameData");
-        gameData = engine::Handle<GameData>(&object.addComponent<GameData>());
+        // A game whose lesson is over and that has nothing else saved yet.
+        writeSave("Tutorial.json", R"({"IsActive":false})");
+        newRun();
         saved = GameEventManager::Subscribe(Event::DataSaved, [this] { ++dataSaved; });
         loaded = GameEventManager::Subscribe(Event::DataLoaded, [this] { ++dataLoaded; });
+    }
+    void TearDown() override {
+        engine::SystemLocales::setSource({});
+        SaveFixture::TearDown();
+    }
+
+    // The save component of a new run of the program (its first load is still to come).
+    void newRun() {
+        if (GameData* old = gameData.get()) {
+            engine::GameObject::destroy(&old->gameObject());
+            eng->frame();
+        }
+        engine::GameObject& object = engine::GameObject::create("GameData");
+        gameData = engine::Handle<GameData>(&object.addComponent<GameData>());
     }
 
     void enter(const std::string& scene) { ASSERT_TRUE(eng->scenes().loadNow(scene)); }
@@ -105,9 +121,32 @@ protected:
     int dataSaved = 0, dataLoaded = 0;
 };
 
-TEST_F(GameDataTest, ANewGameQuitInTheVillageWritesTheNineFilesOfANewGame) {
+TEST_F(GameDataTest, ANewGameQuitDuringTheLessonWritesOnlyThePlayerAndTheLesson) {
+    std::filesystem::remove(file("Tutorial.json"));
+    engine::SystemLocales::setSource([] { return std::vector<std::string>{"de_DE.UTF-8"}; });
+    newRun();
     load();
     EXPECT_EQ(dataLoaded, 1);
+    EXPECT_TRUE(TutorialFlags::Instance().IsActive);
+    engine::Application::notifyQuit();
+    EXPECT_EQ(dataSaved, 0);  // the rest waits for the lesson's end
+    EXPECT_EQ(files(), (std::set<std::string>{"Player.json", "Tutorial.json"}));
+    EXPECT_NE(decoded("Player.json").find(R"("Gold":800,"Diamonds":10,)"), std::string::npos);
+    EXPECT_NE(decoded("Player.json").find(R"("LanguageType":2,)"), std::string::npos);  // the system's German
+    EXPECT_EQ(decoded("Tutorial.json"), R"({"IsActive":true})");
+
+    // Started again, it is still a game in the lesson.
+    restart();
+    newRun();
+    load();
+    EXPECT_TRUE(TutorialFlags::Instance().IsActive);
+    EXPECT_EQ(Player::Instance().LanguageType, Language::Type::DE);
+}
+
+TEST_F(GameDataTest, AQuitAfterTheLessonWritesTheNineFilesOfAFreshVillage) {
+    load();
+    EXPECT_EQ(dataLoaded, 1);
+    EXPECT_FALSE(TutorialFlags::Instance().IsActive);
     engine::Application::notifyQuit();
     EXPECT_EQ(dataSaved, 1);
     EXPECT_EQ(files(), std::set<std::string>(kAllFiles.begin(), kAllFiles.end()));
@@ -134,6 +173,86 @@ TEST_F(GameDataTest, APlayedGameComesBackWholeAfterARestart) {
     restart();
     load();
     for (const auto& [file, back] : playedStateBack()) EXPECT_TRUE(back) << file;
+}
+
+// Who gets the lesson: what the data folder holds when the run starts, the scene of the
+// run's first load, and whether the lesson runs after it.
+struct LessonStart {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;  // name and JSON (enciphered when it ends in .json)
+    const char* scene;
+    bool lesson;
+};
+
+TEST_F(GameDataTest, OnlyANewGameGetsTheLessonUnlessItsRecordSaysSo) {
+    const std::string player = R"({"Gold":700})";
+    const std::vector<LessonStart> table = {
+        {"an empty folder", {}, "City", true},
+        {"the log, the analytics and a stray file", {{"emberdeep.log", "x"}, {"analytics.log", "x"}, {"notes.txt", "x"}}, "City", true},
+        {"only the lesson's record, in the lesson", {{"Tutorial.json", R"({"IsActive":true})"}}, "City", true},
+        {"only the lesson's record, lesson over", {{"Tutorial.json", R"({"IsActive":false})"}}, "City", false},
+        {"a player record and no lesson record", {{"Player.json", player}}, "City", false},
+        {"a player record and the lesson running", {{"Player.json", player}, {"Tutorial.json", R"({"IsActive":true})"}}, "City", true},
+        {"a lesson record that cannot be read", {{"Player.json", player}, {"Tutorial.json", "{\"IsActive\":"}}, "City", false},
+        {"a lesson record without its field", {{"Player.json", player}, {"Tutorial.json", "{}"}}, "City", false},
+        {"only a broken copy kept aside", {{"Heroes.json.broken-20261224-081500", "x"}}, "City", false},
+        {"an empty folder, a fight first", {}, "FightMapDesert", false},
+        {"a fight's folder without a lesson record", {{"Player.json", player}, {"Team.json", R"({"ActiveHero":0})"}}, "FightMapDesert", false},
+        {"a fight's folder in the lesson", {{"Player.json", player}, {"Tutorial.json", R"({"IsActive":true})"}}, "FightMapDesert", true},
+    };
+    for (const LessonStart& row : table) {
+        SCOPED_TRACE(row.what);
+        for (const std::string& entry : data.entries()) std::filesystem::remove(file(entry));
+        for (const auto& [name, text] : row.files) {
+            if (name.ends_with(".json")) writeSave(name, text);
+            else engine::writeTextFile(file(name), text, engine::kPrivateFileMode);
+        }
+        restart();
+        TutorialFlags::Instance().IsActive = !row.lesson;  // whatever the last run left
+        newRun();
+        enter(row.scene);
+        load();
+        EXPECT_EQ(TutorialFlags::Instance().IsActive, row.lesson);
+    }
+}
+
+TEST_F(GameDataTest, ANewGameStartsInTheSystemsLanguageAndAnOldOneKeepsItsOwn) {
+    engine::SystemLocales::setSource([] { return std::vector<std::string>{"fr_FR.UTF-8", "pl_PL.UTF-8"}; });
+    std::filesystem::remove(file("Tutorial.json"));
+    newRun();
+    load();
+    EXPECT_EQ(Player::Instance().LanguageType, Language::Type::PL);
+
+    // A saved game (English) stays English on a German system; so does a veteran's without a
+    // player record.
+    engine::SystemLocales::setSource([] { return std::vector<std::string>{"de_DE.UTF-8"}; });
+    for (const std::string& entry : data.entries()) std::filesystem::remove(file(entry));
+    writeSave("Player.json", R"({"LanguageType":0})");
+    restart();
+    newRun();
+    load();
+    EXPECT_EQ(Player::Instance().LanguageType, Language::Type::EN);
+    std::filesystem::remove(file("Player.json"));
+    writeSave("Heroes.json", R"({"HeroesList":[]})");
+    restart();
+    newRun();
+    load();
+    EXPECT_EQ(Player::Instance().LanguageType, Language::Type::EN);
+}
+
+TEST_F(GameDataTest, TheLessonGoesOnAcrossTheScenesOfOneRun) {
+    std::filesystem::remove(file("Tutorial.json"));
+    newRun();
+    load();
+    ASSERT_TRUE(TutorialFlags::Instance().IsActive);
+    // Leaving for the world map saves the player record; the fight after it reads no lesson
+    // record of its own making yet the lesson is still on.
+    enter("World");
+    save();
+    std::filesystem::remove(file("Tutorial.json"));
+    enter("FightMapDesert");
+    load();
+    EXPECT_TRUE(TutorialFlags::Instance().IsActive);
 }
 
 struct SceneRule {
@@ -273,7 +392,7 @@ TEST_F(GameDataTest, TheVillageSavesByItselfAMinuteAfterAChange) {
     load();
     auto seconds = [&](int s) { eng->frames(s * 60); };
     seconds(70);  // nothing changed: nothing written
-    EXPECT_TRUE(files().empty());
+    EXPECT_EQ(files(), std::set<std::string>{"Tutorial.json"});
 
     village.inventory.Put(2, ItemType::PumpkinSeeds, 3);
     seconds(40);
