@@ -26,12 +26,16 @@ using lesson::Open;
 engine::Routine Tutorial::StartTutorial(Completion done) {
     engine::Analytics::send("StartTutorial");
     SetArrowWorld(false);
+    // The arrow shows how each of the two panels closes.
+    ShowPanel();
     if (PanelGDPR* consent = ManagerUI::GetPanel<PanelGDPR>()) {
         consent->Show();
+        ArrowOn("PanelGDPR/Close", 0);
         co_await engine::Until([] { return !Open<PanelGDPR>(); });
     }
     if (PanelSelectLanguage* languages = ManagerUI::GetPanel<PanelSelectLanguage>()) {
         languages->Show();
+        ArrowOn("PanelSelectLanguage/Close", 0);
         co_await engine::Until([] { return !Open<PanelSelectLanguage>(); });
     }
     ArrowHidden();
