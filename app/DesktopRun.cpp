@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "app/FightStart.h"
+#include "app/LessonRun.h"
 #include "app/StartupScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -64,6 +65,7 @@ int runDesktop(const Options& options, ScriptRun* script) {
         config.headless = false;
         engine::Engine eng(config);
         if (!prepareFight(options)) return 2;
+        prepareLessonBot(options, eng.scenes());
         engine::DesktopDrawing drawing(eng, window);
         engine::GlRenderer& renderer = drawing.renderer();
         try {
@@ -85,15 +87,16 @@ int runDesktop(const Options& options, ScriptRun* script) {
             script->start(scriptWindow);
         }
         // A played script keeps the player's own mouse and keys out.
-        engine::WindowInputListener* listener = script && script->playsScript() ? nullptr : &input;
+        // So does the lesson bot.
+        engine::WindowInputListener* listener = (script && script->playsScript()) || options.autoplayLesson ? nullptr : &input;
         const StartupScenes startup(eng.scenes());
         eng.scenes().loadNow("Loading");
 
-        // Scripted runs (a frame count, a play script) are not paused by focus changes, so
+        // Scripted runs (a frame count, a play script, the lesson bot) are not paused by focus changes, so
         // that they always end; a player's run pauses while the window is in the background.
         // Runs with a script or a recording use the fixed time step, so a recording replays
         // exactly.
-        const bool scripted = options.frames.has_value() || (script && script->playsScript());
+        const bool scripted = options.frames.has_value() || (script && script->playsScript()) || options.autoplayLesson;
         const bool fixedStep = scripted || script;
         bool closed = false;
         long frame = 0;
@@ -139,6 +142,7 @@ int runDesktop(const Options& options, ScriptRun* script) {
             return startup.report();
         }
         if (script) code = std::max(code, script->finish(eng.quitRequested() || closed));
+        code = lessonBotExit(options, code);
         engine::Application::notifyQuit();
         engine::Application::removeListener(pauseListener);
         engine::Log::info("Desktop run ended after " + std::to_string(frame) + " frames");

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/FightStart.h"
+#include "app/LessonRun.h"
 #include "app/StartupScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -29,13 +30,15 @@ int runHeadless(const Options& options, ScriptRun* script) {
     config.headless = true;
     engine::Engine eng(config);
     if (!prepareFight(options)) return 2;
+    prepareLessonBot(options, eng.scenes());
     if (script) script->start({});
     const StartupScenes startup(eng.scenes());
     eng.scenes().loadNow("Loading");
 
     // With a frame count, a play script or the autopilot the run goes as fast as it can
     // (tests, benchmarks, balance runs); otherwise it keeps real time, like the game would.
-    const bool paced = !options.frames.has_value() && !(script && script->playsScript()) && !options.autoplay;
+    const bool paced = !options.frames.has_value() && !(script && script->playsScript()) && !options.autoplay &&
+                       !options.autoplayLesson;
     const auto step = std::chrono::duration<double>(config.fixedStep);
     auto next = std::chrono::steady_clock::now();
     long frame = 0;
@@ -50,7 +53,7 @@ int runHeadless(const Options& options, ScriptRun* script) {
         }
     }
     if (startup.failed()) return startup.report();
-    const int code = script ? script->finish(eng.quitRequested() || gStopRequested) : 0;
+    const int code = lessonBotExit(options, script ? script->finish(eng.quitRequested() || gStopRequested) : 0);
     engine::Application::notifyQuit();
     engine::Log::info("Headless run ended after " + std::to_string(frame) + " frames");
     return code;

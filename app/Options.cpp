@@ -24,7 +24,7 @@ bool parseSize(const std::string& text, int& w, int& h) {
 // Options that take no value ("--headless"); every other known option takes one or two.
 bool isSwitch(const std::string& name) {
     for (const char* s : {"--headless", "--windowed", "--fullscreen", "--version", "--help", "-h", "--check-content",
-                          "--autoplay", "--verbose"})
+                          "--verbose"})
         if (name == s) return true;
     return false;
 }
@@ -52,6 +52,9 @@ std::string usage() {
            "  --autoplay          with --mission or --hunt: the fight plays itself and prints one JSON\n"
            "                      line (mission, hero, level, won, seconds, health, potions) at its end;\n"
            "                      it reads the saves of the data folder and never writes them\n"
+           "  --autoplay lesson   a new game's first-play lesson plays itself, as a new player would, by\n"
+           "                      the lesson's arrows and its OK, then the first hunt; one JSON line (steps,\n"
+           "                      seconds, gold, diamonds) at its end, exit 1 naming the step when stuck\n"
            "  --check-content     check the authored content and report every problem\n"
            "  --verbose           show information lines on standard error too (the log always has them)\n"
            "  --version           print the version\n"
@@ -162,7 +165,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             }
             o.mission = n;
         } else if (a == "--autoplay") {
-            o.autoplay = true;
+            // "--autoplay lesson" (or --autoplay=lesson) plays the lesson; alone, a fight.
+            if (inlineValue && *inlineValue != "lesson") {
+                r.error = "--autoplay takes no value but lesson, not '" + *inlineValue + "'";
+                return r;
+            }
+            if (inlineValue || (i + 1 < args.size() && args[i + 1] == "lesson")) {
+                if (!inlineValue) ++i;
+                inlineValue.reset();
+                o.autoplayLesson = true;
+            } else {
+                o.autoplay = true;
+            }
         } else if (a == "--hunt") {
             // The kind may come as --hunt=KIND; the count is always the next word.
             if (!value(o.huntKind) || i + 1 >= args.size()) {
@@ -187,7 +201,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
-    if (o.autoplay && !o.mission && o.huntKind.empty()) r.error = "--autoplay needs a fight: --mission N or --hunt KIND COUNT";
+    if (o.autoplay && !o.mission && o.huntKind.empty())
+        r.error = "--autoplay needs a fight (--mission N or --hunt KIND COUNT), or the lesson (--autoplay lesson)";
+    if (o.autoplayLesson && (o.mission || !o.huntKind.empty()))
+        r.error = "--autoplay lesson plays the village's lesson; it cannot be combined with --mission or --hunt";
+    if (o.autoplayLesson && (!o.script.empty() || !o.record.empty()))
+        r.error = "--autoplay lesson cannot be combined with --script or --record";
     return r;
 }
 

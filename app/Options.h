@@ -29,7 +29,8 @@ struct Options {
     std::optional<int> mission;
     std::string huntKind;
     int huntCount = 0;
-    bool autoplay = false;  // the fight plays itself (--autoplay)
+    bool autoplay = false;        // the fight plays itself (--autoplay)
+    bool autoplayLesson = false;  // the lesson plays itself (--autoplay lesson)
     // Desktop only; without them the window opens as the settings say.
     bool windowed = false;
     bool fullscreen = false;
