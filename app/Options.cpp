@@ -73,7 +73,11 @@ std::string usage() {
            "  SDL_VIDEODRIVER, SDL_AUDIODRIVER\n"
            "                      a video or audio driver by name (offscreen draws into memory)\n"
            "  EMBERDEEP_ROOT      a folder with content/ and assets/ to play instead of the installed ones\n"
-           "  EMBERDEEP_MSAA      smoothed edges: samples per pixel (0: none)\n";
+           "  EMBERDEEP_MSAA      smoothed edges: samples per pixel (0: none)\n"
+           "\n"
+           "Exit status: 0 done, 1 an error (a play script that failed, a start that failed),\n"
+           "2 a mistake on the command line, 3 the game ran but its last save failed (the\n"
+           "log and a notice on screen say why).\n";
 }
 
 std::string tryHelp() { return "Try 'emberdeep --help' for more information."; }

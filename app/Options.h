@@ -49,4 +49,8 @@ std::string usage();
 // The line that follows a mistake on the command line.
 std::string tryHelp();
 
+// The exit status of a run that went well but whose last save failed (a full disk, a folder
+// that cannot be written, a save file that could not be read): its progress is lost.
+inline constexpr int kExitSaveFailed = 3;
+
 }  // namespace app

@@ -16,10 +16,25 @@
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/TextFile.h"
 #include "game/GameSetup.h"
+#include "game/player/GameData.h"
+#include "game/player/SaveSet.h"
 
 #ifdef EMBER_HAS_PLATFORM
 #include "app/DesktopRun.h"
 #endif
+
+namespace app {
+
+// A run that ended well but whose last save failed says so in its exit code.
+int withSaveOutcome(int code) {
+    if (code == 0 && game::GameData::LastSaveFailed()) {
+        engine::Log::error("The last save failed: the game's progress since the last good save is lost");
+        return kExitSaveFailed;
+    }
+    return code;
+}
+
+}  // namespace app
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -58,12 +73,17 @@ int main(int argc, char** argv) {
     // The terminal shows what needs a person's eye; the log file keeps everything.
     if (!options.verbose) engine::Log::setStderrLevel(engine::LogLevel::Warning);
     engine::Log::openFile(engine::DataFolder::stateFile("emberdeep.log"));
-    // Writes cut short by a kill leave their temporary files behind; nothing writes yet, and
-    // with the lock held no other copy does either.
-    if (lock)
-        for (const auto& folder : {engine::DataFolder::data(), engine::DataFolder::config()})
+    // A save stopped after its commit is finished; writes cut short before it leave their
+    // temporary files behind, which go (unless that save could not be finished: they are its
+    // files). Nothing writes yet, and with the lock held no other copy does either.
+    if (lock) {
+        const bool saveFinished = game::FinishInterruptedSave();
+        for (const auto& folder : {engine::DataFolder::data(), engine::DataFolder::config()}) {
+            if (folder == engine::DataFolder::data() && !saveFinished) continue;
             if (const std::size_t removed = engine::removeStaleTemporaryFiles(folder))
                 engine::Log::info("Removed " + std::to_string(removed) + " unfinished temporary files from " + folder.string());
+        }
+    }
     if (options.seed) engine::Random::seed(*options.seed);
 
     try {
@@ -75,9 +95,9 @@ int main(int argc, char** argv) {
             engine::Log::error(scriptError);
             return 1;
         }
-        if (options.headless) return app::runHeadless(options, script.get());
+        if (options.headless) return app::withSaveOutcome(app::runHeadless(options, script.get()));
 #ifdef EMBER_HAS_PLATFORM
-        return app::runDesktop(options, script.get());
+        return app::withSaveOutcome(app::runDesktop(options, script.get()));
 #else
         std::cerr << "emberdeep: this build has no window support; use --headless\n";
         return 1;

@@ -200,6 +200,28 @@ const char* describe(JsonValue::Kind kind) {
     return "a value";
 }
 
+std::string fieldName(const FieldPath* path) {
+    const std::string described = describePath(path);
+    return described.starts_with("field ") ? described.substr(6) : described;
+}
+
+std::string describeFound(const JsonValue& value) {
+    switch (value.kind) {
+        case Kind::Null: return "null";
+        case Kind::Bool: return value.boolean ? "true" : "false";
+        case Kind::String: {
+            constexpr std::size_t kShown = 40;
+            std::string shown;
+            appendString(shown, value.text.size() > kShown ? value.text.substr(0, kShown) : value.text);
+            if (value.text.size() > kShown) shown.insert(shown.size() - 1, "...");
+            return "the text " + shown;
+        }
+        case Kind::Array: return "an array";
+        case Kind::Object: return "an object";
+        default: return describeValue(value);
+    }
+}
+
 void throwTypeError(const FieldPath* path, const char* expected, const JsonValue& found) {
     throw JsonError(describePath(path) + ": expected " + expected + ", found " + describeValue(found));
 }

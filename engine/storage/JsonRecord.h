@@ -29,6 +29,15 @@
 // included), a top level that is not an object, or a present field of the wrong JSON type or
 // out of the field's range throws JsonError; the whole text is checked before the first field
 // is changed, so on error the record is left untouched.
+//
+// Reading a record that may have been damaged or edited by hand (fromJsonRepairing): the same,
+// except that one bad value no longer refuses the whole text. A whole number beyond an integer
+// field's range (also written 1e30 or 779.0) takes the nearest bound, a number beyond a
+// float's range its largest value of that sign and one too small for it 0; a value of the
+// wrong type (a string, a fraction or null for an integer, 1 for a bool, a number for an array
+// or a record) leaves the field as it was, which for an array element is its default value.
+// Each such value is returned as a repair. The text must still be JSON, its top level an
+// object holding at least one of the record's fields; otherwise JsonError, record untouched.
 #pragma once
 
 #include <charconv>
@@ -248,6 +257,164 @@ void readValue(const JsonValue& value, T& field, bool apply, const FieldPath* pa
     }
 }
 
+// ---- reading with repairs ----
+
+// One value the repairing reader could not take as it stood.
+struct Repair {
+    std::string field;  // "HeroesList[2].Experience"
+    std::string what;   // "the string \"x\" is not a number; kept 0.0"
+};
+
+std::string fieldName(const FieldPath* path);
+// "the string \"779\"", "the number 779.5", "null", "an array" ...
+std::string describeFound(const JsonValue& value);
+
+// The integer a JSON number stands for when it is a whole number: set, with `beyond` telling
+// whether it lies below (-1) or above (1) the range of T (then `result` is that bound).
+template <class T>
+bool wholeNumber(const JsonValue& value, T& result, int& beyond) {
+    using Limits = std::numeric_limits<T>;
+    beyond = 0;
+    if (value.kind == JsonValue::Kind::Integer) {
+        if (std::in_range<T>(value.integer)) {
+            result = static_cast<T>(value.integer);
+        } else {
+            beyond = value.integer < 0 ? -1 : 1;
+            result = beyond < 0 ? Limits::min() : Limits::max();
+        }
+        return true;
+    }
+    if (value.kind == JsonValue::Kind::Unsigned) {
+        if (std::in_range<T>(value.unsignedInteger)) {
+            result = static_cast<T>(value.unsignedInteger);
+        } else {
+            beyond = 1;
+            result = Limits::max();
+        }
+        return true;
+    }
+    if (value.kind != JsonValue::Kind::Fraction) return false;
+    double number = 0;  // the parser has refused numbers beyond a double already
+    const char* begin = value.text.data();
+    const char* end = begin + value.text.size();
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    if (error != std::errc() || stop != end) return false;
+    if (std::trunc(number) != number) return false;
+    if (number < static_cast<double>(Limits::min())) {
+        beyond = -1;
+        result = Limits::min();
+    } else if (number >= static_cast<double>(Limits::max())) {  // max() rounds up as a double
+        beyond = number > static_cast<double>(Limits::max()) ? 1 : 0;
+        result = Limits::max();
+    } else {
+        result = static_cast<T>(number);
+    }
+    return true;
+}
+
+template <class T>
+std::string valueText(const T& value) {
+    std::string text;
+    writeValue(text, value);
+    return text;
+}
+
+template <class T>
+void repairValue(const JsonValue& value, T& field, const FieldPath* path, std::vector<Repair>& repairs);
+
+class RepairVisitor {
+public:
+    RepairVisitor(const JsonValue& object, const FieldPath* path, std::vector<Repair>& repairs)
+        : object_(object), path_(path), repairs_(repairs) {}
+
+    template <class T>
+    void operator()(std::string_view name, T& field) {
+        const JsonValue* value = object_.find(name);
+        if (value == nullptr) return;
+        ++found_;
+        const FieldPath here{path_, name, 0};
+        repairValue(*value, field, &here, repairs_);
+    }
+    int found() const { return found_; }
+
+private:
+    const JsonValue& object_;
+    const FieldPath* path_;
+    std::vector<Repair>& repairs_;
+    int found_ = 0;
+};
+
+// The value is not of the field's type: the field stays as it is.
+template <class T>
+void keepField(const JsonValue& value, const T& field, const char* expected, const FieldPath* path, std::vector<Repair>& repairs) {
+    std::string kept;
+    if constexpr (IsVector<T>::value || JsonRecord<T>) kept = "kept as it was";
+    else kept = "kept " + valueText(field);
+    repairs.push_back({fieldName(path), describeFound(value) + " is not " + expected + "; " + kept});
+}
+
+template <class T>
+void repairValue(const JsonValue& value, T& field, const FieldPath* path, std::vector<Repair>& repairs) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (value.kind != JsonValue::Kind::Bool) return keepField(value, field, "true or false", path, repairs);
+        field = value.boolean;
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
+        using Number = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        Number number{};
+        int beyond = 0;
+        if (!wholeNumber(value, number, beyond)) return keepField(value, field, "a whole number", path, repairs);
+        if (beyond != 0)
+            repairs.push_back({fieldName(path), describeFound(value) + " is " + (beyond < 0 ? "below" : "above") +
+                                                    " what the field holds; set to " + valueText(number)});
+        field = static_cast<T>(number);
+    } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+        if (value.kind == JsonValue::Kind::Integer) {
+            field = static_cast<T>(value.integer);
+        } else if (value.kind == JsonValue::Kind::Unsigned) {
+            field = static_cast<T>(value.unsignedInteger);
+        } else if (value.kind != JsonValue::Kind::Fraction) {
+            return keepField(value, field, "a number", path, repairs);
+        } else {
+            T number{};
+            const char* begin = value.text.data();
+            const char* end = begin + value.text.size();
+            const auto [stop, error] = std::from_chars(begin, end, number);
+            if (error == std::errc() && stop == end && std::isfinite(number)) {
+                field = number;
+                return;
+            }
+            const std::size_t e = value.text.find_first_of("eE");
+            const bool huge = e != std::string::npos && value.text[e + 1] != '-';
+            const bool negative = value.text.front() == '-';
+            number = huge ? (negative ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max()) : T(0);
+            repairs.push_back({fieldName(path), describeFound(value) + " is " + (huge ? "beyond" : "too small for") +
+                                                    " what the field holds; set to " + valueText(number)});
+            field = number;
+        }
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (value.kind != JsonValue::Kind::String) return keepField(value, field, "a text", path, repairs);
+        field = value.text;
+    } else if constexpr (IsVector<T>::value) {
+        using Element = typename T::value_type;
+        if (value.kind != JsonValue::Kind::Array) return keepField(value, field, "an array", path, repairs);
+        T result;
+        result.reserve(value.items.size());
+        for (std::size_t i = 0; i < value.items.size(); ++i) {
+            const FieldPath here{path, {}, i};
+            Element element{};
+            repairValue(value.items[i], element, &here, repairs);
+            result.push_back(std::move(element));
+        }
+        field = std::move(result);
+    } else if constexpr (JsonRecord<T>) {
+        if (value.kind != JsonValue::Kind::Object) return keepField(value, field, "an object", path, repairs);
+        RepairVisitor visitor(value, path, repairs);
+        field.visitFields(visitor);
+    } else {
+        static_assert(kAlwaysFalse<T>, "this field type cannot be read from JSON");
+    }
+}
+
 }  // namespace json_detail
 
 // The compact JSON text of the record.
@@ -268,6 +435,25 @@ void fromJsonOverwrite(std::string_view text, T& record) {
     const json_detail::JsonValue root = json_detail::parse(text);
     json_detail::readValue(root, record, false, nullptr);
     json_detail::readValue(root, record, true, nullptr);
+}
+
+using JsonRepair = json_detail::Repair;
+
+// Overwrites the record's fields with the values present in `text`, repairing what does not
+// fit (see the top of the file); returns the repairs. Throws JsonError and leaves the record
+// unchanged when the text is not JSON, not an object, or holds none of the record's fields.
+template <JsonRecord T>
+std::vector<JsonRepair> fromJsonRepairing(std::string_view text, T& record) {
+    const json_detail::JsonValue root = json_detail::parse(text);
+    if (root.kind != json_detail::JsonValue::Kind::Object)
+        throw JsonError("the top level is " + std::string(json_detail::describe(root.kind)) + ", not an object");
+    T copy = record;
+    std::vector<JsonRepair> repairs;
+    json_detail::RepairVisitor visitor(root, nullptr, repairs);
+    copy.visitFields(visitor);
+    if (visitor.found() == 0) throw JsonError("none of the record's fields is in the text");
+    record = std::move(copy);
+    return repairs;
 }
 
 }  // namespace engine

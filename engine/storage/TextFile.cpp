@@ -43,38 +43,6 @@ mode_t currentUmask() {
     throw StorageError(what + " " + file.string() + ": " + std::strerror(error));
 }
 
-// Closes the descriptor and removes the temporary file unless the write went through.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::filesystem::path& target) {
-        path_ = temporaryPattern(target);
-        path_.push_back('\0');
-        fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
-        if (fd_ < 0) fail("cannot create a temporary file for", target, errno);
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (fd_ >= 0) ::close(fd_);
-        if (!committed_) ::unlink(path_.data());
-    }
-
-    int fd() const { return fd_; }
-    const char* path() const { return path_.data(); }
-    // Closes the descriptor, reporting a failure of the final close (delayed write errors).
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-    void commit() { committed_ = true; }
-
-private:
-    std::string path_;
-    int fd_ = -1;
-    bool committed_ = false;
-};
-
 void writeAll(int fd, std::string_view text, const std::filesystem::path& file) {
     const char* data = text.data();
     std::size_t left = text.size();
@@ -89,13 +57,13 @@ void writeAll(int fd, std::string_view text, const std::filesystem::path& file) 
     }
 }
 
-// Makes the rename itself durable; a folder that cannot be synced is not an error.
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
+// Closes the descriptor when it ends.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 }  // namespace
 
@@ -135,9 +103,10 @@ std::string readAll(int fd, const std::string& name) {
     return content;
 }
 
-void writeTextFile(const std::filesystem::path& file, std::string_view text, std::filesystem::perms newFileMode) {
-    if (file.filename().empty()) throw StorageError("cannot write " + file.string() + ": not a file name");
-    const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+StagedFile::StagedFile(const std::filesystem::path& target, std::string_view text, std::filesystem::perms newFileMode)
+    : target_(target) {
+    if (target.filename().empty()) throw StorageError("cannot write " + target.string() + ": not a file name");
+    const std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) throw StorageError("cannot create folder " + folder.string() + ": " + ec.message());
@@ -145,17 +114,70 @@ void writeTextFile(const std::filesystem::path& file, std::string_view text, std
     // A file being replaced keeps its permission bits; a new one gets the mode asked for
     // rather than mkstemp's rw-------.
     struct stat old {};
-    const bool replacing = ::stat(file.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     const mode_t mode = replacing ? (old.st_mode & 07777) : (static_cast<mode_t>(newFileMode) & 0777 & ~currentUmask());
 
-    TemporaryFile temp(folder / file.filename());
-    writeAll(temp.fd(), text, file);
-    if (::fchmod(temp.fd(), mode) != 0) fail("cannot set the permissions of", file, errno);
-    if (::fsync(temp.fd()) != 0) fail("cannot flush", file, errno);
-    if (temp.close() != 0) fail("cannot close", file, errno);
-    if (std::rename(temp.path(), file.c_str()) != 0) fail("cannot replace", file, errno);
-    temp.commit();
-    syncFolder(folder);
+    std::string path = temporaryPattern(folder / target.filename());
+    Descriptor file{::mkostemp(path.data(), O_CLOEXEC)};
+    if (file.fd < 0) fail("cannot create a temporary file for", target, errno);
+    temporary_ = path;
+    owned_ = true;
+    try {
+        writeAll(file.fd, text, target);
+        if (::fchmod(file.fd, mode) != 0) fail("cannot set the permissions of", target, errno);
+        if (::fsync(file.fd) != 0) fail("cannot flush", target, errno);
+        const int closed = ::close(file.fd);  // reports delayed write errors
+        file.fd = -1;
+        if (closed != 0) fail("cannot close", target, errno);
+    } catch (...) {
+        ::unlink(temporary_.c_str());
+        owned_ = false;
+        throw;
+    }
+}
+
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : target_(std::move(other.target_)), temporary_(std::move(other.temporary_)), owned_(other.owned_) {
+    other.owned_ = false;
+}
+
+StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
+    if (this != &other) {
+        if (owned_) ::unlink(temporary_.c_str());
+        target_ = std::move(other.target_);
+        temporary_ = std::move(other.temporary_);
+        owned_ = other.owned_;
+        other.owned_ = false;
+    }
+    return *this;
+}
+
+StagedFile::~StagedFile() {
+    if (owned_) ::unlink(temporary_.c_str());
+}
+
+void StagedFile::place() {
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) fail("cannot replace", target_, errno);
+    owned_ = false;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool isTemporaryFileOf(std::string_view name, std::string_view target) {
+    return isTemporaryName(name) && name.substr(1, target.size()) == target &&
+           name.substr(1 + target.size(), kTemporaryMark.size()) == kTemporaryMark &&
+           name.size() == 1 + target.size() + kTemporaryMark.size() + kTemporarySuffixLength;
+}
+
+void writeTextFile(const std::filesystem::path& file, std::string_view text, std::filesystem::perms newFileMode) {
+    StagedFile staged(file, text, newFileMode);
+    staged.place();
+    syncFolder(staged.target().parent_path().empty() ? std::filesystem::path(".") : staged.target().parent_path());
 }
 
 std::size_t removeStaleTemporaryFiles(const std::filesystem::path& folder) {

@@ -36,6 +36,43 @@ std::string readAll(int fd, const std::string& name);
 // if any, is then unchanged and no temporary file is left behind.
 void writeTextFile(const std::filesystem::path& file, std::string_view text, std::filesystem::perms newFileMode);
 
+// A file written whole beside its target and flushed to the disk, but not yet in place: the
+// first half of writeTextFile, for writers that replace several files together (FileSet.h).
+// The temporary file is named ".NAME.tmp.XXXXXX" beside NAME; unless it is placed or let go,
+// it is removed when the StagedFile ends. Missing parent folders are created.
+class StagedFile {
+public:
+    // Writes and flushes the temporary file. Throws StorageError; nothing is then left behind.
+    StagedFile(const std::filesystem::path& target, std::string_view text, std::filesystem::perms newFileMode);
+    StagedFile(StagedFile&& other) noexcept;
+    StagedFile& operator=(StagedFile&& other) noexcept;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile();
+
+    const std::filesystem::path& target() const { return target_; }
+    const std::filesystem::path& temporary() const { return temporary_; }
+
+    // Renames the temporary file over the target (the folder is not flushed). Throws
+    // StorageError and keeps the temporary file when the rename fails.
+    void place();
+    // From now on the temporary file is someone else's to place or remove.
+    void letGo() { owned_ = false; }
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    bool owned_ = false;
+};
+
+// Flushes the folder's entries (renames, new and removed files) to the disk; a folder that
+// cannot be flushed is not an error.
+void syncFolder(const std::filesystem::path& folder);
+
+// Whether `name` is one of the writer's temporary files (".NAME.tmp.XXXXXX"), and of which
+// file name.
+bool isTemporaryFileOf(std::string_view name, std::string_view target);
+
 // Removes the temporary files a write left in `folder` when the process was killed halfway
 // (only files of the writer's own naming, ".NAME.tmp.XXXXXX"). Meant for start-up, before
 // anything writes there. Returns how many were removed; a missing folder is no error.

@@ -29,6 +29,9 @@ struct FarmRecord {
 
     // The scale of the tallest plant when full grown (corn); smaller plants stop earlier.
     static constexpr float FullGrownSize = 1.0f;
+    // The plots of the village's farm (content of the village scene), for checks made with no
+    // farm at hand.
+    static constexpr std::size_t VillagePlots = 6;
 
     // Whether the kind is one of the thirteen seeds a plot can grow.
     static bool IsSeed(ItemType kind);

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -21,6 +22,8 @@
 #include "game/player/Player.h"
 #include "game/player/SaveFile.h"
 #include "game/player/SaveFiles.h"
+#include "game/player/SaveGuard.h"
+#include "game/player/SaveSet.h"
 #include "game/player/goods/Goods.h"
 
 namespace game {
@@ -83,6 +86,7 @@ void StartRun(SaveScenes where) {
 
 void GameData::awake() {
     gameObject().dontDestroyOnLoad();
+    FinishInterruptedSave();  // done already at start-up by the game itself; tools may not have
     Goods::Instance().Reset();  // a new run: the goods come from the saved files
     engine::Handle<GameData> self(this);
     mOnSave = GameEventManager::Subscribe(Event::RequestSaveData, [self] {
@@ -162,6 +166,8 @@ void GameData::LoadTeamRecord() {
     game::LoadTeamRecord(RecruitedInHeroesFile(SaveFilePath(HeroesOutputPath)));
 }
 
+bool GameData::LastSaveFailed() { return SaveGuard::LastSaveFailed(); }
+
 bool GameData::CanSave() const {
     if (mLoadedInScene) return true;
     return mLoadedOnce && Player::CurrentScene() == kWorld;
@@ -176,21 +182,33 @@ bool GameData::Save() {
         engine::Log::info("Save skipped: the saved game of this scene has not been loaded yet");
         return false;
     }
+    const std::vector<HeldSaveFile>& held = SaveGuard::Held();
+    if (!held.empty()) {
+        std::string names;
+        for (const HeldSaveFile& file : held) names += (names.empty() ? "" : ", ") + file.Name + " (" + file.Reason + ")";
+        engine::Log::error("Nothing is saved while a save file could not be read or kept aside: " + names);
+        SaveGuard::SaveEnded(false, true);  // the player has been told about the file
+        return false;
+    }
     const SaveScenes where = SaveSceneOf(Player::CurrentScene());
     const bool lesson = TutorialFlags::Instance().IsActive;
     // Only a save that wrote more than what the lesson keeps (the player record) is announced:
     // on the world map and during the lesson the rest waits for a later save.
     bool announce = false;
     try {
+        SaveSet set;
         for (const SaveFileInfo& row : kSaveFiles) {
             if ((row.WrittenIn & where) == 0 || (lesson && !row.DuringLesson)) continue;
-            row.Write();
+            row.Write(set);
             announce = announce || !row.DuringLesson;
         }
+        set.Commit();
     } catch (const std::exception& e) {
         engine::Log::exception(e, "GameData.Save");
+        SaveGuard::SaveEnded(false);
         return false;
     }
+    SaveGuard::SaveEnded(true);
     mSavedState = SavedState();
     mChangedAt = -1.0;
     if (announce) GameEventManager::Dispatch(Event::DataSaved);

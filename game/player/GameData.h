@@ -14,9 +14,14 @@
 // other game (a fight opened from the command line too) is out of it unless its Tutorial.json
 // says it is in. A game with save files but no readable Tutorial.json is a veteran's.
 //
-// Nothing saved is ever lost to a bad file: a file that cannot be read is logged and kept
-// aside (Inventory.json.broken-20261224-081500) and the other files are still loaded; a value
-// that does not fit the game is repaired, logged, and the original file kept aside too.
+// The files of one save are written as one set (SaveSet.h): a kill or a failed write leaves
+// the whole old save or the whole new one. Nothing saved is ever lost to a bad file: a file
+// that cannot be loaded is logged and kept aside (Inventory.json.broken-20261224-081500), what
+// is not a file at all (a folder, a pipe) is moved aside under that name, and the other files
+// are still loaded; a value that does not fit the game is repaired, logged, and the original
+// file kept aside too. A file that cannot be read, or not kept aside, is never written over:
+// nothing is saved until it can be (SaveGuard.h). The player is told of each (Notices.h).
+//
 // Nothing is saved in a scene before its load has run (the world map, which never loads,
 // saves once the village has loaded), so a save can never write a scene's empty start-up state
 // over the files. The farm's record is neither read nor written in a scene without a farm.
@@ -54,9 +59,13 @@ public:
     GameData() = default;
     GameData(const GameData& other) : engine::Component(other) {}
 
-    // Writes the current scene's records; DataSaved once all of them are written. Returns
-    // whether a save took place (false when skipped or when a file could not be written).
+    // Writes the current scene's records as one set (SaveSet.h); DataSaved once all of them
+    // are in place. Returns whether a save took place (false when skipped, when a file could
+    // not be written, or while a save file that could not be read is held, SaveGuard.h).
     bool Save();
+    // Whether the last save of this run that was not skipped failed (the game's exit code
+    // says so).
+    static bool LastSaveFailed();
     // Reads the current scene's records; DataLoaded afterwards (not on the world map).
     void Load();
     // Reads the saved team alone, for a fight opened straight from the command line (only

@@ -56,7 +56,12 @@ void SanitizePlayer(Player& player, RecordCheck& check) {
     NotNegative(player.FarmingProcess, "FarmingProcess", check);
     NotNegative(player.AlchemyProcess, "AlchemyProcess", check);
     NotNegative(player.CraftingProcess, "CraftingProcess", check);
-    NotNegative(player.Mission, "Mission", check);
+    if (check.MissionCount) KeepInRange(player.Mission, 0, *check.MissionCount, "Mission", check);
+    else NotNegative(player.Mission, "Mission", check);
+    NotNegative(player.GoblinKills, "GoblinKills", check);
+    NotNegative(player.OrcKills, "OrcKills", check);
+    NotNegative(player.DeathKills, "DeathKills", check);
+    NotNegative(player.DragonKills, "DragonKills", check);
 }
 
 void SanitizeTeam(Team& team, RecordCheck& check) {

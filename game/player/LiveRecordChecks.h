@@ -9,7 +9,8 @@
 namespace game {
 
 // An unknown language becomes English; licences that name no licence, or repeat one, are
-// dropped; craft levels are brought into 0..100 and counters into 0..MostCount.
+// dropped; craft levels are brought into 0..100, the mission counter into 0..the number of
+// missions (when the check knows it) and the other counters into 0..MostCount.
 void SanitizePlayer(Player& player, RecordCheck& check);
 
 // Gold, diamonds and counters above this are brought down to it: far more than a player ever

@@ -33,6 +33,9 @@ public:
     // unset when the live owner is not at hand (then positions are checked only for sign).
     std::optional<std::size_t> SlotCount;
     std::optional<std::size_t> PlotCount;
+    // The number of missions, the most the player's mission counter can reach; unset: the
+    // counter is checked only for sign.
+    std::optional<int> MissionCount;
 
     bool IsKnownItem(ItemType kind) const;
     bool IsKnownRecipe(ItemType kind) const;

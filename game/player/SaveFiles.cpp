@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/JsonRecord.h"
 #include "game/core/Content.h"
+#include "game/core/Mission.h"
 #include "game/core/TutorialFlags.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
@@ -19,6 +20,8 @@
 #include "game/player/LiveRecordChecks.h"
 #include "game/player/Player.h"
 #include "game/player/SaveFile.h"
+#include "game/player/SaveGuard.h"
+#include "game/player/SaveSet.h"
 #include "game/player/SlotRecords.h"
 #include "game/player/goods/Goods.h"
 
@@ -28,37 +31,77 @@ namespace {
 
 std::string FileName(std::string_view name) { return std::string(name.substr(name.starts_with('/') ? 1 : 0)); }
 
-template <class T>
-void Write(std::string_view name, const T& record) {
-    SerializeToJson(record, SaveFilePath(name));
-}
-
-// A check that knows the item table and the station recipes of the loaded content.
-RecordCheck ContentCheck(std::string_view name) {
+// The check of a file's record with the game's tables at hand: its item table and station
+// recipes when content is loaded, the lengths of the goods lists, the farm's plots and the
+// number of missions.
+RecordCheck GameCheck(SaveFileId id, std::string_view name) {
     RecordCheck check(FileName(name));
-    check.ItemRecord = [](ItemType kind) { return Content::GetItemData(kind); };
-    check.RecipeKnown = [](ItemType kind) { return Content::GetCombinationItem(kind) != nullptr; };
+    if (!Content::ItemData.empty()) {
+        check.ItemRecord = [](ItemType kind) { return Content::GetItemData(kind); };
+        check.RecipeKnown = [](ItemType kind) { return Content::GetCombinationItem(kind) != nullptr; };
+    }
+    if (!Mission::Missions.empty()) check.MissionCount = static_cast<int>(Mission::Missions.size());
+    switch (id) {
+        case SaveFileId::Inventory: check.SlotCount = Goods::InventorySlots; break;
+        case SaveFileId::Warehouse: check.SlotCount = Goods::WarehouseSlots; break;
+        case SaveFileId::AlchemyPanel:
+        case SaveFileId::CraftPanel: check.SlotCount = Goods::StationSlots; break;
+        case SaveFileId::Farm: {
+            const FarmOwner* farm = FarmOwner::Registered();
+            check.PlotCount = farm != nullptr ? farm->PlotCount() : FarmRecord::VillagePlots;
+            break;
+        }
+        default: break;
+    }
     return check;
 }
 
+// Reads a save file's text onto `record` as every load does: deciphered, each value that does
+// not fit its field mended and noted in `check`. Throws CipherError or JsonError when the
+// text is not this record at all, leaving the record unchanged.
+template <class T>
+void ReadSaveText(std::string_view text, T& record, RecordCheck& check) {
+    for (const engine::JsonRepair& repair : engine::fromJsonRepairing(DecodeSaveText(text), record))
+        check.Repair(repair.field, repair.what);
+}
+
 // Reads the file onto a copy of `current` and repairs what does not fit. Nothing when the file
-// is missing or cannot be read; a file that cannot be read, or needed repairs, is kept aside.
+// is missing or cannot be used. A file that cannot be read is held (nothing is saved over it);
+// what is not a file is moved aside; a file that cannot be loaded, or needed repairs, is kept
+// aside as a copy (or held when no copy can be made). The player is told each time.
 template <class T, class Sanitize>
 std::optional<T> Read(std::string_view name, const T& current, RecordCheck& check, Sanitize sanitize) {
     const std::filesystem::path path = SaveFilePath(name);
-    if (!engine::fileExists(path)) return std::nullopt;
+    const FoundSaveFile found = FindSaveFile(path);
+    if (found.Kind == SaveFileKind::Missing) {
+        SaveGuard::Release(name);
+        return std::nullopt;
+    }
+    if (found.Kind == SaveFileKind::Unreadable) {
+        engine::Log::error(FileName(name) + " cannot be read (" + found.Reason +
+                           "); the game goes on without it and saves nothing until it can be read");
+        SaveGuard::Hold(name, found.Reason);
+        return std::nullopt;
+    }
+    if (IsNotAFile(found.Kind)) {
+        engine::Log::error(FileName(name) + " is " + DescribeFound(found) + ", not a save file; the game goes on without it");
+        SaveGuard::KeptAside(name, MoveAside(path));
+        return std::nullopt;
+    }
     T copy = current;
     try {
-        DeserializeFromJsonOverwrite(copy, path);
+        ReadSaveText(found.Text, copy, check);
     } catch (const std::exception& e) {
         engine::Log::error(FileName(name) + " cannot be loaded; the game goes on without it: " + e.what());
-        KeepBrokenFile(path);
+        SaveGuard::KeptAside(name, KeepBrokenFile(path));
         return std::nullopt;
     }
     sanitize(copy, check);
-    if (!check.Repairs().empty()) {
+    if (check.Repairs().empty()) {
+        SaveGuard::Release(name);
+    } else {
         for (const std::string& repair : check.Repairs()) engine::Log::warning(repair);
-        KeepBrokenFile(path);
+        SaveGuard::KeptAside(name, KeepBrokenFile(path), true);
     }
     return copy;
 }
@@ -71,14 +114,14 @@ void Apply(std::string_view name, Step apply) {
         apply();
     } catch (const std::exception& e) {
         engine::Log::exception(e, "GameData.Load " + FileName(name));
-        KeepBrokenFile(SaveFilePath(name));
+        SaveGuard::KeptAside(name, KeepBrokenFile(SaveFilePath(name)));
     }
 }
 
 // The inventory or the warehouse: a list of the player's goods, loaded from one record.
 template <class T>
-void LoadSlots(std::string_view name, T& record, GoodsList& slots) {
-    RecordCheck check = ContentCheck(name);
+void LoadSlots(SaveFileId id, std::string_view name, T& record, GoodsList& slots) {
+    RecordCheck check = GameCheck(id, name);
     check.SlotCount = slots.Size();
     auto loaded = Read(name, record, check, [](T& r, RecordCheck& c) { r.Sanitize(c, false); });
     if (!loaded) return;
@@ -87,13 +130,13 @@ void LoadSlots(std::string_view name, T& record, GoodsList& slots) {
 }
 
 void LoadPlayer() {
-    RecordCheck check = ContentCheck(GameData::PlayerOutputPath);
+    RecordCheck check = GameCheck(SaveFileId::Player, GameData::PlayerOutputPath);
     if (auto loaded = Read(GameData::PlayerOutputPath, Player::Instance(), check, SanitizePlayer))
         Player::Instance() = std::move(*loaded);
 }
 
 void LoadTutorial() {
-    RecordCheck check = ContentCheck(GameData::TutorialOutputPath);
+    RecordCheck check = GameCheck(SaveFileId::Tutorial, GameData::TutorialOutputPath);
     if (auto loaded = Read(GameData::TutorialOutputPath, TutorialFlags::Instance(), check, [](TutorialFlags&, RecordCheck&) {}))
         TutorialFlags::Instance() = *loaded;
 }
@@ -102,10 +145,10 @@ void LoadTutorial() {
 // has been recruited is not known, and the team record is taken as it stands.
 bool LoadHeroes() {
     const std::string_view name = GameData::HeroesOutputPath;
-    RecordCheck check = ContentCheck(name);
+    RecordCheck check = GameCheck(SaveFileId::Heroes, name);
     HeroesSave& record = HeroesSave::Instance();
     auto loaded = Read(name, record, check, [](HeroesSave& r, RecordCheck& c) { r.Sanitize(c); });
-    if (!loaded) return !engine::fileExists(SaveFilePath(name));
+    if (!loaded) return LookAtSaveFile(SaveFilePath(name)).Kind == SaveFileKind::Missing;
     record = std::move(*loaded);
     Apply(name, [&] { HeroesSave::SetLoadedHeroes(record.HeroesList); });
     return true;
@@ -115,7 +158,7 @@ bool LoadHeroes() {
 
 // The team record; `recruited` says which heroes may stand in the team.
 void LoadTeamRecord(std::function<bool(HeroType)> recruited) {
-    RecordCheck check = ContentCheck(GameData::TeamOutputPath);
+    RecordCheck check = GameCheck(SaveFileId::Team, GameData::TeamOutputPath);
     check.HeroRecruited = std::move(recruited);
     auto loaded = Read(GameData::TeamOutputPath, Team::Instance(), check, SanitizeTeam);
     if (!loaded) return;
@@ -129,8 +172,7 @@ void LoadFarm() {
     const std::string_view name = GameData::FarmOutputPath;
     FarmOwner* farm = FarmOwner::Registered();
     if (farm == nullptr) return;  // no farm in this scene: the file stays as it is
-    RecordCheck check = ContentCheck(name);
-    check.PlotCount = farm->PlotCount();
+    RecordCheck check = GameCheck(SaveFileId::Farm, name);
     auto loaded = Read(name, FarmRecord{}, check, [](FarmRecord& r, RecordCheck& c) { r.Sanitize(c); });
     if (!loaded) return;
     Apply(name, [&] { farm->SetLoadedFarmGrounds(loaded->SerializableFarmGround); });
@@ -138,8 +180,8 @@ void LoadFarm() {
 
 // A station: its ingredient slots and its recipe slot, loaded from one record.
 template <class T>
-void LoadStation(std::string_view name, T& record, GoodsList& slots, GoodsList& recipe) {
-    RecordCheck check = ContentCheck(name);
+void LoadStation(SaveFileId id, std::string_view name, T& record, GoodsList& slots, GoodsList& recipe) {
+    RecordCheck check = GameCheck(id, name);
     check.SlotCount = slots.Size();
     auto loaded = Read(name, record, check, [](T& r, RecordCheck& c) { r.Sanitize(c, true); });
     if (!loaded) return;
@@ -149,41 +191,41 @@ void LoadStation(std::string_view name, T& record, GoodsList& slots, GoodsList& 
 
 // The rows' own steps: what each file's record is made from and handed to.
 
-void WritePlayer() { Write(GameData::PlayerOutputPath, Player::Instance()); }
-void WriteTutorial() { Write(GameData::TutorialOutputPath, TutorialFlags::Instance()); }
-void WriteHeroes() {
+void WritePlayer(SaveSet& set) { set.Add(GameData::PlayerOutputPath, Player::Instance()); }
+void WriteTutorial(SaveSet& set) { set.Add(GameData::TutorialOutputPath, TutorialFlags::Instance()); }
+void WriteHeroes(SaveSet& set) {
     HeroesSave::Instance().PrepareHeroesToSave();
-    Write(GameData::HeroesOutputPath, HeroesSave::Instance());
+    set.Add(GameData::HeroesOutputPath, HeroesSave::Instance());
 }
-void WriteInventory() {
+void WriteInventory(SaveSet& set) {
     InventorySave::Instance().PrepareInventoryToSave();
-    Write(GameData::InventoryOutputPath, InventorySave::Instance());
+    set.Add(GameData::InventoryOutputPath, InventorySave::Instance());
 }
-void WriteTeam() { Write(GameData::TeamOutputPath, Team::Instance()); }
-void WriteFarm() {
+void WriteTeam(SaveSet& set) { set.Add(GameData::TeamOutputPath, Team::Instance()); }
+void WriteFarm(SaveSet& set) {
     FarmOwner* farm = FarmOwner::Registered();
     if (farm == nullptr) return;  // no farm in this scene: the file stays as it is
     FarmRecord record;
     farm->PrepareToSave(record);
-    Write(GameData::FarmOutputPath, record);
+    set.Add(GameData::FarmOutputPath, record);
 }
-void WriteWarehouse() {
+void WriteWarehouse(SaveSet& set) {
     WarehouseSave::Instance().PrepareToSave();
-    Write(GameData::WarehouseOutputPath, WarehouseSave::Instance());
+    set.Add(GameData::WarehouseOutputPath, WarehouseSave::Instance());
 }
-void WriteAlchemy() {
+void WriteAlchemy(SaveSet& set) {
     AlchemyPanelSave::Instance().PrepareToSave();
-    Write(GameData::AlchemyPanelOutputPath, AlchemyPanelSave::Instance());
+    set.Add(GameData::AlchemyPanelOutputPath, AlchemyPanelSave::Instance());
 }
-void WriteCrafting() {
+void WriteCrafting(SaveSet& set) {
     CraftingPanelSave::Instance().PrepareToSave();
-    Write(GameData::CraftPanelOutputPath, CraftingPanelSave::Instance());
+    set.Add(GameData::CraftPanelOutputPath, CraftingPanelSave::Instance());
 }
 
 void ReadPlayer(LoadState&) { LoadPlayer(); }
 void ReadTutorial(LoadState&) { LoadTutorial(); }
 void ReadHeroes(LoadState& state) { state.HeroesKnown = LoadHeroes(); }
-void ReadInventory(LoadState&) { LoadSlots(GameData::InventoryOutputPath, InventorySave::Instance(), Goods::Instance().Inventory); }
+void ReadInventory(LoadState&) { LoadSlots(SaveFileId::Inventory, GameData::InventoryOutputPath, InventorySave::Instance(), Goods::Instance().Inventory); }
 // After the heroes: only a recruited hero takes his place in the team.
 void ReadTeam(LoadState& state) {
     std::function<bool(HeroType)> recruited;
@@ -195,20 +237,20 @@ void ReadTeam(LoadState& state) {
     LoadTeamRecord(std::move(recruited));
 }
 void ReadFarm(LoadState&) { LoadFarm(); }
-void ReadWarehouse(LoadState&) { LoadSlots(GameData::WarehouseOutputPath, WarehouseSave::Instance(), Goods::Instance().Warehouse); }
+void ReadWarehouse(LoadState&) { LoadSlots(SaveFileId::Warehouse, GameData::WarehouseOutputPath, WarehouseSave::Instance(), Goods::Instance().Warehouse); }
 void ReadAlchemy(LoadState&) {
-    LoadStation(GameData::AlchemyPanelOutputPath, AlchemyPanelSave::Instance(), Goods::Instance().AlchemySlots,
+    LoadStation(SaveFileId::AlchemyPanel, GameData::AlchemyPanelOutputPath, AlchemyPanelSave::Instance(), Goods::Instance().AlchemySlots,
                 Goods::Instance().AlchemyRecipe);
 }
 void ReadCrafting(LoadState&) {
-    LoadStation(GameData::CraftPanelOutputPath, CraftingPanelSave::Instance(), Goods::Instance().CraftSlots,
+    LoadStation(SaveFileId::CraftPanel, GameData::CraftPanelOutputPath, CraftingPanelSave::Instance(), Goods::Instance().CraftSlots,
                 Goods::Instance().CraftRecipe);
 }
 
 template <class T, class Sanitize>
 void CheckText(std::string_view json, RecordCheck& check, Sanitize sanitize) {
     T record;
-    engine::fromJsonOverwrite(json, record);
+    for (const engine::JsonRepair& repair : engine::fromJsonRepairing(json, record)) check.Repair(repair.field, repair.what);
     sanitize(record, check);
 }
 
@@ -275,20 +317,30 @@ void CheckSaveRecord(SaveFileId id, std::string_view json, RecordCheck& check) {
         if (row.Id == id) row.Check(json, check);
 }
 
+RecordCheck SaveRecordCheck(SaveFileId id) {
+    for (const SaveFileInfo& row : kSaveFiles)
+        if (row.Id == id) return GameCheck(id, row.Name);
+    return RecordCheck({});
+}
+
 std::function<bool(HeroType)> RecruitedInHeroesFile(const std::filesystem::path& file) {
     std::vector<HeroType> recruited;
-    try {
-        if (engine::fileExists(file)) {
+    const FoundSaveFile found = FindSaveFile(file);
+    if (found.Kind == SaveFileKind::File) {
+        try {
             HeroesSave record;
-            DeserializeFromJsonOverwrite(record, file);
             RecordCheck quiet(file.filename().string());
+            ReadSaveText(found.Text, record, quiet);
             record.Sanitize(quiet);
             for (const HeroValues& hero : record.HeroesList)
                 if (hero.Bought) recruited.push_back(hero.HeroType);
+        } catch (const std::exception&) {
+            return {};  // not known
         }
-    } catch (const std::exception&) {
-        return {};  // not known
+    } else if (found.Kind == SaveFileKind::Unreadable) {
+        return {};  // not read: the game takes the team as it stands
     }
+    // Missing, or not a file (the game moves that aside): nobody has been recruited.
     return [recruited](HeroType hero) { return std::find(recruited.begin(), recruited.end(), hero) != recruited.end(); };
 }
 

@@ -16,6 +16,8 @@
 
 namespace game {
 
+class SaveSet;
+
 enum class SaveFileId { Player, Tutorial, Heroes, Inventory, Team, Farm, Warehouse, AlchemyPanel, CraftPanel };
 
 // The kinds of scene a save or a load happens in, as a set of bits.
@@ -39,13 +41,15 @@ struct SaveFileInfo {
     unsigned WrittenIn;     // SaveScenes whose saves write the file
     bool DuringLesson;      // written while the lesson runs
     unsigned ReadIn;        // SaveScenes whose loads read it
-    // Prepares the record from the live game and writes the file; throws when it cannot.
-    void (*Write)();
-    // Reads the file onto the live game: a file that cannot be read, or needed repairs, is
-    // logged and kept aside, and the load goes on.
+    // Prepares the record from the live game and adds its file to the save's set; throws
+    // when it cannot.
+    void (*Write)(SaveSet& set);
+    // Reads the file onto the live game: a file that cannot be used, or needed repairs, is
+    // logged and kept aside (or held, see SaveGuard.h), and the load goes on.
     void (*Read)(LoadState& state);
-    // Reads `json` as the record onto a fresh record and runs the record's checks; throws
-    // engine::JsonError when the text cannot be read as that record at all.
+    // Reads `json` as the record onto a fresh record as the game's load does, mending values
+    // that do not fit their fields, and runs the record's checks, each repair noted in `check`;
+    // throws engine::JsonError when the text cannot be read as that record at all.
     void (*Check)(std::string_view json, RecordCheck& check);
 };
 
@@ -59,6 +63,12 @@ bool NoSaveFileInDataFolder();
 // The check of one file's text as the game would load it (used by the save tool); the repairs
 // the game would make are noted in `check`.
 void CheckSaveRecord(SaveFileId id, std::string_view json, RecordCheck& check);
+
+// The check the game's load makes of the file, with the tables at hand: the item table and
+// the station recipes when content is loaded, the lengths of the goods lists, the farm's
+// plots (the village's six when no farm is in the scene) and the number of missions. The team
+// file's recruited heroes are for the caller to give.
+RecordCheck SaveRecordCheck(SaveFileId id);
 
 // Whether a hero is recruited according to the heroes file (nobody, when the file is missing),
 // for checking the team record without the live heroes; empty (not known) when the file is

@@ -35,6 +35,7 @@ void City::CreateRunObjects() {
     if (SpecialTemplatesActive) return;
     CreatePersistent("@GameData");
     CreatePersistent("@Tutorial");
+    CreatePersistent("@Notices");
     SpecialTemplatesActive = true;
     engine::Engine& eng = engine::Engine::get();
     eng.setTargetFrameRate(60);

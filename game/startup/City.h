@@ -1,7 +1,8 @@
 // The village's start-up component. Every time the village scene is entered it fills the
 // static tables in their fixed order (the content registry first, the hero list last); the
-// first time only, it also creates the two objects that live for the whole run (the save
-// component "@GameData" and the tutorial "@Tutorial") and sets the frame rate and screen sleep.
+// first time only, it also creates the objects that live for the whole run (the save component
+// "@GameData", the tutorial "@Tutorial" and the player's notices "@Notices") and sets the frame
+// rate and screen sleep.
 // Before the village's first frame it applies the player record's language (so no label is
 // ever blank, whatever the load finds) and asks for the saved game to be loaded.
 #pragma once

@@ -115,10 +115,7 @@ heroes_neck=$(printf '%s' "$heroes" | sed 's/"Equipment":\[1007,/"Equipment":[30
 bad_value Heroes.json "$heroes_neck" "HeroesList[0].Equipment[0] LightNeck is worn in the Neck slot, not in the Head slot; slot left empty"
 bad_value Farming.json '{"SerializableFarmGround":[{"Type":76,"Size":0.2}]}' "SerializableFarmGround[0].Type SmallHealthPotion is not a known seed; plot left empty"
 bad_value Farming.json '{"SerializableFarmGround":[{"Type":16,"Size":1e30}]}' "SerializableFarmGround[0].Size 1e+30 is above 1.0; set to 1.0"
-printf '%s' '{"List":[{"ID":0,"ItemType":16,"Count":1e30}]}' >"$work/bad.json"
-"$tool" encode "$work/bad.json" >"$work/data/Inventory.json"
-"$tool" check "$work/data" >"$work/check" 2>&1 && fail "check passed a count of 1e30"
-grep -q "^Inventory.json: would NOT load" "$work/check" || fail "check does not refuse a count of 1e30: $(cat "$work/check")"
+bad_value Inventory.json '{"List":[{"ID":0,"ItemType":16,"Count":1e30}]}' "List[0].Count the number 1e30 is above what the field holds; set to 2147483647"
 
 # Stopped by SIGTERM, SIGINT or SIGHUP, the game saves as on a quit: the village's files appear
 # beside the saved player record, whose gold comes back unchanged.

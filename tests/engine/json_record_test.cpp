@@ -1,8 +1,10 @@
 // Save-text rules: field order, compact form, enums as integers, float forms that read back
-// exactly, overwrite reading, and the errors that must leave a record untouched.
+// exactly, overwrite reading, the errors that must leave a record untouched, and the reading
+// that mends one bad value instead of refusing the whole text.
 #include "engine/storage/JsonRecord.h"
 
 #include <bit>
+#include <functional>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
@@ -347,6 +349,67 @@ TEST(JsonRead, DeeplyNestedTextIsRefusedWithoutCrashing) {
     Mixed m;
     EXPECT_THROW(fromJsonOverwrite(text, m), JsonError);
     EXPECT_EQ(m, Mixed{});
+}
+
+// One bad value in a save mends that field alone: a whole number beyond the field's range
+// takes the nearest bound, a value of the wrong type leaves the field as it was, an array
+// element its default; each is named, and the rest of the text is read.
+TEST(JsonRepairingRead, OneBadValueMendsItsFieldAndTheRestIsRead) {
+    struct Case {
+        const char* text;
+        std::function<void(Mixed&)> expect;  // what the read makes of a default record
+        std::vector<std::string> repairs;
+    };
+    constexpr float kFloatMax = std::numeric_limits<float>::max();
+    const std::vector<Case> cases = {
+        {R"({"Count":"5","Name":"new"})", [](Mixed& m) { m.Name = "new"; }, {"Count: the text \"5\" is not a whole number; kept 1"}},
+        {R"({"Count":1.5})", [](Mixed&) {}, {"Count: the number 1.5 is not a whole number; kept 1"}},
+        {R"({"Count":null})", [](Mixed&) {}, {"Count: null is not a whole number; kept 1"}},
+        {R"({"Count":779.0})", [](Mixed& m) { m.Count = 779; }, {}},
+        {R"({"Count":2147483648})", [](Mixed& m) { m.Count = 2147483647; },
+         {"Count: the integer 2147483648 is above what the field holds; set to 2147483647"}},
+        {R"({"Count":-2147483649})", [](Mixed& m) { m.Count = -2147483647 - 1; },
+         {"Count: the integer -2147483649 is below what the field holds; set to -2147483648"}},
+        {R"({"Count":1e30})", [](Mixed& m) { m.Count = 2147483647; }, {"Count: the number 1e30 is above what the field holds; set to 2147483647"}},
+        {R"({"Count":18446744073709551616})", [](Mixed& m) { m.Count = 2147483647; },
+         {"Count: the number 18446744073709551616 is above what the field holds; set to 2147483647"}},
+        {R"({"Byte":256,"Tiny":-200})", [](Mixed& m) { m.Byte = 255; m.Tiny = static_cast<Small>(-128); },
+         {"Tiny: the integer -200 is below what the field holds; set to -128", "Byte: the integer 256 is above what the field holds; set to 255"}},
+        {R"({"Flag":1})", [](Mixed&) {}, {"Flag: the integer 1 is not true or false; kept false"}},
+        {R"({"Size":"0.5"})", [](Mixed&) {}, {"Size: the text \"0.5\" is not a number; kept 1.5"}},
+        {R"({"Size":1e39})", [&](Mixed& m) { m.Size = kFloatMax; }, {"Size: the number 1e39 is beyond what the field holds; set to 3.4028235e+38"}},
+        {R"({"Size":-1e39})", [&](Mixed& m) { m.Size = -kFloatMax; }, {"Size: the number -1e39 is beyond what the field holds; set to -3.4028235e+38"}},
+        {R"({"Size":1e-50})", [](Mixed& m) { m.Size = 0; }, {"Size: the number 1e-50 is too small for what the field holds; set to 0.0"}},
+        {R"({"Name":5})", [](Mixed&) {}, {"Name: the integer 5 is not a text; kept \"old\""}},
+        {R"({"Numbers":{}})", [](Mixed&) {}, {"Numbers: an object is not an array; kept as it was"}},
+        {R"({"Numbers":[1,"2",3]})", [](Mixed& m) { m.Numbers = {1, 0, 3}; }, {"Numbers[1]: the text \"2\" is not a whole number; kept 0"}},
+        {R"({"Ground":[]})", [](Mixed&) {}, {"Ground: an array is not an object; kept as it was"}},
+        {R"({"Grounds":[{"Type":1},{"Type":true}]})", [](Mixed& m) { m.Grounds = {{1, 0.0f}, {1007, 0.0f}}; },
+         {"Grounds[1].Type: true is not a whole number; kept 1007"}},
+        {R"({"Grounds":[5,{"Size":0.5}]})", [](Mixed& m) { m.Grounds = {{1007, 0.0f}, {1007, 0.5f}}; },
+         {"Grounds[0]: the integer 5 is not an object; kept as it was"}},
+        {R"({"Count":99,"Numbers":[9],"Flag":"yes"})", [](Mixed& m) { m.Count = 99; m.Numbers = {9}; },
+         {"Flag: the text \"yes\" is not true or false; kept false"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Mixed read, expected;
+        c.expect(expected);
+        std::vector<std::string> repairs;
+        for (const engine::JsonRepair& repair : engine::fromJsonRepairing(c.text, read)) repairs.push_back(repair.field + ": " + repair.what);
+        EXPECT_EQ(repairs, c.repairs);
+        EXPECT_EQ(read, expected);
+    }
+}
+
+// What is not JSON, not an object, or none of the record's fields is not the record at all.
+TEST(JsonRepairingRead, TextThatIsNotTheRecordStillThrowsAndLeavesItUntouched) {
+    for (const char* text : {"", "{", R"({"Count":1} trailing)", "[1,2]", "null", "17", "{}", R"({"IsActive":false})"}) {
+        Mixed m;
+        m.Count = 5;
+        EXPECT_THROW(engine::fromJsonRepairing(text, m), JsonError) << text;
+        EXPECT_EQ(m.Count, 5) << text;
+    }
 }
 
 }  // namespace

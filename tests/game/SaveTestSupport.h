@@ -24,7 +24,9 @@
 #include "game/player/FarmRecord.h"
 #include "game/player/HeroesSave.h"
 #include "game/player/Player.h"
+#include "game/core/text/Notices.h"
 #include "game/player/SaveFile.h"
+#include "game/player/SaveGuard.h"
 #include "game/player/SlotRecords.h"
 #include "game/player/goods/Goods.h"
 #include "tests/game/GameTestSupport.h"
@@ -94,6 +96,8 @@ class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         game::GameEventManager::Reset();
+        game::SaveGuard::Reset();  // a fresh run: no file held, no notice shown yet
+        game::Notices::Reset();
         ResetRecords();
         ForgetHeroes();
         WriteSaveContent(content);
@@ -116,6 +120,8 @@ protected:
         ForgetHeroes();
         game::Content::Clear();
         ResetRecords();
+        game::SaveGuard::Reset();
+        game::Notices::Reset();
     }
 
     static void ForgetHeroes() {

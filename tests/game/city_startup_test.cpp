@@ -48,6 +48,7 @@ protected:
         dir.write("Scenes/World.json", R"({"objects":[{"name":"Map"}]})");
         dir.write("Objects/@GameData.json", R"({"name":"GameData"})");
         dir.write("Objects/@Tutorial.json", R"({"name":"Tutorial"})");
+        dir.write("Objects/@Notices.json", R"({"name":"Notices"})");
         dir.write("Data/Items/A.json", R"({"Data":[{"Type":16,"VisibleInFarmShop":true}]})");
         dir.write("Data/Missions/Mission00.json", R"({"ID":0,"Map":0,"Waves":[{"Enemies":[{"Type":0,"Level":1}]}]})");
         dir.write("Data/Missions/Mission01.json", R"({"ID":1,"Map":1})");
@@ -71,9 +72,10 @@ TEST_F(CityStartupTest, FirstEntryMakesTheRunLongObjectsAndFillsTheTablesInOrder
     eng->scenes().loadNow("City");
 
     const engine::Scene& persistent = eng->scenes().persistent();
-    ASSERT_EQ(persistent.rootCount(), 2u);
+    ASSERT_EQ(persistent.rootCount(), 3u);
     EXPECT_EQ(persistent.root(0).name(), "GameData");
     EXPECT_EQ(persistent.root(1).name(), "Tutorial");
+    EXPECT_EQ(persistent.root(2).name(), "Notices");
     EXPECT_TRUE(City::SpecialTemplatesActive);
     EXPECT_EQ(eng->targetFrameRate(), 60);
     EXPECT_TRUE(eng->screenNeverSleeps());
@@ -118,6 +120,7 @@ TEST_F(CityStartupTest, SecondEntryRebuildsOnlyTheContentRegistry) {
     const engine::Scene& persistent = eng->scenes().persistent();
     EXPECT_EQ(CountNamed(persistent, "GameData"), 1);
     EXPECT_EQ(CountNamed(persistent, "Tutorial"), 1);
+    EXPECT_EQ(CountNamed(persistent, "Notices"), 1);
     EXPECT_EQ(Content::ShopFarming.size(), 1u);  // rebuilt
     EXPECT_EQ(HeroData::mData.size(), 5u);
     EXPECT_EQ(SkillData::mData.size(), 15u);

@@ -6,13 +6,19 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <sys/stat.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SystemLocales.h"
 #include "game/core/ISkill.h"
+#include "game/core/text/Notices.h"
 #include "game/player/GameData.h"
+#include "game/player/LiveRecordChecks.h"
+#include "game/player/SaveGuard.h"
+#include "tests/engine/FileFaults.h"
 #include "tests/game/SaveTestSupport.h"
 
 namespace game {
@@ -25,6 +31,13 @@ const std::vector<std::string> kAllFiles = {"Player.json",   "Tutorial.json",  "
                                             "Warehouse.json", "AlchemyPanel.json", "CraftPanel.json"};
 
 std::string ReadBytes(const std::filesystem::path& file) { return engine::readTextFile(file); }
+
+// The notices waiting for the player, taken off the queue.
+std::vector<Notice> TakeNotices() {
+    std::vector<Notice> notices;
+    while (auto notice = Notices::Take()) notices.push_back(*notice);
+    return notices;
+}
 
 class GameDataTest : public savetest::SaveFixture {
 protected:
@@ -70,6 +83,14 @@ protected:
         for (const std::string& entry : data.entries())
             if (entry.starts_with(name + ".broken-")) copies.push_back(entry);
         return copies;
+    }
+
+    // Every entry of the data folder and its bytes (folders and pipes as "<not a file>").
+    std::map<std::string, std::string> bytes() const {
+        std::map<std::string, std::string> all;
+        for (const std::string& name : data.entries())
+            all[name] = std::filesystem::is_regular_file(std::filesystem::symlink_status(file(name))) ? ReadBytes(file(name)) : "<not a file>";
+        return all;
     }
 
     // A played game: something in every record.
@@ -370,22 +391,62 @@ TEST_F(GameDataTest, TheGoodsOfAFightAreThoseOfItsOwnLoad) {
     EXPECT_EQ(ReadBytes(file("Warehouse.json")), warehouse);
 }
 
-TEST_F(GameDataTest, AFileThatCannotBeWrittenEndsTheSaveWithoutAnnouncingIt) {
+// A disk that fills up while the fourth file of the village's nine is written: no file of the
+// save is replaced, nothing is announced, the player is told once, and the next save that can
+// be written puts them all in place.
+TEST_F(GameDataTest, AFailureInTheMiddleOfASaveKeepsTheWholeOldSave) {
+    load();
+    play();
+    save();
+    const std::map<std::string, std::string> before = bytes();
+    Player::Instance().Gold = 5;
+    for (std::size_t i = 0; i < village.inventory.Size(); ++i) village.inventory.Put(i, ItemType::PumpkinSeeds, 20);
+    // The inventory's file is now the largest: let every file but it fit.
+    InventorySave::Instance().PrepareInventoryToSave();
+    const std::size_t inventorySize = SaveFileText(InventorySave::Instance()).size();
+    const std::size_t heroesSize = before.at("Heroes.json").size();
+    ASSERT_LT(heroesSize + 100, inventorySize);
+    dataSaved = 0;
+    Notices::Reset();
+    {
+        gametest::LogCapture log;
+        testing_support::FileSizeLimit fullDisk((heroesSize + inventorySize) / 2);
+        EXPECT_FALSE(data_().Save());
+        EXPECT_FALSE(data_().Save());
+        EXPECT_EQ(log.count("Inventory.json"), 2);
+    }
+    EXPECT_EQ(bytes(), before);  // no temporary file or mark left either
+    EXPECT_EQ(dataSaved, 0);
+    EXPECT_TRUE(GameData::LastSaveFailed());
+    const std::vector<Notice> notices = TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].Text, TranslateState::SaveFailed);
+    EXPECT_EQ(notices[0].First, data.path().string());
+
+    EXPECT_TRUE(data_().Save());
+    EXPECT_FALSE(GameData::LastSaveFailed());
+    EXPECT_EQ(dataSaved, 1);
+    EXPECT_NE(decoded("Player.json").find("\"Gold\":5,"), std::string::npos);
+    EXPECT_NE(decoded("Inventory.json").find("\"ID\":29,"), std::string::npos);
+}
+
+// A save finds a folder where one of its files goes: the folder is moved aside with all it
+// holds, as a load would, and the save goes on.
+TEST_F(GameDataTest, AFolderWhereASaveFileGoesIsMovedAsideAndTheSaveGoesOn) {
     load();
     save();
-    const std::string team = ReadBytes(file("Team.json"));
-    std::filesystem::remove(file("Inventory.json"));
-    std::filesystem::create_directory(file("Inventory.json"));  // nothing can replace it
-    Player::Instance().Gold = 5;
+    std::filesystem::remove(file("Team.json"));
+    std::filesystem::create_directories(file("Team.json/photos"));
     Team::Instance().ActiveHero = HeroType::Durak;
-    dataSaved = 0;
-    gametest::LogCapture log;
-    EXPECT_FALSE(data_().Save());
-    EXPECT_EQ(dataSaved, 0);
-    EXPECT_EQ(log.count(engine::LogLevel::Exception), 1);
-    EXPECT_EQ(log.count("Inventory.json"), 1);
-    EXPECT_NE(decoded("Player.json").find("\"Gold\":5,"), std::string::npos);  // written before it
-    EXPECT_EQ(ReadBytes(file("Team.json")), team);                            // never reached
+    Notices::Reset();
+    EXPECT_TRUE(data_().Save());
+    EXPECT_EQ(decoded("Team.json"), "{\"ActiveHero\":" + std::to_string(static_cast<int>(HeroType::Durak)) + "}");
+    const std::vector<std::string> aside = brokenCopies("Team.json");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_directory(file(aside[0]) / "photos"));
+    const std::vector<Notice> notices = TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], (Notice{TranslateState::SaveFileKeptAside, "Team.json", file(aside[0]).string()}));
 }
 
 TEST_F(GameDataTest, TheVillageSavesByItselfAMinuteAfterAChange) {
@@ -457,7 +518,9 @@ TEST_F(GameDataTest, EachBrokenFileIsKeptAsideWhileTheRestLoadsAndNothingIsLostO
          "Team.json cannot be loaded", false},
         {"not JSON", "Warehouse.json", [](const std::string&) { return Enciphered("Gold: 800"); }, "Warehouse.json cannot be loaded", false},
         {"not Base64", "Farming.json", [](const std::string&) { return std::string("not a save file!"); }, "Farming.json cannot be loaded", false},
-        {"a field of the wrong type", "Player.json", Edit("\"Gold\":1234", "\"Gold\":\"lots\""), "Player.json cannot be loaded", false},
+        {"an empty record", "Player.json", [](const std::string&) { return Enciphered("{}"); }, "Player.json cannot be loaded", false},
+        {"another record's text", "Player.json", [](const std::string&) { return Enciphered(R"({"ActiveHero":2})"); },
+         "Player.json cannot be loaded; the game goes on without it: none of the record's fields", false},
         {"nine equipment entries", "Heroes.json", Edit("1007,1007,1007,1007,1007,1007,1007,1007,451,1007", "1007,1007,1007,1007,1007,1007,1007,1007,451"),
          "Heroes.json: HeroesList[2].Equipment has 9 entries", false},
         {"a skill level of 5", "Heroes.json", Edit("\"SkillLevels\":[0,0,0]", "\"SkillLevels\":[5,0,0]"), "SkillLevels[0] 5 is outside -1..2", true},
@@ -494,7 +557,8 @@ TEST_F(GameDataTest, EachBrokenFileIsKeptAsideWhileTheRestLoadsAndNothingIsLostO
         {"a plant of size 1e30", "Farming.json", Edit("\"Size\":0.35", "\"Size\":1e30"),
          "SerializableFarmGround[1].Size 1e+30 is above 1.0; set to 1.0", false},
         {"a plant of size NaN", "Farming.json", Edit("\"Size\":0.35", "\"Size\":NaN"), "Farming.json cannot be loaded", false},
-        {"a count of 1e30", "Inventory.json", Edit("\"Count\":2", "\"Count\":1e30"), "Inventory.json cannot be loaded", false},
+        {"a count of 1e30", "Inventory.json", Edit("\"Count\":2", "\"Count\":1e30"),
+         "Inventory.json: List[0].Count the number 1e30 is above what the field holds; set to 2147483647", false},
         {"a stack of 21", "Inventory.json", Edit("\"ItemType\":16,\"Count\":20", "\"ItemType\":16,\"Count\":21"),
          "List[1].Count 21 is outside 1..20; set to 20", true},
         {"an empty stack", "Inventory.json", Edit("\"Count\":2", "\"Count\":0"), "List[0].Count 0 is outside 1..20; set to 1", false},
@@ -540,6 +604,192 @@ TEST_F(GameDataTest, EachBrokenFileIsKeptAsideWhileTheRestLoadsAndNothingIsLostO
             }
         EXPECT_EQ(ReadBytes(file(copies[0])), broken);
     }
+}
+
+// One value that does not fit its field no longer drops the whole file: that field takes its
+// nearest bound or keeps the value it had (a new game's), the rest of the file loads, and the
+// file is kept aside as repaired.
+TEST_F(GameDataTest, AFieldOfTheWrongTypeOrOutOfRangeMendsThatFieldAlone) {
+    struct Row {
+        const char* what;
+        const char* file;
+        std::function<std::string(const std::string&)> breakIt;
+        std::vector<std::string> logged;
+        std::function<bool()> rest;  // the file's other values came back, the bad one is mended
+    };
+    const auto player = [] { return Player::Instance(); };
+    const auto goldKeptAndRestBack = [player] {
+        return player().Gold == 800 && player().LanguageType == Language::Type::PL && player().Diamonds == 10;
+    };
+    const std::vector<Row> table = {
+        {"gold as a text", "Player.json", Edit("\"Gold\":1234", "\"Gold\":\"779\""),
+         {"Player.json: Gold the text \"779\" is not a whole number; kept 800"}, goldKeptAndRestBack},
+        {"gold as a fraction", "Player.json", Edit("\"Gold\":1234", "\"Gold\":779.5"),
+         {"Player.json: Gold the number 779.5 is not a whole number; kept 800"}, goldKeptAndRestBack},
+        {"gold as null", "Player.json", Edit("\"Gold\":1234", "\"Gold\":null"), {"Player.json: Gold null is not a whole number; kept 800"},
+         goldKeptAndRestBack},
+        {"gold past the integers", "Player.json", Edit("\"Gold\":1234", "\"Gold\":2147483648"),
+         {"Player.json: Gold the integer 2147483648 is above what the field holds; set to 2147483647",
+          "Player.json: Gold 2147483647 is above 1000000000; set to 1000000000"},
+         [player] { return player().Gold == MostCount && player().LanguageType == Language::Type::PL; }},
+        {"the sound switch as a number", "Player.json", Edit("\"AudioEnabled\":true", "\"AudioEnabled\":1"),
+         {"Player.json: AudioEnabled the integer 1 is not true or false; kept true"},
+         [player] { return player().AudioEnabled && player().Gold == 1234 && player().LanguageType == Language::Type::PL; }},
+        {"negative kills", "Player.json", Edit("\"OrcKills\":0", "\"OrcKills\":-7"), {"Player.json: OrcKills -7 is below 0; set to 0"},
+         [player] { return player().OrcKills == 0 && player().Gold == 1234; }},
+        {"experience past the floats", "Heroes.json", Edit("\"Experience\":0.0", "\"Experience\":1e39"),
+         {"Heroes.json: HeroesList[0].Experience the number 1e39 is beyond what the field holds; set to 3.4028235e+38",
+          "Heroes.json: HeroesList[0].Experience 3.4028235e+38 is more than level 1 needs; set to 30.0"},
+         [] {
+             const Hero* talven = Hero::Get(HeroType::Talven);
+             return Hero::Get(HeroType::Falgrim)->Experience == 30.0f && talven->Bought && talven->Level == 4;
+         }},
+        {"a recruit as a word", "Heroes.json", Edit("\"Bought\":false", "\"Bought\":\"yes\""),
+         {"Heroes.json: HeroesList[0].Bought the text \"yes\" is not true or false; kept false"},
+         [] {
+             const Hero* talven = Hero::Get(HeroType::Talven);
+             return !Hero::Get(HeroType::Falgrim)->Bought && talven->Bought && talven->Level == 4;
+         }},
+        {"a count as a text", "Inventory.json", Edit("\"Count\":2", "\"Count\":\"2\""),
+         {"Inventory.json: List[0].Count the text \"2\" is not a whole number; kept 0", "Inventory.json: List[0].Count 0 is outside 1..20; set to 1"},
+         [this] { return village.inventory.CountAt(3) == 1 && village.inventory.CountAt(4) == 20; }},
+    };
+    load();
+    play();
+    save();
+    std::map<std::string, std::string> good = bytes();
+    for (const Row& row : table) {
+        SCOPED_TRACE(std::string(row.what) + " in " + row.file);
+        for (const std::string& entry : data.entries()) std::filesystem::remove(file(entry));
+        for (const auto& [name, text] : good) engine::writeTextFile(file(name), text, engine::kPrivateFileMode);
+        const std::string broken = row.breakIt(good[row.file]);
+        engine::writeTextFile(file(row.file), broken, engine::kPrivateFileMode);
+        restart();
+        Notices::Reset();  // each row is a run of its own
+        gametest::LogCapture log;
+        load();
+        std::vector<std::string> warnings;
+        for (const auto& [level, line] : log.lines)
+            if (level == engine::LogLevel::Warning && line.starts_with(row.file)) warnings.push_back(line);
+        EXPECT_EQ(warnings, row.logged);
+        EXPECT_TRUE(row.rest());
+        for (const auto& [name, isBack] : playedStateBack())
+            if (name != row.file && !(row.file == std::string("Heroes.json") && name == "Team.json")) {
+                EXPECT_TRUE(isBack) << name << " should have loaded";
+            }
+        const std::vector<std::string> copies = brokenCopies(row.file);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(ReadBytes(file(copies[0])), broken);
+        const std::vector<Notice> notices = TakeNotices();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0], (Notice{TranslateState::SaveFileRepaired, row.file, file(copies[0]).string()}));
+    }
+}
+
+// What stands where a save file should be and is no save file, or cannot be read: moved aside
+// (never opened), or held: then no save writes over it or any other file until a load finds
+// it readable. The other files load in every case and the player is told.
+TEST_F(GameDataTest, AFileThatCannotBeUsedIsKeptAsideOrHeldAndNeverOverwrittenUnread) {
+    struct Row {
+        const char* what;
+        const char* file;
+        std::function<void(const std::filesystem::path&)> make;  // what to leave at the file's place
+        bool held;  // never written over: nothing is saved until it can be read
+        const char* logged;
+        std::filesystem::file_type asideAs = std::filesystem::file_type::none;  // what is moved aside
+    };
+    using Type = std::filesystem::file_type;
+    const std::vector<Row> table = {
+        {"a folder", "Inventory.json", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); }, false,
+         "Inventory.json is a folder, not a save file", Type::directory},
+        {"a named pipe", "Heroes.json", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false,
+         "Heroes.json is a named pipe (FIFO), not a save file", Type::fifo},
+        {"a link to nothing", "Warehouse.json", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/nowhere/Warehouse.json", p); },
+         false, "Warehouse.json is a symbolic link to nothing (/nowhere/Warehouse.json)", Type::symlink},
+        {"a file nobody may read", "Player.json", [](const std::filesystem::path& p) { ASSERT_EQ(::chmod(p.c_str(), 0), 0); }, true,
+         "Player.json cannot be read (Permission denied)"},
+        {"a broken file in a folder where no copy can be made", "Team.json",
+         [](const std::filesystem::path& p) {
+             engine::writeTextFile(p, "not a save", engine::kPrivateFileMode);
+             ASSERT_EQ(::chmod(p.parent_path().c_str(), 0500), 0);
+         },
+         true, "Cannot keep the broken save file"},
+    };
+    load();
+    play();
+    save();
+    const std::map<std::string, std::string> good = bytes();
+    for (const Row& row : table) {
+        SCOPED_TRACE(row.what);
+        ::chmod(data.path().c_str(), 0700);
+        for (const std::string& entry : data.entries()) std::filesystem::remove_all(file(entry));
+        for (const auto& [name, text] : good) engine::writeTextFile(file(name), text, engine::kPrivateFileMode);
+        if (std::string(row.what) != "a file nobody may read") std::filesystem::remove(file(row.file));
+        row.make(file(row.file));
+        const std::map<std::string, std::string> before = bytes();
+
+        std::optional<testing_support::PermissionsHold> asAnyUser(std::in_place);
+        restart();
+        Notices::Reset();
+        gametest::LogCapture log;
+        load();
+        EXPECT_EQ(log.count(row.logged), 1);
+        for (const auto& [name, isBack] : playedStateBack())
+            if (name != row.file && !(row.file == std::string("Heroes.json") && name == "Team.json")) {
+                EXPECT_TRUE(isBack) << name << " should have loaded";
+            }
+        std::vector<Notice> notices = TakeNotices();
+        std::erase_if(notices, [&](const Notice& n) { return n.First.find(row.file) == std::string::npos; });  // the team's, after the heroes
+        ASSERT_EQ(notices.size(), 1u);
+        if (row.held) {
+            EXPECT_EQ(notices[0], (Notice{TranslateState::SaveFileUnreadable, file(row.file).string(), {}}));
+            EXPECT_FALSE(data_().Save());
+            EXPECT_TRUE(GameData::LastSaveFailed());
+            EXPECT_EQ(log.count("Nothing is saved while a save file could not be read or kept aside: " + std::string(row.file)), 1);
+            asAnyUser.reset();
+            EXPECT_EQ(bytes(), before) << "a file was written while one could not be read";
+            EXPECT_TRUE(TakeNotices().empty()) << "the player was told already";
+        } else {
+            const std::vector<std::string> aside = brokenCopies(row.file);
+            ASSERT_EQ(aside.size(), 1u);
+            EXPECT_EQ(notices[0], (Notice{TranslateState::SaveFileKeptAside, row.file, file(aside[0]).string()}));
+            EXPECT_EQ(std::filesystem::symlink_status(file(aside[0])).type(), row.asideAs);  // moved, never opened
+            EXPECT_TRUE(data_().Save());
+            for (const auto& [name, text] : good)
+                if (name != row.file && !(row.file == std::string("Heroes.json") && name == "Team.json")) {
+                    EXPECT_EQ(ReadBytes(file(name)), text) << name << " changed on the next save";
+                }
+            EXPECT_TRUE(engine::fileExists(file(row.file)));
+        }
+    }
+    ::chmod(data.path().c_str(), 0700);
+
+    // Once the file can be read again, the next load takes it and saving goes on.
+    ::chmod(file("Player.json").c_str(), 0600);
+    for (const std::string& entry : data.entries())
+        if (entry.starts_with("Team.json")) std::filesystem::remove_all(file(entry));
+    restart();
+    load();
+    EXPECT_TRUE(playedStateBack()["Player.json"]);
+    EXPECT_TRUE(data_().Save());
+}
+
+// The notice of a file kept aside comes in the language of the player's record, with the file
+// and where its copy is.
+TEST_F(GameDataTest, AKeptAsideFileIsToldInThePlayersLanguage) {
+    load();
+    play();  // a Polish player
+    save();
+    writeSave("Heroes.json", "{\"HeroesList\":");
+    restart();
+    load();
+    Language::Set(Player::Instance().LanguageType);
+    const std::vector<std::string> aside = brokenCopies("Heroes.json");
+    ASSERT_EQ(aside.size(), 1u);
+    const std::vector<Notice> notices = TakeNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(Notices::TextOf(notices[0]), "Nie udało się wczytać pliku zapisu Heroes.json, więc ta część gry zaczyna się od nowa. "
+                                           "Plik zachowano jako " + file(aside[0]).string() + ".");
 }
 
 TEST_F(GameDataTest, ABrokenFileKeptAsideTwiceInOneSecondKeepsBothCopies) {

@@ -9,9 +9,9 @@
 // FILE may be a pipe or a device; "-" reads standard input.
 // Output is written only when the whole input was understood, exactly as it is (no line break
 // added), so that encode's output is a save file byte for byte. check says for each of the nine
-// save files of a data folder whether the game would load it, and why not. Exit codes: 0 done
+// save files of a data folder what the game would do with it, and why. Exit codes: 0 done
 // (check: every present file loads as it is), 1 the file could not be read or understood
-// (check: some file would not load or would need repairs), 2 wrong usage.
+// (check: some file would not load, would need repairs or is not a file), 2 wrong usage.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,13 @@
 #include "engine/storage/Aes.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/TextFile.h"
+#include "engine/storage/FileSet.h"
 #include "game/core/Content.h"
+#include "game/core/Mission.h"
 #include "game/player/RecordCheck.h"
+#include "game/player/SaveFile.h"
 #include "game/player/SaveFiles.h"
+#include "game/player/SaveSet.h"
 
 namespace {
 
@@ -44,13 +49,16 @@ constexpr const char* kUsageText =
     "Usage: emberdeep-save decode FILE   print the JSON text inside the save file FILE\n"
     "       emberdeep-save encode FILE   print the save-file text of the JSON file FILE\n"
     "       emberdeep-save check DIR     say for each save file in the data folder DIR\n"
-    "                                    whether the game would load it, and why not\n"
+    "                                    what the game would do with it: load it, repair\n"
+    "                                    it, keep it aside, or save nothing until it can\n"
+    "                                    be read; and finish or drop a stopped save\n"
     "       emberdeep-save --help        show this help\n"
     "\n"
     "FILE may be a pipe; - reads standard input.\n"
     "decode and encode print nothing unless the whole file was understood. Exit status:\n"
     "0 done (check: every save file present loads as it is), 1 the file is missing,\n"
-    "empty or broken (check: a save file would not load or needs repairs), 2 wrong usage.\n";
+    "empty or broken (check: a save file would not load, needs repairs or is no file),\n"
+    "2 wrong usage.\n";
 
 int usageError(std::string_view message) {
     std::cerr << "emberdeep-save: " << message << "\n" << kUsageText;
@@ -110,11 +118,14 @@ int run(std::string_view command, const std::string& file) {
     return kOk;
 }
 
-// One line per save file; the repairs the game would make follow on lines of their own.
-// Item kinds, worn items and station recipes are checked against the installed game's item
-// table when its content is found (against the enumerations otherwise); positions in the
-// panels only for sign, as the scene's slots are not at hand. The team's hero must be one the
-// heroes file has recruited.
+// One line per save file, saying what the game would do with it at its next start, by the
+// game's own steps: what stands there (a file, a folder, a pipe, a link to nothing, a file
+// that cannot be read), whether it loads, and each repair the game would make (on lines of
+// their own). Item kinds, worn items and station recipes are checked against the installed
+// game's item table when its content is found (against the enumerations otherwise); slot
+// positions against the goods lists, plots against the village's farm, the mission counter
+// against the missions. The team's hero must be one the heroes file has recruited. A save
+// stopped after its commit is checked as the game will find it once it has finished it.
 int check(const std::filesystem::path& folder) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
@@ -124,50 +135,90 @@ int check(const std::filesystem::path& folder) {
     engine::Log::setEchoToStderr(false);  // the content's own log lines are not the answer
     engine::Engine content;
     game::Content::Init();
-    const bool haveItems = !game::Content::ItemData.empty();
-    if (!haveItems) std::cout << "(the game's content was not found: item kinds are checked by number only)\n";
-    const auto recruited = game::RecruitedInHeroesFile(folder / (game::GameData::HeroesOutputPath + 1));
+    if (game::Content::ItemData.empty()) std::cout << "(the game's content was not found: item kinds are checked by number only)\n";
+    else game::Mission::Init();
     bool sound = true;
+
+    // A save stopped between its commit and the end of its renames: its files are found beside
+    // their places until the game finishes it.
+    std::map<std::string, std::string> pending;  // save file -> its temporary file
+    const std::filesystem::path mark = folder / game::kSaveSetMark;
+    if (game::LookAtSaveFile(mark).Kind != game::SaveFileKind::Missing) {
+        try {
+            std::string names;
+            for (const engine::CommittedFile& file : engine::readCommitMark(mark)) {
+                if (game::LookAtSaveFile(folder / file.temporary).Kind == game::SaveFileKind::Missing) continue;
+                pending[file.target] = file.temporary;
+                names += " " + file.target;
+            }
+            std::cout << game::kSaveSetMark << ": a save was stopped after its commit; the game finishes it at its start"
+                      << (names.empty() ? std::string(" (every file is in place already)") : ", putting in place:" + names) << "\n";
+        } catch (const engine::StorageError& e) {
+            std::cout << game::kSaveSetMark << ": " << e.what() << "; the game would set it aside as " << game::kSaveSetMark
+                      << ".bad and keep the save files as they are\n";
+            sound = false;
+        }
+    }
+    int stale = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        for (const game::SaveFileInfo& info : game::kSaveFiles) {
+            const std::string target(info.Name.substr(1));
+            const auto it = pending.find(target);
+            if (engine::isTemporaryFileOf(name, target) && (it == pending.end() || it->second != name)) ++stale;
+        }
+    }
+    if (stale > 0)
+        std::cout << stale << " temporary file(s) of a save stopped before its commit; the game removes them at its start\n";
+
+    const auto located = [&](const std::string& name) {
+        const auto it = pending.find(name);
+        return folder / (it == pending.end() ? name : it->second);
+    };
+    const auto recruited = game::RecruitedInHeroesFile(located(game::GameData::HeroesOutputPath + 1));
     for (const game::SaveFileInfo& info : game::kSaveFiles) {
         const std::string name(info.Name.substr(1));
-        const std::filesystem::path file = folder / name;
-        if (!engine::fileExists(file)) {
-            std::cout << name << ": missing; the game starts this part anew\n";
+        const std::string label = name + (pending.contains(name) ? " (once the stopped save is finished)" : "");
+        const game::FoundSaveFile found = game::FindSaveFile(located(name));
+        if (found.Kind == game::SaveFileKind::Missing) {
+            std::cout << label << ": missing; the game starts this part anew\n";
             continue;
         }
-        std::string reason;
-        game::RecordCheck record(name);
-        if (haveItems) {
-            record.ItemRecord = [](game::ItemType kind) { return game::Content::GetItemData(kind); };
-            record.RecipeKnown = [](game::ItemType kind) { return game::Content::GetCombinationItem(kind) != nullptr; };
+        if (found.Kind == game::SaveFileKind::Unreadable) {
+            sound = false;
+            std::cout << label << ": cannot be read (" << found.Reason
+                      << "); the game would load nothing from it and save nothing at all until it can be read\n";
+            continue;
         }
+        if (game::IsNotAFile(found.Kind)) {
+            sound = false;
+            std::cout << label << ": is " << game::DescribeFound(found) << ", not a save file; the game would move it aside as "
+                      << name << ".broken-<date>-<time> and start this part anew\n";
+            continue;
+        }
+        game::RecordCheck record = game::SaveRecordCheck(info.Id);
         record.HeroRecruited = recruited;
+        std::string reason;
         try {
-            game::CheckSaveRecord(info.Id, engine::AES::Decrypt(engine::readTextFile(file)), record);
-        } catch (const engine::StorageError& e) {
-            reason = e.what();
+            game::CheckSaveRecord(info.Id, engine::AES::Decrypt(found.Text), record);
         } catch (const engine::CipherError& e) {
             reason = std::string("not a save file: ") + e.what();
         } catch (const engine::JsonError& e) {
             reason = std::string("the deciphered text is not this record: ") + e.what();
         }
         if (!reason.empty()) {
-            std::cout << name << ": would NOT load (" << reason << "); the game would keep it aside and start this part anew\n";
             sound = false;
+            std::cout << label << ": would NOT load (" << reason << "); the game would keep it aside and start this part anew\n";
         } else if (!record.Repairs().empty()) {
-            std::cout << name << ": would load with " << record.Repairs().size() << " repair(s), keeping the original aside:\n";
-            for (const std::string& repair : record.Repairs()) std::cout << "  " << repair << "\n";
             sound = false;
+            std::cout << label << ": would load with " << record.Repairs().size() << " repair(s), keeping the original aside:\n";
+            for (const std::string& repair : record.Repairs()) std::cout << "  " << repair << "\n";
         } else {
-            std::cout << name << ": would load\n";
+            std::cout << label << ": would load\n";
         }
     }
     // Files the game kept aside earlier, for bug reports.
-    std::vector<std::string> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (entry.path().filename().string().find(".json.broken-") != std::string::npos) aside.push_back(entry.path().filename().string());
-    std::sort(aside.begin(), aside.end());
-    for (const std::string& name : aside) std::cout << "kept aside earlier: " << name << "\n";
+    for (const std::string& name : game::BrokenCopiesIn(folder)) std::cout << "kept aside earlier: " << name << "\n";
     std::cout.flush();
     return sound ? kOk : kBadInput;
 }

@@ -352,9 +352,14 @@ enum class TranslateState : int {
     LicenseDeathHunter = 338,
     LicenseBlackGoblinHunter = 339,
     LicenseSkeletonHunter = 340,
+    // Notices about the save files.
+    SaveFileKeptAside = 341,
+    SaveFileRepaired = 342,
+    SaveFileUnreadable = 343,
+    SaveFailed = 344,
 };
 
-inline constexpr std::array<EnumEntry<TranslateState>, 337> kTranslateStateEntries{{
+inline constexpr std::array<EnumEntry<TranslateState>, 341> kTranslateStateEntries{{
     {TranslateState::Level, "Level"},
     {TranslateState::Options, "Options"},
     {TranslateState::Inventory, "Inventory"},
@@ -692,6 +697,10 @@ inline constexpr std::array<EnumEntry<TranslateState>, 337> kTranslateStateEntri
     {TranslateState::LicenseDeathHunter, "LicenseDeathHunter"},
     {TranslateState::LicenseBlackGoblinHunter, "LicenseBlackGoblinHunter"},
     {TranslateState::LicenseSkeletonHunter, "LicenseSkeletonHunter"},
+    {TranslateState::SaveFileKeptAside, "SaveFileKeptAside"},
+    {TranslateState::SaveFileRepaired, "SaveFileRepaired"},
+    {TranslateState::SaveFileUnreadable, "SaveFileUnreadable"},
+    {TranslateState::SaveFailed, "SaveFailed"},
 }};
 
 // Every named value in numeric order; found by EnumName / EnumFromName.

@@ -1,6 +1,7 @@
 #include "game/village/shell/ShellComponents.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "game/village/shell/NoticeBox.h"
 #include "game/village/shell/PanelGDPR.h"
 #include "game/village/shell/PanelMain.h"
 #include "game/village/shell/PanelMine.h"
@@ -18,6 +19,7 @@ void registerShellComponents() {
     ComponentTypes::add<PanelSelectLanguage>("PanelSelectLanguage");
     ComponentTypes::add<PanelGDPR>("PanelGDPR");
     ComponentTypes::add<PanelMine>("PanelMine");
+    ComponentTypes::add<NoticeBox>("NoticeBox");
 }
 
 }  // namespace game
