@@ -1,8 +1,9 @@
 // The player's notices in the real village and world map: shown in the message box one after
-// another once the scene is on screen, in the player's language, never over an open panel or
-// during the opening fade, and never in a fight.
+// another once the scene is on screen, in the player's language, never over an open panel,
+// during the opening fade or the first-play lesson, and never in a fight.
 #include <gtest/gtest.h>
 
+#include "game/core/TutorialFlags.h"
 #include "game/core/text/Notices.h"
 #include "game/startup/City.h"
 #include "tests/game/CityInterfaceFixture.h"
@@ -23,6 +24,7 @@ protected:
     }
     void TearDown() override {
         Notices::Reset();
+        game::TutorialFlags::Instance() = game::TutorialFlags{};
         CityInterfaceTest::TearDown();
     }
     bool pressOk() {
@@ -65,6 +67,20 @@ TEST_F(NoticeBoxTest, ANoticeWaitsWhileAPanelIsOpenAndComesInThePlayersLanguage)
     ASSERT_TRUE(shown("PanelInfo"));
     EXPECT_EQ(textOf("PanelInfo/Info"), "Die Speicherdatei /data/Player.json kann nicht gelesen werden. Das Spiel speichert nichts, "
                                         "bis sie lesbar ist: Prüfe Besitzer und Rechte der Datei und starte das Spiel dann neu.");
+}
+
+// The first-play lesson holds every control but the one it waits for: a notice waits for its
+// end.
+TEST_F(NoticeBoxTest, ANoticeWaitsForTheLessonToEnd) {
+    ASSERT_TRUE(pressOk());
+    ASSERT_TRUE(pressOk());
+    game::TutorialFlags::Instance().IsActive = true;
+    Notices::Post({TranslateState::SaveFailed, "/data", {}});
+    eng->frames(30);
+    EXPECT_FALSE(shown("PanelInfo"));
+    game::TutorialFlags::Instance().IsActive = false;
+    eng->frames(2);
+    EXPECT_TRUE(shown("PanelInfo"));
 }
 
 TEST_F(NoticeBoxTest, ANoticeRaisedInAFightWaitsForTheWorldMapAndItsOpeningFade) {

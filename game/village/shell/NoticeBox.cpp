@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/core/TutorialFlags.h"
 #include "game/core/text/Notices.h"
 #include "game/player/Player.h"
 #include "game/ui/FadeInOutScreen.h"
@@ -16,6 +17,8 @@ void NoticeBox::awake() { gameObject().dontDestroyOnLoad(); }
 bool NoticeBox::CanShowNow() {
     const std::string scene = Player::CurrentScene();
     if (scene != "City" && scene != "World") return false;
+    // The lesson holds every control but its next one: its notices wait until it is done.
+    if (TutorialFlags::Instance().IsActive) return false;
     if (FadeInOutScreen* fade = FadeInOutScreen::Instance.get()) {
         const engine::ui::Image* image = fade->_image.get();
         if (fade->IsFading() || (image != nullptr && image->gameObject().activeSelf())) return false;
