@@ -1,6 +1,7 @@
 #include "game/player/SaveGuard.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/storage/DataFolder.h"
 #include "game/core/text/Notices.h"
@@ -21,6 +22,15 @@ GuardState& State() {
 
 std::string Bare(std::string_view name) { return std::string(name.substr(name.starts_with('/') ? 1 : 0)); }
 
+// A path as the player reads it best: under their home folder as "~/...".
+std::string ForPlayer(const std::filesystem::path& path) {
+    const char* home = std::getenv("HOME");
+    const std::string text = path.string();
+    if (home == nullptr || home[0] != '/' || std::string_view(home) == "/") return text;
+    const std::string prefix = std::string(home) + (std::string_view(home).ends_with('/') ? "" : "/");
+    return text.starts_with(prefix) ? "~/" + text.substr(prefix.size()) : text;
+}
+
 }  // namespace
 
 void SaveGuard::Hold(std::string_view name, const std::string& reason) {
@@ -29,7 +39,7 @@ void SaveGuard::Hold(std::string_view name, const std::string& reason) {
     const auto it = std::find_if(held.begin(), held.end(), [&](const HeldSaveFile& f) { return f.Name == bare; });
     if (it != held.end()) it->Reason = reason;
     else held.push_back({bare, reason});
-    Notices::Post({TranslateState::SaveFileUnreadable, engine::DataFolder::dataFile(bare).string(), {}});
+    Notices::Post({TranslateState::SaveFileUnreadable, ForPlayer(engine::DataFolder::dataFile(bare)), {}});
 }
 
 void SaveGuard::Release(std::string_view name) {
@@ -43,14 +53,14 @@ void SaveGuard::KeptAside(std::string_view name, const std::filesystem::path& as
         return;
     }
     Release(name);
-    Notices::Post({repaired ? TranslateState::SaveFileRepaired : TranslateState::SaveFileKeptAside, Bare(name), aside.string()});
+    Notices::Post({repaired ? TranslateState::SaveFileRepaired : TranslateState::SaveFileKeptAside, Bare(name), ForPlayer(aside)});
 }
 
 const std::vector<HeldSaveFile>& SaveGuard::Held() { return State().held; }
 
 void SaveGuard::SaveEnded(bool succeeded, bool quiet) {
     State().lastSaveFailed = !succeeded;
-    if (!succeeded && !quiet) Notices::Post({TranslateState::SaveFailed, engine::DataFolder::data().string(), {}});
+    if (!succeeded && !quiet) Notices::Post({TranslateState::SaveFailed, ForPlayer(engine::DataFolder::data()), {}});
 }
 
 bool SaveGuard::LastSaveFailed() { return State().lastSaveFailed; }

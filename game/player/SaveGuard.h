@@ -6,7 +6,8 @@
 // the game would not match the rest), the log says why at every save and the player is told
 // once. A later load that finds the file readable, or gone, lets it go. A save that fails
 // (a full disk, a folder that cannot be written) is told to the player once per run, and the
-// game's exit code says whether the last save failed.
+// game's exit code says whether the last save failed. The notices give paths under the home
+// folder as "~/...".
 #pragma once
 
 #include <filesystem>

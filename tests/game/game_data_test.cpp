@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -775,21 +776,24 @@ TEST_F(GameDataTest, AFileThatCannotBeUsedIsKeptAsideOrHeldAndNeverOverwrittenUn
 }
 
 // The notice of a file kept aside comes in the language of the player's record, with the file
-// and where its copy is.
+// and where its copy is (under the home folder as "~/...").
 TEST_F(GameDataTest, AKeptAsideFileIsToldInThePlayersLanguage) {
     load();
     play();  // a Polish player
     save();
     writeSave("Heroes.json", "{\"HeroesList\":");
     restart();
+    const std::string home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    ::setenv("HOME", data.path().parent_path().c_str(), 1);
     load();
+    ::setenv("HOME", home.c_str(), 1);
     Language::Set(Player::Instance().LanguageType);
     const std::vector<std::string> aside = brokenCopies("Heroes.json");
     ASSERT_EQ(aside.size(), 1u);
     const std::vector<Notice> notices = TakeNotices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(Notices::TextOf(notices[0]), "Nie udało się wczytać pliku zapisu Heroes.json, więc ta część gry zaczyna się od nowa. "
-                                           "Plik zachowano jako " + file(aside[0]).string() + ".");
+                                           "Plik zachowano jako ~/" + data.path().filename().string() + "/" + aside[0] + ".");
 }
 
 TEST_F(GameDataTest, ABrokenFileKeptAsideTwiceInOneSecondKeepsBothCopies) {
