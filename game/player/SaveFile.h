@@ -19,16 +19,11 @@ namespace game {
 // The path of a save file ("/Player.json") in the data folder.
 inline std::filesystem::path SaveFilePath(std::string_view name) { return engine::DataFolder::dataFile(name); }
 
-// The JSON text of a record as a save file holds it (enciphered, Base64).
+// The text of a save file holding the record: its compact JSON, enciphered, as Base64. Save
+// files are written as sets (SaveSet.h). Throws JsonError.
 template <engine::JsonRecord T>
 std::string SaveFileText(const T& record) {
     return engine::AES::Encrypt(std::string_view(engine::toJson(record)));
-}
-
-// Writes the record whole (atomically). Throws StorageError or JsonError.
-template <engine::JsonRecord T>
-void SerializeToJson(const T& record, const std::filesystem::path& file) {
-    engine::writeTextFile(file, SaveFileText(record), engine::kPrivateFileMode);
 }
 
 // The JSON text inside a save file's text. Throws CipherError.
@@ -36,13 +31,6 @@ inline std::string DecodeSaveText(std::string_view text) { return engine::AES::D
 
 // The JSON text inside a save file. Throws StorageError or CipherError.
 inline std::string DecodeSaveFile(const std::filesystem::path& file) { return DecodeSaveText(engine::readTextFile(file)); }
-
-// Overwrites the record's fields with those of the file. Throws StorageError, CipherError or
-// JsonError, leaving the record unchanged.
-template <engine::JsonRecord T>
-void DeserializeFromJsonOverwrite(T& record, const std::filesystem::path& file) {
-    engine::fromJsonOverwrite(DecodeSaveFile(file), record);
-}
 
 // What stands where a save file should be.
 enum class SaveFileKind {
