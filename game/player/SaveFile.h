@@ -26,6 +26,13 @@ std::string SaveFileText(const T& record) {
     return engine::AES::Encrypt(std::string_view(engine::toJson(record)));
 }
 
+// Writes one record's save file alone, whole (atomically), for tools and tests that prepare a
+// data folder; the game's saves are sets. Throws StorageError or JsonError.
+template <engine::JsonRecord T>
+void SerializeToJson(const T& record, const std::filesystem::path& file) {
+    engine::writeTextFile(file, SaveFileText(record), engine::kPrivateFileMode);
+}
+
 // The JSON text inside a save file's text. Throws CipherError.
 inline std::string DecodeSaveText(std::string_view text) { return engine::AES::Decrypt(std::string(text)); }
 

@@ -23,7 +23,9 @@ run_game() {  # DATA [more options]: a short headless run; its exit status is in
 }
 encode() { printf '%s' "$2" >"$work/json"; "$tool" encode "$work/json" >"$1"; }
 
-# A played game: gold, a goods stack and the first mission won.
+# A played game, its lesson over: gold, a goods stack and the first mission won.
+mkdir -p "$work/good"
+encode "$work/good/Tutorial.json" '{"IsActive":false}'
 run_game "$work/good"
 encode "$work/good/Player.json" '{"Gold":777,"Diamonds":10,"Mission":1,"License":[0],"LanguageType":0}'
 encode "$work/good/Inventory.json" '{"List":[{"ID":2,"ItemType":16,"Count":5}]}'
