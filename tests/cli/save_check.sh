@@ -153,5 +153,8 @@ run_game "$work/notafolder"
 [ $rc -eq 3 ] || fail "$name: exit $rc, expected 3"
 grep -q "The last save failed" "$work/out" || fail "$name: the run does not say the last save failed: $(tail -3 "$work/out")"
 
+"$game" --help | grep -q "^2 a mistake on the command line, 3 the game ran but its last save failed" ||
+  fail "--help does not name the exit status of a failed save"
+
 if [ $failures -ne 0 ]; then echo "$failures failure(s)"; exit 1; fi
 echo "save check: the tool and the game agree on every damaged and unusable file"

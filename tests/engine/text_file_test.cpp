@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/storage/DataFolder.h"
+#include "tests/engine/FileFaults.h"
 #include "tests/engine/TempFolder.h"
 
 namespace {
@@ -57,25 +58,7 @@ TEST(TextFile, ReadingWhatIsNotAReadableFileThrows) {
     }
 }
 
-// Lets the process write at most `bytes` into any file, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+using testing_support::FileSizeLimit;
 
 TEST(TextFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
     TempFolder folder;
