@@ -9,6 +9,7 @@
 
 #include "app/FightStart.h"
 #include "app/LessonRun.h"
+#include "game/startup/lessonbot/LessonBot.h"
 #include "app/StartupScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -68,6 +69,8 @@ int runDesktop(const Options& options, ScriptRun* script) {
         prepareLessonBot(options, eng.scenes());
         engine::DesktopDrawing drawing(eng, window);
         engine::GlRenderer& renderer = drawing.renderer();
+        if (!options.shots.empty())
+            game::LessonBot::TakePictures([&renderer](const std::string& file) { return renderer.writeScreenshot(file); }, options.shots);
         try {
             eng.setService<engine::AudioBackend>(std::make_unique<engine::SdlAudioBackend>());
         } catch (const std::exception& e) {
@@ -143,6 +146,7 @@ int runDesktop(const Options& options, ScriptRun* script) {
         }
         if (script) code = std::max(code, script->finish(eng.quitRequested() || closed));
         code = lessonBotExit(options, code);
+        game::LessonBot::TakePictures({}, {});  // the renderer goes with this run
         engine::Application::notifyQuit();
         engine::Application::removeListener(pauseListener);
         engine::Log::info("Desktop run ended after " + std::to_string(frame) + " frames");

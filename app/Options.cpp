@@ -55,6 +55,8 @@ std::string usage() {
            "  --autoplay lesson   a new game's first-play lesson plays itself, as a new player would, by\n"
            "                      the lesson's arrows and its OK, then the first hunt; one JSON line (steps,\n"
            "                      seconds, gold, diamonds) at its end, exit 1 naming the step when stuck\n"
+           "  --shots DIR         with --autoplay lesson in a window: a picture of the screen before each of\n"
+           "                      the bot's taps, drags and OKs, in DIR\n"
            "  --check-content     check the authored content and report every problem\n"
            "  --verbose           show information lines on standard error too (the log always has them)\n"
            "  --version           print the version\n"
@@ -151,6 +153,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 r.error = a + " needs a folder, not an empty path";
                 return r;
             }
+        } else if (a == "--shots") {
+            if (!value(o.shots)) return r;
+            if (o.shots.empty()) {
+                r.error = "--shots needs a folder, not an empty path";
+                return r;
+            }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
         } else if (a == "--script" || a == "--record") {
@@ -209,6 +217,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         r.error = "--autoplay needs a fight (--mission N or --hunt KIND COUNT), or the lesson (--autoplay lesson)";
     if (o.autoplayLesson && (o.mission || !o.huntKind.empty()))
         r.error = "--autoplay lesson plays the village's lesson; it cannot be combined with --mission or --hunt";
+    if (!o.shots.empty() && !o.autoplayLesson) r.error = "--shots goes with --autoplay lesson";
+    if (!o.shots.empty() && o.headless) r.error = "--shots needs a window; leave out --headless";
     if (o.autoplayLesson && (!o.script.empty() || !o.record.empty()))
         r.error = "--autoplay lesson cannot be combined with --script or --record";
     return r;

@@ -31,6 +31,7 @@ struct Options {
     int huntCount = 0;
     bool autoplay = false;        // the fight plays itself (--autoplay)
     bool autoplayLesson = false;  // the lesson plays itself (--autoplay lesson)
+    std::string shots;            // with it, in a window: a picture before each of its moves (--shots DIR)
     // Desktop only; without them the window opens as the settings say.
     bool windowed = false;
     bool fullscreen = false;

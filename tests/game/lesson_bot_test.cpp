@@ -1,5 +1,6 @@
 // The lesson bot against a small stand-in for the lesson's panel: it presses OK first, taps at
-// a still arrow's tip when the control there can be used and not when it cannot, drags along an
+// a still arrow's tip when the control there can be used and not when it cannot or lies under
+// a blocker, drags along an
 // arrow that goes again and again from the goods to their place, and gives up after 30 s of
 // nothing changing, naming what the arrow points at. The arrow's motion alone is told from
 // positions frame by frame.
@@ -114,6 +115,7 @@ protected:
           {"name":"Right","components":[{"type":"RectTransform","size":[200,80],"position":[300,0]},{"type":"Image"},{"type":"Button"}]},
           {"name":"Goods","components":[{"type":"RectTransform","size":[80,80],"position":[-300,-200]},{"type":"Image"}]},
           {"name":"Place","components":[{"type":"RectTransform","size":[120,120],"position":[300,-200]},{"type":"Image"}]},
+          {"name":"Cover","active":false,"components":[{"type":"RectTransform","anchor":"stretch"},{"type":"Image"}]},
           {"name":"PanelTutorial","components":[{"type":"RectTransform","anchor":"stretch"}],"children":[
             {"name":"Window","active":false,"components":[{"type":"RectTransform","size":[600,210],"position":[0,200]},{"type":"Image"}],"children":[
               {"name":"Info","components":[{"type":"RectTransform","size":[500,100]},{"type":"Text","text":""}]},
@@ -163,7 +165,11 @@ TEST_F(LessonBotTest, ItTapsAtAStillArrowOnlyWhereTheControlCanBeUsedAndOnlyOnce
     arrowAt({-300, 20});
     seconds(3);
     EXPECT_TRUE(clicks.empty());
-    arrowAt({300, 20});  // on Right, which can be used
+    arrowAt({300, 20});  // on Right, which can be used, but covered by a blocker for now
+    find("Cover")->setActive(true);
+    seconds(3);
+    EXPECT_TRUE(clicks.empty());
+    find("Cover")->setActive(false);
     seconds(1);
     EXPECT_EQ(clicks, std::vector<std::string>{"Right"});
     seconds(1.5f);  // Right changed nothing: tried again two seconds after the first tap

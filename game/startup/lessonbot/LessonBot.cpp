@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -68,11 +70,38 @@ void LessonBot::Install(engine::SceneManager& scenes) {
     });
 }
 
+void LessonBot::TakePictures(ScreenshotWriter writer, std::string folder) {
+    sWriter = std::move(writer);
+    sFolder = std::move(folder);
+}
+
 void LessonBot::awake() {
     sExitStatus = -1;
+    if (sWriter) {
+        std::error_code made;
+        std::filesystem::create_directories(sFolder, made);
+        // The frame is drawn by the end of the frame.
+        mPictureHook = engine::Engine::get().addHook(engine::FramePhase::EndOfFrame, [self = engine::Handle<LessonBot>(this)] {
+            LessonBot* bot = self.get();
+            if (!bot || bot->mPictureWanted.empty()) return;
+            if (!sWriter(bot->mPictureWanted)) engine::Log::warning("Lesson bot: cannot write the picture " + bot->mPictureWanted);
+            bot->mPictureWanted.clear();
+        });
+    }
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(engine::DataFolder::stateFile("analytics.log"), ec);
     mStepsFrom = ec ? 0 : size;
+}
+
+void LessonBot::onDestroy() {
+    if (mPictureHook != 0 && engine::Engine::exists()) engine::Engine::get().removeHook(mPictureHook);
+}
+
+void LessonBot::Picture(const char* action) {
+    if (!sWriter) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "%03d-", ++mPictures);
+    mPictureWanted = (std::filesystem::path(sFolder) / (name + (mSteps.empty() ? std::string("Start") : mSteps.back()) + "-" + action + ".png")).string();
 }
 
 void LessonBot::update() {
@@ -123,21 +152,24 @@ void LessonBot::Decide(const Sight& sight) {
     // OK first: while OK can be used the lesson waits for it, and an arrow only shows what the
     // text is about. A new text is read before OK is pressed.
     if (sight.okUsable) {
-        if (mElapsed - mTextSince >= kReadSeconds) TapAt(sight.ok, mSignature);
+        if (mElapsed - mTextSince >= kReadSeconds && TapAt(sight.ok, mSignature)) Picture("ok");
         return;
     }
     if (sight.arrow) {
         engine::Vec2 from, to;
         if (mMotion.Drag(from, to)) {
-            if (mSignature != mTappedAt || mElapsed - mTappedWhen >= kRetrySeconds) DragBetween(from, to);
+            if (mSignature != mTappedAt || mElapsed - mTappedWhen >= kRetrySeconds) {
+                DragBetween(from, to);
+                Picture("drag");
+            }
             return;
         }
         if (!mMotion.Still()) return;  // still moving: watch it go
-        if (lessonbot::Under(sight.tip).usable) TapAt(sight.tip, mSignature);
+        if (lessonbot::Under(sight.tip).usable && TapAt(sight.tip, mSignature)) Picture("tap");
         return;
     }
     if (sight.worldArrow) {
-        if (lessonbot::Under(sight.worldPoint).usable) TapAt(sight.worldPoint, mSignature);
+        if (lessonbot::Under(sight.worldPoint).usable && TapAt(sight.worldPoint, mSignature)) Picture("world");
         return;
     }
     FinishHunt(sight);
@@ -157,24 +189,29 @@ bool LessonBot::FinishHunt(const Sight& sight) {
 
 bool LessonBot::TapControl(const char* path) {
     engine::Vec2 centre;
-    if (!lessonbot::UsableControl(path, centre) || lessonbot::Under(centre).what != path) return false;
-    if (mSignature == mTappedAt && mElapsed - mTappedWhen < kRetrySeconds) return true;  // let it answer
-    TapAt(centre, mSignature);
+    if (!lessonbot::UsableControl(path, centre)) return false;
+    if (TapAt(centre, mSignature)) Picture("hunt");
     return true;
 }
 
-void LessonBot::TapAt(engine::Vec2 point, const std::string& signature) {
+bool LessonBot::TapAt(engine::Vec2 point, const std::string& signature) {
     // A tap that changed nothing yet gets time to answer before it is tried again.
-    if (signature == mTappedAt && mElapsed - mTappedWhen < kRetrySeconds) return;
+    if (signature == mTappedAt && mElapsed - mTappedWhen < kRetrySeconds) return false;
     mTappedAt = signature;
     mTappedWhen = mElapsed;
     mAction = Action{Action::Tap, point, point, 0};
+    engine::Log::info("Lesson bot: a tap at " + Point(point) + " on " + lessonbot::Under(point).what);
+    return true;
 }
 
 void LessonBot::DragBetween(engine::Vec2 from, engine::Vec2 to) {
+    // The next drag waits for a whole new pass of the arrow: it may show other goods then.
+    mMotion.Reset();
     mTappedAt = mSignature;
     mTappedWhen = mElapsed;
     mAction = Action{Action::Drag, from, to, 0};
+    engine::Log::info("Lesson bot: a drag from " + Point(from) + " on " + lessonbot::Under(from).what + " to " + Point(to) + " on " +
+                      lessonbot::Under(to).what);
 }
 
 void LessonBot::Step(Action& action) {

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,12 +53,17 @@ public:
     static void Install(engine::SceneManager& scenes);
     // 0 once the bot has finished the lesson and the hunt, 1 once it gave up, -1 before.
     static int ExitStatus() { return sExitStatus; }
+    // In a window: a picture of the screen as the bot sees it before each of its taps, drags
+    // and OKs, written by `writer` into `folder` ("007-PanelFarmBuy-tap.png").
+    using ScreenshotWriter = std::function<bool(const std::string& file)>;
+    static void TakePictures(ScreenshotWriter writer, std::string folder);
 
     // What the run writes on success.
     std::string ResultLine() const;
 
 protected:
     void awake() override;
+    void onDestroy() override;
     void update() override;
 
 private:
@@ -69,7 +75,8 @@ private:
     void Step(Action& action);
     void Decide(const lessonbot::Sight& sight);
     bool FinishHunt(const lessonbot::Sight& sight);
-    void TapAt(engine::Vec2 point, const std::string& signature);
+    // False when the same screen was tapped a moment ago and has not answered yet.
+    bool TapAt(engine::Vec2 point, const std::string& signature);
     void DragBetween(engine::Vec2 from, engine::Vec2 to);
     bool TapControl(const char* path);
     std::string Signature(const lessonbot::Sight& sight) const;
@@ -80,8 +87,12 @@ private:
     std::string Pointing(const lessonbot::Sight& sight) const;
     void Succeed();
     void Fail(const std::string& why);
+    // A picture of this frame, once it is drawn.
+    void Picture(const char* action);
 
     static inline int sExitStatus = -1;
+    static inline ScreenshotWriter sWriter;
+    static inline std::string sFolder;
 
     engine::ScriptedInput mInput;
     Action mAction;
@@ -99,6 +110,9 @@ private:
     std::vector<std::string> mSteps;
     bool mHuntOver = false;     // the lesson is over and the bot is finishing the hunt
     bool mDone = false;
+    int mPictures = 0;
+    std::string mPictureWanted;
+    int mPictureHook = 0;
 };
 
 }  // namespace game

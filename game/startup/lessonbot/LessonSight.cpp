@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/interaction/ScenePaths.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -13,7 +14,6 @@
 namespace game::lessonbot {
 namespace {
 
-constexpr const char* kPanel = "CanvasInterface/PanelTutorial";
 constexpr const char* kArrow = "CanvasInterface/PanelTutorial/Arrow";
 constexpr const char* kTip = "CanvasInterface/PanelTutorial/Arrow/Tip";
 constexpr const char* kWorldArrow = "Tutorial/ArrowWorld";
@@ -30,12 +30,6 @@ const engine::ui::Selectable* ControlOf(const engine::GameObject* o) {
     for (; o; o = o->parent())
         if (const auto* control = o->getComponent<engine::ui::Selectable>(); control && control->enabled()) return control;
     return nullptr;
-}
-
-bool UnderPanel(const engine::GameObject* o, const engine::GameObject* panel) {
-    for (; o; o = o->parent())
-        if (o == panel) return true;
-    return false;
 }
 
 }  // namespace
@@ -59,7 +53,8 @@ bool UsableControl(const char* path, engine::Vec2& centre) {
     const auto* rect = o->getComponent<engine::ui::RectTransform>();
     if (!control || !rect || !control->isInteractable()) return false;
     centre = rect->screenCentre();
-    return true;
+    // Nothing lies over it (a fade, another panel).
+    return Under(centre).what == o->path();
 }
 
 Sight Look() {
@@ -86,11 +81,11 @@ Sight Look() {
 Target Under(engine::Vec2 screen) {
     Target t;
     t.what = "the world";
-    t.usable = true;
+    t.usable = true;  // a tap there goes to the world behind the interface
     engine::ui::UiSystem& ui = engine::ui::UiSystem::get();
     const auto& hits = ui.raycast(screen);
     if (hits.empty()) return t;
-    const engine::GameObject* top = hits.front().object.get();
+    engine::GameObject* top = hits.front().object.get();
     if (!top) return t;
     t.overInterface = true;
     const engine::ui::Selectable* control = ControlOf(top);
@@ -99,8 +94,13 @@ Target Under(engine::Vec2 screen) {
         t.control = true;
         t.usable = control->isInteractable();
     } else {
-        // The lesson's own dimming and blocker, and the fade, take the tap and do nothing.
-        t.usable = !UnderPanel(top, Find(kPanel)) && top->name() != "FadeScreen";
+        // An element that is not a control answers a tap only when something there listens to
+        // the pointer (a goods slot, a marker); a dimming layer or a blocker takes it and does
+        // nothing.
+        t.usable = engine::ui::findHandler<engine::ui::PointerClickHandler>(top) ||
+                   engine::ui::findHandler<engine::ui::PointerDownHandler>(top) ||
+                   engine::ui::findHandler<engine::ui::BeginDragHandler>(top) ||
+                   engine::ui::findHandler<engine::ui::DropHandler>(top);
     }
     return t;
 }

@@ -20,7 +20,7 @@ struct Sight {
     engine::Vec3 worldPosition;
     bool window = false;       // the lesson's window, with its text
     std::string text;
-    bool okUsable = false;     // the window's OK, shown and usable
+    bool okUsable = false;     // the window's OK, shown, usable and not covered
     engine::Vec2 ok;
 };
 
@@ -35,12 +35,13 @@ bool ArrowTip(engine::Vec2& tip);
 struct Target {
     bool overInterface = false;
     bool control = false;  // a button or a toggle
-    bool usable = false;   // a tap would do something: a usable control, or an element that is not a control
+    bool usable = false;   // a tap would do something: a usable control, an element that listens to the pointer, the world
     std::string what;      // its scene path, or "the world"
 };
 Target Under(engine::Vec2 screen);
 
-// Whether the control at a scene path is shown and usable, and its centre on the screen.
+// Whether the control at a scene path is shown and usable, with nothing over its centre, and
+// that centre on the screen.
 bool UsableControl(const char* path, engine::Vec2& centre);
 bool Shown(const char* path);
 
