@@ -1,7 +1,10 @@
 // What every screenshot maker starts with: the desktop window, the game's components and
-// an engine drawing into the window; frames run and the last one is written as a PNG.
+// an engine drawing into the window; frames run and the last one is written as a PNG. The
+// game's saves are those of a throw-away data folder whose lesson is over, so a picture never
+// shows the first-play lesson nor the saved game of whoever makes it.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -21,7 +24,16 @@ public:
     // Runs one more frame and writes it to `out`; false when the file could not be written.
     bool shoot(const std::string& out);
 
+    ~ShotWindow();
+
 private:
+    // Made first, gone last: the data folder of the pictures' game.
+    struct DataFolder {
+        DataFolder();
+        ~DataFolder();
+        std::filesystem::path path;
+        std::filesystem::path previous;
+    } data_;
     engine::DesktopSession session_;
     engine::DesktopWindow window_;
     engine::Engine engine_;
