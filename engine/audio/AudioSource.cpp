@@ -8,7 +8,12 @@
 namespace engine {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), clip(other.clip), loop(other.loop), playOnEnable(other.playOnEnable), volume_(other.volume_) {}
+    : Component(other),
+      clip(other.clip),
+      loop(other.loop),
+      playOnEnable(other.playOnEnable),
+      volume_(other.volume_),
+      level_(other.level_) {}
 
 void AudioSource::load(const Json& props) {
     std::string path;
@@ -21,14 +26,19 @@ void AudioSource::load(const Json& props) {
 
 void AudioSource::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (voice_ && Engine::exists()) AudioBackend::current().setVolume(voice_, volume_);
+    if (voice_ && Engine::exists()) AudioBackend::current().setVolume(voice_, volume_ * level_);
+}
+
+void AudioSource::setLevel(float level) {
+    level_ = std::clamp(level, 0.0f, 1.0f);
+    setVolume(volume_);
 }
 
 void AudioSource::play() {
     if (!Engine::exists()) return;
     AudioBackend& b = AudioBackend::current();
     if (voice_) b.stop(voice_);
-    voice_ = clip ? b.play(*clip, volume_, loop) : 0;
+    voice_ = clip ? b.play(*clip, volume_ * level_, loop) : 0;
 }
 
 void AudioSource::playOneShot(const SoundClip& oneShot, float scale) {
@@ -37,7 +47,7 @@ void AudioSource::playOneShot(const SoundClip& oneShot, float scale) {
     std::erase_if(oneShots_, [&b](VoiceId v) { return !b.isPlaying(v); });
     // Room for as many overlapping one-shots as can sound at once: never grown mid-fight.
     if (oneShots_.capacity() == 0) oneShots_.reserve(AudioBackend::kVoices);
-    if (VoiceId v = b.play(oneShot, volume_ * std::clamp(scale, 0.0f, 1.0f), false)) oneShots_.push_back(v);
+    if (VoiceId v = b.play(oneShot, volume_ * level_ * std::clamp(scale, 0.0f, 1.0f), false)) oneShots_.push_back(v);
 }
 
 void AudioSource::stop() {

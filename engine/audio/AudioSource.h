@@ -29,6 +29,11 @@ public:
     float volume() const { return volume_; }
     // Clamped to 0..1; applies to the current clip at once.
     void setVolume(float volume);
+    // The player's level for everything this source plays (a volume slider), 0..1: what is
+    // heard is volume x level. Clamped; applies to the current clip at once and to the
+    // one-shots started from then on.
+    float level() const { return level_; }
+    void setLevel(float level);
 
     // Starts the current clip from its beginning (stopping it first if it plays).
     void play();
@@ -46,6 +51,7 @@ protected:
 private:
     VoiceId voice_ = 0;
     float volume_ = 1;
+    float level_ = 1;
     std::vector<VoiceId> oneShots_;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "game/services/AudioButton.h"
+#include "game/services/PlayerSettings.h"
 
 namespace game {
 namespace {
@@ -66,6 +67,8 @@ void Audio::awake() {
             sounds[static_cast<std::size_t>(e.value)] = engine::SoundClip::load("Audio/" + std::string(e.name));
     gameObject().dontDestroyOnLoad();
     engine::AudioBackend::current().setPaused(!gEnabled);
+    mSound->setLevel(PlayerSettings::EffectsVolume());
+    mMusic->setLevel(PlayerSettings::MusicVolume());
 }
 
 void Audio::onDestroy() {
@@ -75,6 +78,18 @@ void Audio::onDestroy() {
 void Audio::SetEnabled(bool state) {
     gEnabled = state;
     if (engine::Engine::exists()) engine::AudioBackend::current().setPaused(!state);
+}
+
+void Audio::SetMusicVolume(float volume) {
+    PlayerSettings::SetMusicVolume(volume);
+    if (Audio* a = instance())
+        if (engine::AudioSource* music = a->mMusic.get()) music->setLevel(PlayerSettings::MusicVolume());
+}
+
+void Audio::SetEffectsVolume(float volume) {
+    PlayerSettings::SetEffectsVolume(volume);
+    if (Audio* a = instance())
+        if (engine::AudioSource* sound = a->mSound.get()) sound->setLevel(PlayerSettings::EffectsVolume());
 }
 
 void Audio::PlayOneTime(SoundType type) {

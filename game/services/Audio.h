@@ -1,6 +1,6 @@
 // The game's one sound service: effects on the effect player (overlapping one-shots or
 // one looping sound), music on the music player of the child "Music", a music change
-// that fades out and back in, and the global sound switch. Created once by the village
+// that fades out and back in, the global sound switch and the two volumes. Created once by the village
 // start-up from the template "Audio/Audio"; it survives scene changes.
 #pragma once
 
@@ -24,6 +24,10 @@ public:
 
     // Pauses (false) or resumes (true) all sound of the game; what plays keeps its place.
     static void SetEnabled(bool state);
+    // The player's volumes of the music and of the effects, 0 to 1, heard at once and kept in
+    // the settings (PlayerSettings); the service starts with the kept ones.
+    static void SetMusicVolume(float volume);
+    static void SetEffectsVolume(float volume);
     // The clip once on the effect player, over whatever it already plays.
     static void PlayOneTime(SoundType type);
     // One clip drawn uniformly from `start` to `end`, both included, played once.

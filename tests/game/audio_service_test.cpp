@@ -1,5 +1,6 @@
 // The sound service against the silent back end's record: music from the template, the
-// effect player's one-shots, random picks, loops, the global switch and the music change.
+// effect player's one-shots, random picks, loops, the global switch, the music change and the
+// player's two volumes.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,7 +12,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "game/GameSetup.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SettingsStore.h"
 #include "game/services/Audio.h"
+#include "game/services/PlayerSettings.h"
 
 using game::Audio;
 using game::SoundType;
@@ -125,6 +129,42 @@ TEST_F(AudioService, MusicChangeFadesOutThenInOverTheFrameTime) {
     engine_->frames(15);
     EXPECT_FLOAT_EQ(m.volume(), 1.0f);
     EXPECT_EQ(backend_->count("Audio/fightmusic"), 1);
+}
+
+// The sliders' volumes scale what is heard at once, music through its fades too, and the next
+// start (a new service reading the settings kept) hears them the same; a hand-edited value
+// out of bounds is taken at its bound.
+TEST_F(AudioService, TheVolumesScaleWhatIsHeardAndComeBackAtTheNextStart) {
+    const auto musicHeard = [&] {
+        for (const auto& s : backend_->sounding())
+            if (s.loop) return s.volume;
+        return -1.0f;
+    };
+    EXPECT_FLOAT_EQ(musicHeard(), 1.0f);
+    Audio::SetMusicVolume(0.25f);
+    Audio::SetEffectsVolume(0.5f);
+    EXPECT_FLOAT_EQ(musicHeard(), 0.25f);
+    Audio::PlayOneTime(SoundType::coins);
+    EXPECT_FLOAT_EQ(backend_->played().back().volume, 0.9f * 0.5f);  // the effect player's own 0.9
+    Audio::ChangeMusicFadeOut(SoundType::world_sea);
+    engine_->frames(200);
+    EXPECT_FLOAT_EQ(musicHeard(), 0.25f);  // back to full, at the player's level
+
+    game::PlayerSettings::Keep();
+    const engine::SettingsStore kept(engine::DataFolder::configFile("settings.txt"));
+    EXPECT_FLOAT_EQ(kept.GetFloat("MusicVolume"), 0.25f);
+    EXPECT_FLOAT_EQ(kept.GetFloat("EffectsVolume"), 0.5f);
+    engine_.reset();
+    SetUp();  // a new start: the service is made anew from the settings
+    EXPECT_FLOAT_EQ(musicHeard(), 0.25f);
+    Audio::PlayOneTime(SoundType::coins);
+    EXPECT_FLOAT_EQ(backend_->played().back().volume, 0.9f * 0.5f);
+
+    engine::SettingsStore::global().SetFloat("MusicVolume", 7.0f);
+    engine::SettingsStore::global().SetFloat("EffectsVolume", -1.0f);
+    EXPECT_FLOAT_EQ(game::PlayerSettings::MusicVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(game::PlayerSettings::EffectsVolume(), 0.0f);
+    engine::SettingsStore::global().DeleteAll();
 }
 
 TEST_F(AudioService, TwoChangesCloseTogetherEndOnTheLaterPiece) {

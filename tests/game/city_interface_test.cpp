@@ -1,14 +1,19 @@
 // The village's interface played through the pointer only: panels open and close, the
 // dimming layer follows them, the camera ignores presses on controls, the back key asks
-// before leaving, and a new language reaches every label at once.
+// before leaving, a new language reaches every label at once, and the options' switches and
+// volumes do what they say.
+#include <filesystem>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/SystemLocales.h"
 #include "engine/scene/Camera.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/SettingsStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/EnumNames.h"
 #include "game/core/TutorialFlags.h"
@@ -307,12 +312,54 @@ TEST_F(CityInterfaceTest, OptionsFollowTheLoadedRecordAndTheirSwitchesWriteIt) {
     EXPECT_TRUE(log.has(engine::LogLevel::Info, "Audio enabled: false"));
     ASSERT_TRUE(tap("PanelTop/Options"));
     EXPECT_EQ(textOf("PanelOptions/Title/Text"), "Options");
-    ASSERT_TRUE(tap("PanelOptions/Google"));
-    EXPECT_FALSE(game::Player::Instance().GoogleServicesEnabled);
-    EXPECT_TRUE(log.has(engine::LogLevel::Info, "Google services: false"));
+    // The outside game service means nothing on the desktop: no switch for it is shown, and
+    // the record's field stays as it was.
+    EXPECT_FALSE(shown("PanelOptions/Google"));
+    EXPECT_TRUE(game::Player::Instance().GoogleServicesEnabled);
     ASSERT_TRUE(tap("PanelOptions/Audio"));
     EXPECT_TRUE(game::Player::Instance().AudioEnabled);
     EXPECT_FALSE(sound.paused());
+}
+
+// The two volumes beside the sound switch: a tap or a drag along a bar sets its volume, heard
+// at once; closing the panel writes both to the settings file, and the next start's panel
+// shows them where they were left.
+TEST_F(CityInterfaceTest, TheVolumeSlidersSetWhatIsHeardAndAreKeptWhenThePanelCloses) {
+    const auto settingsFile = engine::DataFolder::configFile("settings.txt");
+    std::filesystem::remove(settingsFile);
+    ASSERT_TRUE(tap("PanelTop/Options"));
+    const auto* music = find("PanelOptions/MusicVolume/Slider")->getComponent<engine::ui::Slider>();
+    const auto* effects = find("PanelOptions/EffectsVolume/Slider")->getComponent<engine::ui::Slider>();
+    ASSERT_TRUE(music && effects);
+    EXPECT_FLOAT_EQ(music->value(), 1.0f);
+    EXPECT_EQ(textOf("PanelOptions/MusicVolume/Label"), "Music");
+    EXPECT_EQ(textOf("PanelOptions/EffectsVolume/Label"), "Effects");
+
+    // A quarter of the way along the music bar, then a drag to three quarters of the effects bar.
+    const auto along = [](const engine::ui::Slider& s, float t) {
+        const engine::ui::UiRect r = s.gameObject().getComponent<engine::ui::RectTransform>()->screenRect();
+        return engine::Vec2{r.x + r.width * t, r.y + r.height * 0.5f};
+    };
+    input->tap(along(*music, 0.25f));
+    input->drag(along(*effects, 0.9f), along(*effects, 0.75f), 5);
+    EXPECT_NEAR(music->value(), 0.25f, 0.01f);
+    EXPECT_NEAR(effects->value(), 0.75f, 0.01f);
+    EXPECT_NEAR(game::Audio::instance()->mMusic->level(), 0.25f, 0.01f);
+    EXPECT_NEAR(game::Audio::instance()->mSound->level(), 0.75f, 0.01f);
+    EXPECT_FALSE(std::filesystem::exists(settingsFile));  // not at every step of a drag
+
+    ASSERT_TRUE(tap("PanelOptions/Close"));
+    const engine::SettingsStore kept(settingsFile);
+    EXPECT_NEAR(kept.GetFloat("MusicVolume"), 0.25f, 0.01f);
+    EXPECT_NEAR(kept.GetFloat("EffectsVolume"), 0.75f, 0.01f);
+
+    // The next start: a new village reads the settings.
+    TearDown();
+    SetUp();
+    ASSERT_TRUE(tap("PanelTop/Options"));
+    EXPECT_NEAR(find("PanelOptions/MusicVolume/Slider")->getComponent<engine::ui::Slider>()->value(), 0.25f, 0.01f);
+    EXPECT_NEAR(game::Audio::instance()->mSound->level(), 0.75f, 0.01f);
+    engine::SettingsStore::global().DeleteAll();
 }
 
 }  // namespace

@@ -366,6 +366,8 @@ constexpr LanguageEntry kEnglish[] = {
     {K::SaveFileRepaired, "The save file (X1) held values the game cannot use; they were set to usable ones. The original file is kept at (X2)."},
     {K::SaveFileUnreadable, "The save file (X1) cannot be read. The game saves nothing until it can: check the file's owner and permissions, then start the game again."},
     {K::SaveFailed, "The game could not be saved in (X1). Progress since the last save will be lost when the game ends. Check that the disk has free space and that the folder can be written to."},
+    {K::OptionsMusicVolume, "Music"},
+    {K::OptionsEffectsVolume, "Effects"},
 };
 
 }  // namespace

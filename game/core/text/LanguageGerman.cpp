@@ -383,6 +383,8 @@ constexpr LanguageEntry kGerman[] = {
     {K::SaveFileRepaired, "Die Speicherdatei (X1) enthielt Werte, die das Spiel nicht verwenden kann; sie wurden durch gültige ersetzt. Die ursprüngliche Datei wird unter (X2) aufbewahrt."},
     {K::SaveFileUnreadable, "Die Speicherdatei (X1) kann nicht gelesen werden. Das Spiel speichert nichts, bis sie lesbar ist: Prüfe Besitzer und Rechte der Datei und starte das Spiel dann neu."},
     {K::SaveFailed, "Das Spiel konnte nicht in (X1) gespeichert werden. Der Fortschritt seit dem letzten Speichern geht beim Beenden verloren. Prüfe, ob auf dem Datenträger Platz frei ist und ob in den Ordner geschrieben werden darf."},
+    {K::OptionsMusicVolume, "Musik"},
+    {K::OptionsEffectsVolume, "Effekte"},
 };
 
 }  // namespace

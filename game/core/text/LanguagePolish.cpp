@@ -366,6 +366,8 @@ constexpr LanguageEntry kPolish[] = {
     {K::SaveFileRepaired, "Plik zapisu (X1) zawierał wartości, których gra nie może użyć; zastąpiono je poprawnymi. Oryginalny plik zachowano jako (X2)."},
     {K::SaveFileUnreadable, "Nie można odczytać pliku zapisu (X1). Gra niczego nie zapisuje, dopóki nie będzie mogła go odczytać: sprawdź właściciela i uprawnienia pliku, a potem uruchom grę ponownie."},
     {K::SaveFailed, "Nie udało się zapisać gry w (X1). Postęp od ostatniego zapisu przepadnie po zamknięciu gry. Sprawdź, czy na dysku jest wolne miejsce i czy do folderu można zapisywać."},
+    {K::OptionsMusicVolume, "Muzyka"},
+    {K::OptionsEffectsVolume, "Efekty"},
 };
 
 }  // namespace

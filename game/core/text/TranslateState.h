@@ -357,9 +357,12 @@ enum class TranslateState : int {
     SaveFileRepaired = 342,
     SaveFileUnreadable = 343,
     SaveFailed = 344,
+    // The options panel's volume sliders.
+    OptionsMusicVolume = 345,
+    OptionsEffectsVolume = 346,
 };
 
-inline constexpr std::array<EnumEntry<TranslateState>, 341> kTranslateStateEntries{{
+inline constexpr std::array<EnumEntry<TranslateState>, 343> kTranslateStateEntries{{
     {TranslateState::Level, "Level"},
     {TranslateState::Options, "Options"},
     {TranslateState::Inventory, "Inventory"},
@@ -701,6 +704,8 @@ inline constexpr std::array<EnumEntry<TranslateState>, 341> kTranslateStateEntri
     {TranslateState::SaveFileRepaired, "SaveFileRepaired"},
     {TranslateState::SaveFileUnreadable, "SaveFileUnreadable"},
     {TranslateState::SaveFailed, "SaveFailed"},
+    {TranslateState::OptionsMusicVolume, "OptionsMusicVolume"},
+    {TranslateState::OptionsEffectsVolume, "OptionsEffectsVolume"},
 }};
 
 // Every named value in numeric order; found by EnumName / EnumFromName.

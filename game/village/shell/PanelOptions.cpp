@@ -9,6 +9,7 @@
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
 #include "game/services/Audio.h"
+#include "game/services/PlayerSettings.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/UiHelpers.h"
 #include "game/village/shell/PanelSelectLanguage.h"
@@ -27,6 +28,16 @@ void PanelOptions::Awake() {
     if (auto* t = _audio.get()) t->onValueChanged.add([self](bool) {
         if (PanelOptions* p = self.get()) p->onChangeAudio();
     });
+    mMusicVolume = engine::Handle(FindPart<engine::ui::Slider>(gameObject(), "MusicVolume/Slider"));
+    mEffectsVolume = engine::Handle(FindPart<engine::ui::Slider>(gameObject(), "EffectsVolume/Slider"));
+    if (auto* slider = mMusicVolume.get()) {
+        slider->setValue(PlayerSettings::MusicVolume(), false);
+        slider->onValueChanged.add([](float v) { Audio::SetMusicVolume(v); });
+    }
+    if (auto* slider = mEffectsVolume.get()) {
+        slider->setValue(PlayerSettings::EffectsVolume(), false);
+        slider->onValueChanged.add([](float v) { Audio::SetEffectsVolume(v); });
+    }
     if (engine::GameObject* b = gameObject().find("Language"))
         if (auto* button = b->getComponent<engine::ui::Button>())
             button->onClick.add([self] {
@@ -63,6 +74,12 @@ void PanelOptions::onChangeAudio() {
     Player::Instance().AudioEnabled = t->isOn();
     Audio::SetEnabled(t->isOn());
     engine::Log::info(std::string("Audio enabled: ") + (t->isOn() ? "true" : "false"));
+}
+
+void PanelOptions::Hide() {
+    // The volumes chosen are kept when the player is done with them, not at every step of a drag.
+    if (IsShown()) PlayerSettings::Keep();
+    Panel::Hide();
 }
 
 void PanelOptions::OnButtonLanguage() {
