@@ -15,9 +15,11 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/TextFile.h"
+#include "engine/ui/Canvas.h"
 #include "game/GameSetup.h"
 #include "game/player/GameData.h"
 #include "game/player/SaveSet.h"
+#include "game/services/PlayerSettings.h"
 
 #ifdef EMBER_HAS_PLATFORM
 #include "app/DesktopRun.h"
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
         }
     }
     if (options.seed) engine::Random::seed(*options.seed);
+    engine::ui::Canvas::setInterfaceScale(game::PlayerSettings::InterfaceScale());
 
     try {
         game::registerComponents();

@@ -50,7 +50,7 @@ float Canvas::scaleFactor() const {
     const float refH = tall ? longSide : shortSide;
     const float sx = static_cast<float>(Screen::width()) / std::max(1.0f, refW);
     const float sy = static_cast<float>(Screen::height()) / std::max(1.0f, refH);
-    return std::max(1e-4f, std::min(sx, sy));
+    return std::max(1e-4f, std::min(sx, sy) * interfaceScale_);
 }
 
 Vec2 Canvas::size() const {

@@ -2,9 +2,9 @@
 //
 // - Screen space (the default): a reference canvas of 1280x720 units with its origin at
 //   the centre, scaled uniformly to the screen so that the whole reference area stays
-//   visible (the canvas grows in the other direction on screens of another shape). On a
-//   screen taller than wide the reference stands up (720x1280), as phone layouts do, so
-//   the interface keeps a size a finger can use.
+//   visible (the canvas grows in the other direction on screens of another shape), times the
+//   player's interface scale. On a screen taller than wide the reference stands up
+//   (720x1280), as phone layouts do, so the interface keeps a size a finger can use.
 // - World space: the canvas is a flat rectangle of `referenceResolution` canvas units in
 //   the 3-D scene, centred on its object, lying in the object's local x-y plane (x right,
 //   y up) and placed by the object's world position, rotation and scale; one canvas unit
@@ -48,6 +48,10 @@ public:
     // Screen pixels per canvas unit (world space: along the canvas' x axis at its centre,
     // as the main camera sees it now).
     float scaleFactor() const;
+    // The player's size of every screen-space interface against the screen (1: the reference
+    // area fits the screen exactly; 0.8: everything a fifth smaller, with room around it).
+    static void setInterfaceScale(float scale) { interfaceScale_ = scale > 0 ? scale : 1.0f; }
+    static float interfaceScale() { return interfaceScale_; }
     // The canvas' size in canvas units (screen space: at least the reference size, laid the
     // way the screen is, in both directions; world space: the reference size).
     Vec2 size() const;
@@ -82,6 +86,7 @@ protected:
     void onDisable() override;
 
 private:
+    static inline float interfaceScale_ = 1;
     // The answer of hasLayoutWork and the structure version it holds for (0: none yet).
     // A copied canvas sits in another tree and looks for itself.
     struct LayoutWorkMemo {

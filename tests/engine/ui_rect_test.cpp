@@ -13,6 +13,7 @@ struct AnchorCase {
     const char* rect;  // RectTransform properties
     int screenW, screenH;
     UiRect expected;   // screen pixels
+    float interfaceScale = 1;  // the player's
 };
 
 // An element inside a 400x200 panel centred on the canvas.
@@ -31,12 +32,17 @@ const AnchorCase kAnchorCases[] = {
     // A standing screen takes the reference standing up (720x1280): 480x700 scales by
     // 700/1280, not by 480/1280.
     {"tall screen", R"("anchor":"top-left","size":[100,50])", 480, 700, {130.625f, 377.34375f, 54.6875f, 27.34375f}},
+    // The player's interface scale shrinks everything around the screen's centre.
+    {"interface at 0.8", R"("size":[100,50])", 1280, 720, {600, 340, 80, 40}, 0.8f},
+    {"interface at 0.8, top-left corner", R"("anchor":"top-left","size":[100,50])", 1280, 720, {480, 400, 80, 40}, 0.8f},
+    {"interface at 1.25 on a doubled screen", R"("size":[100,50])", 2560, 1440, {1155, 657.5f, 250, 125}, 1.25f},
 };
 
 TEST_F(UiTest, AnchorsPivotAndCanvasScalingPlaceElements) {
     for (const AnchorCase& c : kAnchorCases) {
         SCOPED_TRACE(c.name);
         Screen::setSize(c.screenW, c.screenH);
+        Canvas::setInterfaceScale(c.interfaceScale);
         std::string json = R"([{"name":"Panel","components":[{"type":"RectTransform","size":[400,200]}],"children":[{"name":"E","components":[{"type":"RectTransform",)";
         json += c.rect;
         json += "}]}]}]";
@@ -49,6 +55,7 @@ TEST_F(UiTest, AnchorsPivotAndCanvasScalingPlaceElements) {
         GameObject::destroy(&root);
         eng().frame();
     }
+    Canvas::setInterfaceScale(1);
 }
 
 TEST_F(UiTest, ScaleShrinksAnElementAndItsChildrenAroundThePivot) {
