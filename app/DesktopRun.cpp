@@ -6,7 +6,9 @@
 #include <iostream>
 #include <memory>
 #include <tuple>
+#include <utility>
 
+#include "app/DesktopSettings.h"
 #include "app/FightStart.h"
 #include "app/LessonRun.h"
 #include "game/startup/lessonbot/LessonBot.h"
@@ -22,6 +24,7 @@
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/GlRenderer.h"
 #include "engine/platform/SdlAudioBackend.h"
+#include "game/services/PlayerSettings.h"
 
 namespace app {
 namespace {
@@ -56,9 +59,13 @@ int runDesktop(const Options& options, ScriptRun* script) {
     int code = 0;
     try {
         engine::DesktopSession session;
+        DesktopSettings settings = DesktopSettings::read();
         engine::WindowSettings ws;
-        if (options.size) std::tie(ws.width, ws.height) = *options.size;
-        ws.fullscreen = options.fullscreen && !options.windowed;
+        std::tie(ws.width, ws.height) = options.size.value_or(std::pair{settings.width, settings.height});
+        ws.fullscreen = options.fullscreen || (settings.fullscreen && !options.windowed);
+        ws.vsync = settings.vsync;
+        ws.minWidth = kMinWindowWidth;
+        ws.minHeight = kMinWindowHeight;
         engine::DesktopWindow window(ws);
         window.setIcon(engine::Resources(engine::Resources::defaultRoots()).findFile(EMBER_APP_ICON, {".png"}));
 
@@ -135,10 +142,10 @@ int runDesktop(const Options& options, ScriptRun* script) {
             window.swap();
             if (lastFrame) break;
 
-            // Keep to the target frame rate.
-            const int fps = std::max(eng.targetFrameRate(), 1);
-            const double budget = 1.0 / fps;
-            engine::DesktopSession::sleep(budget - (session.seconds() - now));
+            // Keep to the frame cap; with none of its own, a swap that waits for the screen
+            // paces the loop, else the game's target frame rate does.
+            const int cap = settings.frameCap > 0 ? settings.frameCap : window.vsync() ? 0 : std::max(eng.targetFrameRate(), 1);
+            if (cap > 0) engine::DesktopSession::sleep(1.0 / cap - (session.seconds() - now));
         }
         if (startup.failed()) {
             engine::Application::removeListener(pauseListener);
@@ -149,6 +156,15 @@ int runDesktop(const Options& options, ScriptRun* script) {
         game::LessonBot::TakePictures({}, {});  // the renderer goes with this run
         engine::Application::notifyQuit();
         engine::Application::removeListener(pauseListener);
+        // The window as the player left it comes back at the next start; a size or mode the
+        // command line asked for is this run's alone.
+        if (!options.size && !options.fullscreen && !options.windowed) {
+            settings.width = window.windowedWidth();
+            settings.height = window.windowedHeight();
+            settings.fullscreen = window.fullscreen();
+        }
+        settings.keep();
+        game::PlayerSettings::Keep();
         engine::Log::info("Desktop run ended after " + std::to_string(frame) + " frames");
     } catch (const engine::NoDisplayError& e) {
         engine::Log::info(e.what());

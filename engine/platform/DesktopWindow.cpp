@@ -77,7 +77,8 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     reportedW_ = drawW_;
     reportedH_ = drawH_;
     Log::info("Window " + std::to_string(winW_) + "x" + std::to_string(winH_) + " (" + std::to_string(drawW_) + "x" +
-              std::to_string(drawH_) + " pixels) on " + glRenderer_ + " with " + SDL_GetCurrentVideoDriver());
+              std::to_string(drawH_) + " pixels) on " + glRenderer_ + " with " + SDL_GetCurrentVideoDriver() +
+              (vsync_ ? ", vsync" : ", no vsync"));
 }
 
 // Opens the window and its context, closing any opened before (the context first).
@@ -117,7 +118,10 @@ void DesktopWindow::open(const WindowSettings& settings, int msaa) {
         throw std::runtime_error(std::string("cannot load OpenGL: ") + reinterpret_cast<const char*>(glewGetErrorString(glew)));
     while (glGetError() != GL_NO_ERROR) {
     }
-    SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+    // Adaptive vsync (-1) first, plain vsync next; a driver that has neither shows at once.
+    vsync_ = settings.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+    if (!vsync_) SDL_GL_SetSwapInterval(0);
+    if (settings.minWidth > 0 && settings.minHeight > 0) SDL_SetWindowMinimumSize(window_.get(), settings.minWidth, settings.minHeight);
     if (const GLubyte* r = glGetString(GL_RENDERER)) glRenderer_ = reinterpret_cast<const char*>(r);
 }
 

@@ -38,7 +38,11 @@ struct WindowSettings {
     int width = 1280;   // window points
     int height = 720;
     bool fullscreen = false;
-    bool vsync = false;  // the loop paces itself; vsync on top is optional
+    // Show frames at the screen's refresh: adaptive vsync (a late frame is shown at once) where
+    // the driver offers it, else plain vsync; the loop's own cap paces where neither works.
+    bool vsync = false;
+    int minWidth = 0;  // the smallest size the player can give the window (0: any)
+    int minHeight = 0;
 };
 
 // What happened to the window since the last poll. Focus and minimising are the window's
@@ -87,6 +91,11 @@ public:
     // (the size asked for, for a window that opened full screen).
     void setFullscreen(bool on);
     bool fullscreen() const { return fullscreen_; }
+    // The window's size in points when it is not full screen (the size it returns to).
+    int windowedWidth() const { return fullscreen_ ? windowedW_ : winW_; }
+    int windowedHeight() const { return fullscreen_ ? windowedH_ : winH_; }
+    // The swap waits for the screen's refresh (asked for and granted by the driver).
+    bool vsync() const { return vsync_; }
 
     // Size of the drawing surface in pixels.
     int drawableWidth() const { return drawW_; }
@@ -121,6 +130,7 @@ private:
     int windowedW_ = 0, windowedH_ = 0;  // the window's size to return to from full screen
     int reportedW_ = 0, reportedH_ = 0;  // the drawing size the last poll reported
     bool focused_ = true, minimised_ = false;  // after the events read so far
+    bool vsync_ = false;
     // The first two fingers on a touch screen (SDL finger ids, positions in drawing pixels).
     struct Finger {
         long long id = -1;

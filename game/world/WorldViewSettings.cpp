@@ -26,6 +26,9 @@ void WorldViewSettings::SaveWorld() {
         store.SetFloat(kCameraX, p.x);
         store.SetFloat(kCameraZ, p.z);
     }
+    store.SetComment(kSelectedMission, "The world map's tab when it was left for a fight: 1 missions, 0 hunting.");
+    store.SetComment(kCameraX, "Where the world map's camera stood then, across (x)...");
+    store.SetComment(kCameraZ, "... and from south to north (z).");
     store.Flush();
 }
 
