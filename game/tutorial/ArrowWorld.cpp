@@ -10,24 +10,27 @@ namespace game {
 
 void ArrowWorld::awake() { mModel = engine::Handle<engine::GameObject>(gameObject().find("Model")); }
 
-void ArrowWorld::Place(engine::Vec3 position) {
+void ArrowWorld::Place(engine::Vec3 position, float lift) {
     mTarget.reset();
     mElement.reset();
+    mLift = lift;
     transform().setPosition(position);
 }
 
-void ArrowWorld::Follow(engine::GameObject& target, engine::Vec3 offset) {
+void ArrowWorld::Follow(engine::GameObject& target, engine::Vec3 offset, float lift) {
     mElement.reset();
     mTarget = engine::Handle(&target);
     mOffset = offset;
     mGround = false;
+    mLift = lift;
     transform().setPosition(Target());
 }
 
-void ArrowWorld::Follow(engine::ui::RectTransform& element, bool ground) {
+void ArrowWorld::Follow(engine::ui::RectTransform& element, bool ground, float lift) {
     mTarget.reset();
     mElement = engine::Handle(&element);
     mGround = ground;
+    mLift = lift;
     transform().setPosition(Target());
 }
 
@@ -63,7 +66,7 @@ void ArrowWorld::lateUpdate() {
     if (engine::GameObject* model = mModel.get()) {
         const double phase = std::fmod(engine::Time::unscaledTime(), static_cast<double>(BobSeconds)) / BobSeconds;
         const float rise = BobHeight * 0.5f * (1.0f - static_cast<float>(std::cos(phase * 2.0 * engine::kPi)));
-        model->transform().setLocalPosition({0, rise, 0});
+        model->transform().setLocalPosition({0, mLift + rise, 0});
     }
 }
 

@@ -1,7 +1,8 @@
 // The lesson's 3D arrow ("ArrowWorld" under the lesson's object): its own position is the point
 // it shows, and its model (the child "Model", pointing down with its tip at the model's origin)
-// bobs above that point. It stands where it is put, or follows a scene object or an element of
-// a canvas standing in the world (a villager's talk button, a world map marker).
+// floats `lift` above that point (clear of the thing pointed at) and bobs. It stands where it
+// is put, or follows a scene object or an element of a canvas standing in the world (a
+// villager's talk button, a world map marker).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -18,13 +19,13 @@ public:
     static constexpr float BobSeconds = 1.0f;  // one rise and fall
 
     // Stands at `position` (world) from now on.
-    void Place(engine::Vec3 position);
+    void Place(engine::Vec3 position, float lift = 0);
     // Shows the point `offset` above `target` from now on, following it.
-    void Follow(engine::GameObject& target, engine::Vec3 offset = {});
+    void Follow(engine::GameObject& target, engine::Vec3 offset, float lift);
     // Shows the centre of an element of a world canvas, following it; with `ground` the
     // point on the ground (height 0) that the main camera sees behind it instead (where a
     // marker drawn over the ground stands, whatever its place along the line of sight).
-    void Follow(engine::ui::RectTransform& element, bool ground = false);
+    void Follow(engine::ui::RectTransform& element, bool ground, float lift);
     void SetShown(bool shown);
     bool Shown() const { return gameObject().activeSelf(); }
 
@@ -45,6 +46,7 @@ private:
     engine::Handle<engine::ui::RectTransform> mElement;
     engine::Vec3 mOffset;
     bool mGround = false;
+    float mLift = 0;
 };
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/storage/Analytics.h"
 #include "engine/ui/Image.h"
@@ -56,6 +58,7 @@ void Tutorial::awake() {
     flags.CanDragItems = false;
     flags.CanDeselectItemPreview = false;
     flags.DamageInFight = true;
+    mCameraPoint = engine::Handle<engine::GameObject>(gameObject().find("CameraPoint"));
     if (engine::GameObject* arrow = gameObject().find("ArrowWorld")) {
         _arrowWorld = engine::Handle(arrow->getComponent<ArrowWorld>());
         arrow->setActive(false);
@@ -67,6 +70,20 @@ void Tutorial::awake() {
     mOnLoaded = GameEventManager::Subscribe(GameEventManager::Event::DataLoaded, [self] {
         if (Tutorial* t = self.get()) t->OnDataLoaded();
     });
+}
+
+void Tutorial::lateUpdate() {
+    engine::ui::RectTransform* marker = mCameraOn.get();
+    engine::GameObject* point = mCameraPoint.get();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!marker || !point || !camera) return;
+    // The camera follows with the followed point a fixed five units north of itself (right for
+    // the village's camera); this one is higher, so the point is moved to keep the marker's
+    // ground point in the middle of the view.
+    const engine::Vec3 ground = ArrowWorld::GroundBehind(ArrowWorld::WorldCentre(*marker));
+    const engine::Vec3 eye = camera->transform().position();
+    const float ahead = ArrowWorld::GroundBehind(eye).z - eye.z;
+    point->transform().setPosition({ground.x, 0, ground.z + 5 - ahead});
 }
 
 void Tutorial::onDestroy() {
@@ -116,7 +133,15 @@ void Tutorial::Destroy() {
 }
 
 void Tutorial::SetArrowWorld(engine::Vec3 position) {
-    if (ArrowWorld* arrow = _arrowWorld.get()) arrow->Place(transform().transformPoint(position));
+    if (ArrowWorld* arrow = _arrowWorld.get()) arrow->Place(transform().transformPoint(position), kTalkLift);
+    SetArrowWorld(true);
+}
+
+void Tutorial::SetArrowWorldOn(engine::GameObject& target, float lift) {
+    ArrowWorld* arrow = WorldArrow();
+    if (!arrow) return;
+    const auto* box = target.getComponent<engine::BoxCollider>();
+    arrow->Follow(target, box ? box->center : engine::Vec3{}, lift);
     SetArrowWorld(true);
 }
 
@@ -243,7 +268,7 @@ void Tutorial::ArrowWorldOnTalk(std::string_view villager) {
     engine::ui::Button* talk = lesson::TalkButton(villager);
     ArrowWorld* arrow = WorldArrow();
     if (!talk || !arrow) return;
-    arrow->Follow(engine::ui::rectOf(talk->gameObject()));
+    arrow->Follow(engine::ui::rectOf(talk->gameObject()), false, kTalkLift);
     SetArrowWorld(true);
 }
 
@@ -251,8 +276,8 @@ void Tutorial::ArrowWorldOnFreePlot() {
     ArrowWorld* arrow = WorldArrow();
     FarmGround* plot = lesson::FirstFreePlot();
     if (!arrow) return;
-    if (plot) arrow->Follow(plot->gameObject());
-    else arrow->Place(kFarmCentre);
+    if (plot) arrow->Follow(plot->gameObject(), {}, kPlotLift);
+    else arrow->Place(kFarmCentre, kPlotLift);
     SetArrowWorld(true);
 }
 
@@ -262,7 +287,7 @@ void Tutorial::OnlyShopRowUsable(std::size_t row) {
         if (engine::ui::ScrollRect* scroll = shop->_scrollRect.get()) scroll->setEnabled(false);
     engine::GameObject* offer = lesson::ShopRow(row);
     ButtonUsable(offer);
-    ArrowOn(offer, 0);
+    ArrowOn(offer, 90);
 }
 
 void Tutorial::ButtonUsable(engine::ui::Button* button, bool state) {
@@ -281,6 +306,15 @@ void Tutorial::ButtonUsable(engine::GameObject* control, bool state) {
 
 void Tutorial::ButtonUsable(std::string_view canvasPath, bool state) { ButtonUsable(lesson::InCanvas(canvasPath), state); }
 
-void Tutorial::CameraFollows(std::string_view objectName) { CameraController::SetTarget(lesson::Named(objectName)); }
+void Tutorial::CameraFollows(std::string_view objectName) {
+    mCameraOn.reset();
+    CameraController::SetTarget(lesson::Named(objectName));
+}
+
+void Tutorial::CameraFollowsGroundOf(engine::ui::RectTransform& marker) {
+    mCameraOn = engine::Handle(&marker);
+    lateUpdate();
+    CameraController::SetTarget(mCameraPoint.get());
+}
 
 }  // namespace game

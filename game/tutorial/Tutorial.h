@@ -72,6 +72,9 @@ public:
 
     // The 3D arrow at that position (in this object's space, the world's), or shown/hidden.
     void SetArrowWorld(engine::Vec3 position);
+    // The 3D arrow on `target` (the centre of its collider when it has one), floating `lift`
+    // above it, following it.
+    void SetArrowWorldOn(engine::GameObject& target, float lift);
     void SetArrowWorld(bool status);
     // Every button shown in the scene usable or not (hidden panels are not touched).
     void SetAllSceneButtonsActive(bool state);
@@ -94,6 +97,7 @@ public:
 
 protected:
     void awake() override;
+    void lateUpdate() override;
     void onDestroy() override;
     void InitializeQueue() override;
 
@@ -119,9 +123,13 @@ private:
     // What the steps share.
     // Where the farm is shown while the lesson talks about it.
     static constexpr engine::Vec3 kFarmCentre{-15.11f, 0, -5.45f};
-    // The world map first seen from far (orthographic size, camera x and z), then near.
-    static constexpr float kWorldFarSize = 12, kWorldNearSize = 4, kWorldZoomSeconds = 4;
-    static constexpr engine::Vec2 kWorldFarAt{1, -5}, kWorldNearAt{8, -5};
+    // How far above what it points at the 3D arrow floats: a talk button, a plot, a station,
+    // a world map marker.
+    static constexpr float kTalkLift = 0.3f, kPlotLift = 0.6f, kStationLift = 0.6f, kMarkerLift = 1.6f;
+    // The world map first seen from far (orthographic size, camera x and z), then the view the
+    // map opened with comes back over four seconds.
+    static constexpr float kWorldFarSize = 12, kWorldZoomSeconds = 4;
+    static constexpr engine::Vec2 kWorldFarAt{8, 2};
     // Until OK is tapped; a tap made before the wait began does not count.
     engine::Routine WaitOk();
     // Only the villager's talk button usable, until his speech box is open; then only its
@@ -147,12 +155,18 @@ private:
     void ButtonUsable(engine::GameObject* control, bool state = true);
     void ButtonUsable(std::string_view canvasPath, bool state = true);
     void CameraFollows(std::string_view objectName);
+    // The camera follows the ground point of a world map marker (the marker's canvas stands
+    // along the line of sight, far from the ground).
+    void CameraFollowsGroundOf(engine::ui::RectTransform& marker);
     // The fight's skill button "Skill_<number>".
     static engine::GameObject* SkillButton(int number);
 
     engine::Handle<PanelTutorial> _panelTutorial;
     engine::Handle<ArrowWorld> _arrowWorld;
     engine::Handle<Enemy> mWatched;  // the fight step's first enemy
+    // The camera follows this element's ground point (a world map marker) through "CameraPoint".
+    engine::Handle<engine::ui::RectTransform> mCameraOn;
+    engine::Handle<engine::GameObject> mCameraPoint;
     GameEventManager::Subscription mOnLoaded;
     std::vector<engine::ui::Button*> mButtons;  // kept, so that a switch every frame allocates nothing
 };

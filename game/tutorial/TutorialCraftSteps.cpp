@@ -61,6 +61,8 @@ engine::Routine Tutorial::AlchemyTutorial(Completion done) {
     CameraFollows("Character2");
     co_await engine::Wait(1);
     Screens(false, true);
+    // Below the recipe seller, whom the camera shows in the middle.
+    WindowAt({0, -210});
     ShowWindow(true);
     OkUsable(true);
     Say(TranslateState::T13);
@@ -80,9 +82,7 @@ engine::Routine Tutorial::AlchemyTutorial(Completion done) {
     co_await engine::Until([] { return !Open<PanelQuestion>(); });
     if (PanelBuy* shop = ManagerUI::GetPanel<PanelBuy>()) shop->Hide();
     ArrowHidden();
-    if (engine::GameObject* cauldron = lesson::Named("Cauldron"))
-        if (ArrowWorld* arrow = WorldArrow()) arrow->Follow(*cauldron);
-    SetArrowWorld(true);
+    if (engine::GameObject* cauldron = lesson::Named("Cauldron")) SetArrowWorldOn(*cauldron, kStationLift);
     WindowAt({363, -137});
     ShowWindow(true);
     OkUsable(false);
@@ -168,9 +168,7 @@ engine::Routine Tutorial::Crafting(Completion done) {
     Screens(false, true);
     WindowAt({330, 0});
     ShowWindow(true);
-    if (engine::GameObject* anvil = lesson::Named("Anvil"))
-        if (ArrowWorld* arrow = WorldArrow()) arrow->Follow(*anvil);
-    SetArrowWorld(true);
+    if (engine::GameObject* anvil = lesson::Named("Anvil")) SetArrowWorldOn(*anvil, kStationLift);
     OkUsable(true);
     Say(TranslateState::T18U);
     co_await WaitOk();

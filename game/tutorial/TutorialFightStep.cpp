@@ -88,6 +88,7 @@ engine::Routine Tutorial::FightStep(Completion done) {
     co_await engine::Until([] { return Open<PanelLoot>(); });
     SetAllSceneButtonsActive(false);
     Say(TranslateState::T35);
+    WindowAt({0, -235});
     ShowWindow(true);
     OkUsable(true);
     co_await WaitOk();
@@ -97,7 +98,8 @@ engine::Routine Tutorial::FightStep(Completion done) {
 }
 
 engine::Routine Tutorial::PotionRows() {
-    WindowAt({0, -160});
+    // Beside the hero and the enemy coming at him, not over them.
+    WindowAt({-320, 60});
     ShowWindow(true);
     Say(TranslateState::T32);
     Screens(false, false);

@@ -87,11 +87,13 @@ engine::Routine Tutorial::CharacterRecruit(Completion done) {
     WindowAt({-334, -145});
     ShowWindow(true);
     Screens(false, true);
-    Say(TranslateState::T21);
-    co_await WaitOk();
+    // The hero's figure came after the buttons went off: his talk button waits for its row.
     engine::GameObject* figure = TeamHandler::Figure();
     engine::GameObject* talk = figure ? figure->find("Canvas/Button") : nullptr;
-    if (ArrowWorld* arrow = WorldArrow(); arrow && talk) arrow->Follow(engine::ui::rectOf(*talk));
+    ButtonUsable(talk, false);
+    Say(TranslateState::T21);
+    co_await WaitOk();
+    if (ArrowWorld* arrow = WorldArrow(); arrow && talk) arrow->Follow(engine::ui::rectOf(*talk), false, kTalkLift);
     SetArrowWorld(true);
     OkUsable(false);
     Screens(false, false);
@@ -99,15 +101,15 @@ engine::Routine Tutorial::CharacterRecruit(Completion done) {
     ButtonUsable(talk);
     co_await engine::Until([] { return Open<PanelChoose>(); });
     SetArrowWorld(false);
-    WindowAt({0, -230});
+    WindowAt({0, -260});
     Say(TranslateState::T23);
     SetAllSceneButtonsActive(false);
-    ArrowOn("PanelChoose/Skills", 180);
+    ArrowOn("PanelChoose/Skills", 270);
     ButtonUsable("PanelChoose/Skills");
     co_await engine::Until([] { return Open<PanelSkills>(); });
     Instance().CanDeselectItemPreview = true;
     ShowWindow(false);
-    ArrowOn("PanelSkills/Close", 180);
+    ArrowOn("PanelSkills/Close", 270);
     // Training is only shown here: the skill card's buttons stay unusable.
     engine::Handle<engine::GameObject> cardButtons(lesson::InCanvas("PanelPreview/ButtonsHolder"));
     co_await engine::Until([this, cardButtons] {
@@ -119,11 +121,11 @@ engine::Routine Tutorial::CharacterRecruit(Completion done) {
     ButtonUsable("PanelChoose/Equipment");
     ShowWindow(true);
     Say(TranslateState::T24);
-    ArrowOn("PanelChoose/Equipment", 180);
+    ArrowOn("PanelChoose/Equipment", 90);
     co_await engine::Until([] { return Open<PanelEquipment>(); });
     ButtonUsable("PanelInventory/Close");
     ShowWindow(false);
-    ArrowOn("PanelInventory/Close", 180);
+    ArrowOn("PanelInventory/Close", 270);
     co_await engine::Until([] { return !Open<PanelEquipment>(); });
     done(true);
 }

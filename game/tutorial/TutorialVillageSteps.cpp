@@ -140,7 +140,7 @@ engine::Routine Tutorial::FarmUse(Completion done) {
     CameraController::SetStatus(false);
     co_await engine::Until([] { return lesson::FirstRipePlot() != nullptr; });
     engine::Handle<FarmGround> ripe(lesson::FirstRipePlot());
-    if (ArrowWorld* arrow = WorldArrow()) arrow->Follow(ripe->gameObject(), {0, 0.6f, 0});
+    if (ArrowWorld* arrow = WorldArrow()) arrow->Follow(ripe->gameObject(), {}, kPlotLift);
     SetArrowWorld(true);
     Say(TranslateState::T9);
     co_await engine::Until([ripe] {

@@ -35,10 +35,12 @@ engine::Routine Tutorial::World(Completion done) {
     co_await engine::Until([] { return Player::CurrentScene() == "World"; });
     TakeScenePanel();
     engine::Camera* camera = engine::Camera::main();
+    // The view the map opened with, shown again after the land has been seen from far.
+    const engine::Vec3 near = camera ? camera->transform().position() : engine::Vec3{};
+    const float nearSize = camera ? camera->orthographicSize : kWorldFarSize;
     if (camera) {
         camera->orthographicSize = kWorldFarSize;
-        const engine::Vec3 at = camera->transform().position();
-        camera->transform().setPosition({kWorldFarAt.x, at.y, kWorldFarAt.y});
+        camera->transform().setPosition({kWorldFarAt.x, near.y, kWorldFarAt.y});
     }
     CameraController::SetStatus(false);
     ShowPanel();
@@ -55,9 +57,8 @@ engine::Routine Tutorial::World(Completion done) {
     ShowWindow(false);
     co_await engine::Wait(1.5f);
     if (camera = engine::Camera::main(); camera) {
-        const engine::Vec3 at = camera->transform().position();
-        engine::Tweens::to(*camera, &camera->orthographicSize, kWorldNearSize, kWorldZoomSeconds);
-        co_await engine::Tweens::move(camera->transform(), {kWorldNearAt.x, at.y, kWorldNearAt.y}, kWorldZoomSeconds);
+        engine::Tweens::to(*camera, &camera->orthographicSize, nearSize, kWorldZoomSeconds);
+        co_await engine::Tweens::move(camera->transform(), near, kWorldZoomSeconds);
     }
     ShowWindow(true);
     Say(TranslateState::T27);
@@ -84,12 +85,13 @@ engine::Routine Tutorial::World(Completion done) {
     if (ArrowWorld* arrow = WorldArrow(); arrow && marker) {
         // The marker's canvas stands along the line of sight, far from the ground: the camera
         // follows the ground point it is drawn over, where the arrow stands too.
-        arrow->Follow(engine::ui::rectOf(*marker), true);
+        arrow->Follow(engine::ui::rectOf(*marker), true, kMarkerLift);
         SetArrowWorld(true);
-        CameraController::SetTarget(&arrow->gameObject());
+        CameraFollowsGroundOf(engine::ui::rectOf(*marker));
     }
     co_await engine::Until([] { return Open<PanelHuntingSettings>(); });
     SetArrowWorld(false);
+    mCameraOn.reset();
     CameraController::SetNoTarget();
     SetAllSceneButtonsActive(false);
     SetCanvasChildButtonsActive("PanelHuntingSettings/Enemy/FrameDrop/Items", true);

@@ -58,11 +58,13 @@ def arrow_world():
                 material="Gold")
     shaft = part("Shaft", cyl(0.11, 0.6, 10, offset=[0, 0.3, 0]), ARROW_GOLD, pos=[0, 0.48, 0], material="Gold")
     return part("ArrowWorld", components=[{"type": "ArrowWorld"}],
-                children=[part("Model", children=[head, shaft])])
+                children=[part("Model", scale=1.5, children=[head, shaft])])
 
 
 def tutorial():
-    return {"name": "Tutorial", "components": [{"type": "Tutorial"}], "children": [arrow_world()]}
+    """The lesson and its 3D arrow; "CameraPoint" is what the camera follows when the lesson
+    shows it a point of the world map."""
+    return {"name": "Tutorial", "components": [{"type": "Tutorial"}], "children": [arrow_world(), part("CameraPoint")]}
 
 
 def main():

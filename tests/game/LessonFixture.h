@@ -1,0 +1,137 @@
+// The real village of a new game whose lesson is not done, headless, with the save component
+// and the lesson object of a first start: the data folder holds only Tutorial.json
+// ({"IsActive":true}). Helpers tap where the lesson's arrows point, press its OK, and list the
+// controls a player can use now.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/interaction/ScriptedInput.h"
+#include "engine/scene/Screen.h"
+#include "engine/storage/Aes.h"
+#include "engine/storage/Analytics.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/TextFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/GameSetup.h"
+#include "game/core/GameEventManager.h"
+#include "game/core/TutorialFlags.h"
+#include "game/core/text/Language.h"
+#include "game/player/goods/Goods.h"
+#include "game/services/Audio.h"
+#include "game/startup/City.h"
+#include "game/tutorial/Tutorial.h"
+#include "tests/engine/TempFolder.h"
+#include "tests/game/SaveTestSupport.h"
+
+namespace lessontest {
+
+class LessonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game::registerComponents();
+        engine::Screen::setSize(1280, 720);
+        game::City::SpecialTemplatesActive = false;  // this village makes the run's objects
+        game::GameEventManager::Reset();
+        savetest::ResetRecords();
+        previousData = engine::DataFolder::data();
+        engine::DataFolder::setData(data.path());
+        writeSave("Tutorial.json", R"({"IsActive":true})");
+        beforeStart();
+        game::Goods::Instance().Reset();
+        auto sink = std::make_unique<engine::MemoryAnalyticsSink>();
+        analytics = sink.get();
+        engine::Analytics::setSink(std::move(sink));
+        eng = std::make_unique<engine::Engine>();
+        input = std::make_unique<engine::ScriptedInput>();
+        eng->scenes().loadNow("City");
+        eng->frames(65);  // the opening fade
+    }
+    void TearDown() override {
+        input.reset();
+        eng.reset();
+        engine::Analytics::setSink(nullptr);
+        game::GameEventManager::Reset();
+        savetest::ResetRecords();
+        game::City::SpecialTemplatesActive = false;
+        game::Audio::SetEnabled(true);
+        game::Language::Set(game::Language::Type::EN);
+        engine::DataFolder::setData(previousData);
+    }
+
+    // Runs before the village is loaded: more save files.
+    virtual void beforeStart() {}
+
+    void writeSave(const std::string& name, const std::string& json) const {
+        engine::writeTextFile(data.path() / name, engine::AES::Encrypt(std::string_view(json)), engine::kPrivateFileMode);
+    }
+
+    engine::GameObject* find(const std::string& path) { return eng->scenes().find(path); }
+    engine::GameObject* ui(const std::string& path) { return find("CanvasInterface/" + path); }
+    bool shown(const std::string& path) {
+        engine::GameObject* o = ui(path);
+        return o && o->activeInHierarchy();
+    }
+    std::string text() {
+        engine::GameObject* o = ui("PanelTutorial/Window/Info");
+        auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
+        return t ? t->text() : std::string();
+    }
+    std::string say(game::TranslateState key) { return game::Language::GetString(key); }
+
+    // The path of every control shown and usable now, from its scene root.
+    std::vector<std::string> usable() {
+        std::vector<std::string> paths;
+        std::vector<engine::ui::Selectable*> controls;
+        engine::Scene& scene = eng->scenes().active();
+        for (std::size_t i = 0; i < scene.rootCount(); ++i) scene.root(i).getComponentsInChildren(controls, false);
+        for (engine::ui::Selectable* c : controls)
+            if (c->isInteractable() && (dynamic_cast<engine::ui::Button*>(c) || dynamic_cast<engine::ui::Toggle*>(c)))
+                paths.push_back(c->gameObject().path());
+        return paths;
+    }
+    bool isUsable(const std::string& path) {
+        engine::GameObject* o = ui(path);
+        auto* b = o ? o->getComponent<engine::ui::Selectable>() : nullptr;
+        return b && o->activeInHierarchy() && b->isInteractable();
+    }
+
+    void frames(int n) { eng->frames(n); }
+    void seconds(float s) { eng->frames(static_cast<int>(s * 60)); }
+    // Steps frames until `done` holds, at most `limit` seconds; whether it held.
+    bool until(const std::function<bool()>& done, float limit = 30) {
+        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
+            if (done()) return true;
+            eng->frame();
+        }
+        return done();
+    }
+    bool tapArrow() { return input->tap("CanvasInterface/PanelTutorial/Arrow/Tip"); }
+    bool tapWorldArrow() { return input->tap("Tutorial/ArrowWorld"); }
+    // OK, once the window has popped in.
+    void ok() {
+        frames(15);
+        input->tap("CanvasInterface/PanelTutorial/Window/Ok");
+        frames(2);
+    }
+    // The step whose analytics event was sent last.
+    std::string step() const { return analytics->events().empty() ? std::string() : analytics->events().back(); }
+
+    testing_support::TempFolder data;
+    std::filesystem::path previousData;
+    engine::MemoryAnalyticsSink* analytics = nullptr;
+    std::unique_ptr<engine::Engine> eng;
+    std::unique_ptr<engine::ScriptedInput> input;
+};
+
+}  // namespace lessontest
