@@ -19,6 +19,7 @@
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
 #include "game/player/FarmRecord.h"
+#include "game/player/LessonSaves.h"
 #include "game/player/Player.h"
 #include "game/player/SaveFile.h"
 #include "game/player/SaveFiles.h"
@@ -100,9 +101,20 @@ void GameData::awake() {
         if (paused) GameEventManager::Dispatch(Event::RequestSaveData);
     });
     if (engine::Engine::exists()) {
+        mScene = engine::Engine::get().scenes().active().name();
         // A scene starts from the saved files: its own load fills the goods again.
-        mSceneListener = engine::Engine::get().scenes().addLoadedListener([self](engine::Scene&) {
-            if (GameData* g = self.get()) g->mLoadedInScene = false;
+        mSceneListener = engine::Engine::get().scenes().addLoadedListener([self](engine::Scene& scene) {
+            GameData* g = self.get();
+            if (g) g->mLoadedInScene = false;
+            // The lesson leaving the village keeps the village's records in memory, the goods
+            // included, until they are saved after the lesson; every other scene starts from
+            // the saved files.
+            const bool leftVillage = g && g->mScene == kCity && scene.name() != kCity;
+            if (g) g->mScene = scene.name();
+            if (TutorialFlags::Instance().IsActive && (leftVillage || LessonSaves::VillageKept)) {
+                LessonSaves::VillageKept = true;
+                return;
+            }
             Goods::Instance().Reset();
         });
     }
@@ -190,15 +202,14 @@ bool GameData::Save() {
         SaveGuard::SaveEnded(false, true);  // the player has been told about the file
         return false;
     }
-    const SaveScenes where = SaveSceneOf(Player::CurrentScene());
-    const bool lesson = TutorialFlags::Instance().IsActive;
     // Only a save that wrote more than what the lesson keeps (the player record) is announced:
     // on the world map and during the lesson the rest waits for a later save.
     bool announce = false;
+    const bool villageKept = LessonSaves::VillageKept;
     try {
         SaveSet set;
         for (const SaveFileInfo& row : kSaveFiles) {
-            if ((row.WrittenIn & where) == 0 || (lesson && !row.DuringLesson)) continue;
+            if (!SaveWritesRecord(row.Id)) continue;
             row.Write(set);
             announce = announce || !row.DuringLesson;
         }
@@ -209,6 +220,9 @@ bool GameData::Save() {
         return false;
     }
     SaveGuard::SaveEnded(true);
+    // The village's records kept through the lesson are written: from now on they come from
+    // the files again.
+    if (villageKept && !TutorialFlags::Instance().IsActive) LessonSaves::Reset();
     mSavedState = SavedState();
     mChangedAt = -1.0;
     if (announce) GameEventManager::Dispatch(Event::DataSaved);
@@ -219,9 +233,17 @@ void GameData::Load() {
     const std::string scene = Player::CurrentScene();
     const SaveScenes where = SaveSceneOf(scene);
     if (!mLoadedOnce) StartRun(where);
+    // Past the village, the lesson's game is the one in memory: the files hold the game as
+    // the lesson began.
+    const bool lessonInMemory = TutorialFlags::Instance().IsActive && LessonSaves::VillageKept;
     LoadState state;
     for (const SaveFileInfo& row : kSaveFiles)
-        if ((row.ReadIn & where) != 0) row.Read(state);
+        if ((row.ReadIn & where) != 0 && !lessonInMemory) row.Read(state);
+    // The lesson begins after the village's load: what its saves write until it ends.
+    if (where == InVillage) {
+        LessonSaves::Reset();
+        if (TutorialFlags::Instance().IsActive) LessonSaves::StartPlayer = Player::Instance();
+    }
     mLoadedOnce = true;
     mLoadedInScene = true;
     if (where == InWorldMap) return;  // the world map announces no load of its own

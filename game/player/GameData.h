@@ -4,9 +4,10 @@
 // (SaveFiles.h), which says for each file which scenes write and read it.
 //
 // What a save writes depends on the scene: the world map writes only the player record; while
-// the tutorial runs only the player record is written; a fight writes the player, tutorial,
-// heroes, inventory and team; the village writes those and then the farm, warehouse and the
-// two stations. A load reads the same files (the team and the village's own records only in
+// the tutorial runs only the player record is written (as the lesson began, LessonSaves.h); a
+// fight writes the player, tutorial, heroes, inventory and team; the village writes those and
+// then the farm, warehouse and the two stations (and so does the fight that ends the lesson,
+// from the village's records kept in memory). A load reads the same files (the team and the village's own records only in
 // the village; the world map reads only the player record) and then announces DataLoaded.
 //
 // Who gets the lesson is settled before the run's first load: a new game (the village entered
@@ -31,6 +32,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "game/core/GameEventManager.h"
@@ -88,6 +90,7 @@ private:
     int mPauseListener = 0;
     int mSceneListener = 0;
     bool mLoadedInScene = false;  // a load has run since the scene was entered
+    std::string mScene;           // the scene loaded last
     bool mLoadedOnce = false;     // a load has run in this process
     std::size_t mSavedState = 0;  // SavedState() after the last save or load
     double mNextCheck = 0.0;      // unscaled time of the next look at the state

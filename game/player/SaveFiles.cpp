@@ -17,6 +17,7 @@
 #include "game/heroes/Team.h"
 #include "game/player/FarmRecord.h"
 #include "game/player/HeroesSave.h"
+#include "game/player/LessonSaves.h"
 #include "game/player/LiveRecordChecks.h"
 #include "game/player/Player.h"
 #include "game/player/SaveFile.h"
@@ -191,7 +192,10 @@ void LoadStation(SaveFileId id, std::string_view name, T& record, GoodsList& slo
 
 // The rows' own steps: what each file's record is made from and handed to.
 
-void WritePlayer(SaveSet& set) { set.Add(GameData::PlayerOutputPath, Player::Instance()); }
+void WritePlayer(SaveSet& set) {
+    if (TutorialFlags::Instance().IsActive) set.Add(GameData::PlayerOutputPath, LessonSaves::PlayerToSave());
+    else set.Add(GameData::PlayerOutputPath, Player::Instance());
+}
 void WriteTutorial(SaveSet& set) { set.Add(GameData::TutorialOutputPath, TutorialFlags::Instance()); }
 void WriteHeroes(SaveSet& set) {
     HeroesSave::Instance().PrepareHeroesToSave();
@@ -204,7 +208,11 @@ void WriteInventory(SaveSet& set) {
 void WriteTeam(SaveSet& set) { set.Add(GameData::TeamOutputPath, Team::Instance()); }
 void WriteFarm(SaveSet& set) {
     FarmOwner* farm = FarmOwner::Registered();
-    if (farm == nullptr) return;  // no farm in this scene: the file stays as it is
+    if (farm == nullptr) {
+        // The farm the lesson left behind; with none, the file stays as it is.
+        if (LessonSaves::VillageKept && LessonSaves::LeftFarm) set.Add(GameData::FarmOutputPath, *LessonSaves::LeftFarm);
+        return;
+    }
     FarmRecord record;
     farm->PrepareToSave(record);
     set.Add(GameData::FarmOutputPath, record);
@@ -293,6 +301,18 @@ const std::array<SaveFileInfo, 9> kSaveFiles{{
     {SaveFileId::AlchemyPanel, GameData::AlchemyPanelOutputPath,  InVillage,   false, InVillage,   WriteAlchemy,   ReadAlchemy,   CheckStation},
     {SaveFileId::CraftPanel, GameData::CraftPanelOutputPath,      InVillage,   false, InVillage,   WriteCrafting,  ReadCrafting,  CheckStation},
 }};
+
+bool SaveWritesRecord(SaveFileId id) {
+    if (GameData::KeepSavedGame) return false;
+    const SaveScenes where = SaveSceneOf(Player::CurrentScene());
+    for (const SaveFileInfo& row : kSaveFiles) {
+        if (row.Id != id) continue;
+        if (TutorialFlags::Instance().IsActive) return row.DuringLesson && (row.WrittenIn & where) != 0;
+        if ((row.WrittenIn & where) != 0) return true;
+        return where == InFight && LessonSaves::VillageKept && (row.WrittenIn & InVillage) != 0;
+    }
+    return false;
+}
 
 SaveScenes SaveSceneOf(std::string_view scene) {
     if (scene == "City") return InVillage;

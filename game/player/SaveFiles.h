@@ -60,6 +60,11 @@ extern const std::array<SaveFileInfo, 9> kSaveFiles;
 // game's.
 bool NoSaveFileInDataFolder();
 
+// Whether a save made now writes the record `id`: the rows of the scene's kind; only the
+// player's and the lesson's while the lesson runs; and in a fight also the village's, while the village the
+// lesson left is kept in memory (the save after the lesson's end).
+bool SaveWritesRecord(SaveFileId id);
+
 // The check of one file's text as the game would load it (used by the save tool); the repairs
 // the game would make are noted in `check`.
 void CheckSaveRecord(SaveFileId id, std::string_view json, RecordCheck& check);

@@ -50,16 +50,41 @@ void PanelTutorial::Show() { ShowSilent(); }
 void PanelTutorial::Hide() { HideSilent(); }
 
 void PanelTutorial::SetPosition(engine::Vec2 position) {
-    engine::ui::RectTransform* window = RectIn(_contentWindow.get());
-    engine::ui::RectTransform* panel = mRect.get();
-    if (!window || !panel) return;
-    // The window stays whole on the screen, whatever the screen's shape.
-    const engine::ui::Canvas* canvas = panel->canvas();
+    mWindowAt = position;
+    placeWindow();
+}
+
+engine::Vec2 PanelTutorial::WindowReach() const {
+    const engine::ui::RectTransform* window = RectIn(_contentWindow.get());
+    const engine::ui::RectTransform* panel = mRect.get();
+    const engine::ui::Canvas* canvas = panel ? panel->canvas() : nullptr;
+    if (!window) return {};
     const engine::Vec2 room = canvas ? canvas->size() : engine::Vec2{1280, 720};
     const engine::Vec2 size = window->size();
-    const float x = std::max(0.0f, (room.x - size.x) * 0.5f - 8);
-    const float y = std::max(0.0f, (room.y - size.y) * 0.5f - 8);
-    window->anchoredPosition = {std::clamp(position.x, -x, x), std::clamp(position.y, -y, y)};
+    return {std::max(0.0f, (room.x - size.x) * 0.5f - 8), std::max(0.0f, (room.y - size.y) * 0.5f - 8)};
+}
+
+void PanelTutorial::placeWindow() {
+    engine::ui::RectTransform* window = RectIn(_contentWindow.get());
+    if (!window) return;
+    // The window stays whole on the screen, whatever the screen's shape, and off what the
+    // arrow shows: where it would cover it, it goes to the top or the bottom of the screen.
+    const engine::Vec2 reach = WindowReach();
+    const engine::Vec2 wanted{std::clamp(mWindowAt.x, -reach.x, reach.x), std::clamp(mWindowAt.y, -reach.y, reach.y)};
+    const engine::Vec2 places[3] = {wanted, {wanted.x, -reach.y}, {wanted.x, reach.y}};
+    for (const engine::Vec2& place : places) {
+        window->anchoredPosition = place;
+        if (!WindowCovers(mFollow.get()) && !WindowCovers(mMoveTo.get())) return;
+    }
+    window->anchoredPosition = wanted;
+}
+
+bool PanelTutorial::WindowCovers(const engine::ui::RectTransform* element) const {
+    const engine::ui::RectTransform* window = RectIn(_contentWindow.get());
+    if (!element || !window || !element->gameObject().activeInHierarchy()) return false;
+    const engine::ui::UiRect a = window->canvasRect();
+    const engine::ui::UiRect b = element->canvasRect();
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
 
 void PanelTutorial::SetText(const std::string& text) {
@@ -190,6 +215,7 @@ void PanelTutorial::keepOnTop() {
 void PanelTutorial::lateUpdate() {
     keepOnTop();
     followArrow();
+    if (mFollow.alive()) placeWindow();
 }
 
 }  // namespace game

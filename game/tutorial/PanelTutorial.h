@@ -46,7 +46,9 @@ public:
     // Silent: the shared dimming layer stays as it is.
     void Show() override;
     void Hide() override;
-    // Moves the text window (not the panel) to that anchored position, kept on the screen.
+    // Moves the text window (not the panel) to that anchored position, kept on the screen;
+    // where it would cover what the arrow points at, it stands at the bottom or the top
+    // instead.
     void SetPosition(engine::Vec2 position) override;
     // Writes the text and pops the window in.
     void SetText(const std::string& text);
@@ -84,9 +86,14 @@ protected:
 
 private:
     void placeArrow(engine::Vec2 canvasPoint, float rotZ);
+    void placeWindow();
+    // How far the window's centre may go from the middle and the window stay on the screen.
+    engine::Vec2 WindowReach() const;
+    bool WindowCovers(const engine::ui::RectTransform* element) const;
     void followArrow();
     void keepOnTop();
 
+    engine::Vec2 mWindowAt;                                  // where the window was asked to stand
     engine::Handle<engine::ui::RectTransform> mFollow;      // the element pointed at
     engine::Handle<engine::ui::RectTransform> mMoveTo;      // a moving arrow's end
     float mRotFrom = 0, mRotTo = 0, mMoveSeconds = 0;

@@ -26,16 +26,22 @@ using lesson::Open;
 engine::Routine Tutorial::StartTutorial(Completion done) {
     engine::Analytics::send("StartTutorial");
     SetArrowWorld(false);
-    // The arrow shows how each of the two panels closes.
+    // The notice, then the languages: only their own controls can be used, and the arrow
+    // shows how each is closed.
     ShowPanel();
+    ShowWindow(false);
     if (PanelGDPR* consent = ManagerUI::GetPanel<PanelGDPR>()) {
         consent->Show();
-        ArrowOn("PanelGDPR/Close", 0);
+        SetAllSceneButtonsActive(false);
+        ButtonUsable("PanelGDPR/Close");
+        ArrowOn("PanelGDPR/Close", 90);
         co_await engine::Until([] { return !Open<PanelGDPR>(); });
     }
     if (PanelSelectLanguage* languages = ManagerUI::GetPanel<PanelSelectLanguage>()) {
         languages->Show();
-        ArrowOn("PanelSelectLanguage/Close", 0);
+        SetAllSceneButtonsActive(false);
+        SetCanvasChildButtonsActive("PanelSelectLanguage", true);
+        ArrowOn("PanelSelectLanguage/Close", 270);
         co_await engine::Until([] { return !Open<PanelSelectLanguage>(); });
     }
     ArrowHidden();

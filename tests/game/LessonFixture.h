@@ -8,12 +8,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/interaction/ScriptedInput.h"
 #include "engine/scene/Screen.h"
 #include "engine/storage/Aes.h"
@@ -40,10 +42,11 @@ class LessonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game::registerComponents();
-        engine::Screen::setSize(1280, 720);
+        engine::Screen::setSize(screenWidth, screenHeight);
         game::City::SpecialTemplatesActive = false;  // this village makes the run's objects
         game::GameEventManager::Reset();
         savetest::ResetRecords();
+        ForgetHeroes();  // recruited by the test before
         previousData = engine::DataFolder::data();
         engine::DataFolder::setData(data.path());
         writeSave("Tutorial.json", R"({"IsActive":true})");
@@ -63,10 +66,22 @@ protected:
         engine::Analytics::setSink(nullptr);
         game::GameEventManager::Reset();
         savetest::ResetRecords();
+        ForgetHeroes();
         game::City::SpecialTemplatesActive = false;
         game::Audio::SetEnabled(true);
         game::Language::Set(game::Language::Type::EN);
         engine::DataFolder::setData(previousData);
+        engine::Screen::setSize(1280, 720);
+    }
+
+    int screenWidth = 1280, screenHeight = 720;
+
+    // The hero tables keep their heroes once filled; the village fills them again.
+    static void ForgetHeroes() {
+        game::Hero::HeroesList.clear();
+        game::Skills::mList.clear();
+        game::HeroData::mData.clear();
+        game::SkillData::mData.clear();
     }
 
     // Runs before the village is loaded: more save files.
@@ -124,6 +139,72 @@ protected:
         input->tap("CanvasInterface/PanelTutorial/Window/Ok");
         frames(2);
     }
+    // The flat arrow's tip on the screen, when the arrow is shown.
+    std::optional<engine::Vec2> arrowTip() {
+        engine::GameObject* tip = ui("PanelTutorial/Arrow/Tip");
+        if (!tip || !tip->activeInHierarchy()) return std::nullopt;
+        return tip->getComponent<engine::ui::RectTransform>()->screenCentre();
+    }
+    bool worldArrowShown() {
+        engine::GameObject* arrow = find("Tutorial/ArrowWorld");
+        return arrow && arrow->activeInHierarchy();
+    }
+
+    // One move of a player who follows the lesson: OK when it is usable; else where the flat
+    // arrow points (a tap, or, when the arrow moves, a drag from where it starts to where it
+    // ends); else where the 3D arrow points; else nothing. Then lets a third of a second pass.
+    void followLesson() {
+        if (isUsable("PanelTutorial/Window/Ok")) {
+            ok();
+        } else if (auto tip = arrowTip()) {
+            // Watched for one round of its movement: a still arrow stays put.
+            std::vector<engine::Vec2> seen;
+            for (int i = 0; i < 200 && arrowTip(); ++i) {
+                seen.push_back(*arrowTip());
+                eng->frame();
+            }
+            std::size_t jump = 0;
+            float farthest = 0;
+            for (std::size_t i = 1; i < seen.size(); ++i)
+                if (const float d = (seen[i] - seen[i - 1]).length(); d > farthest) farthest = d, jump = i;
+            if (farthest < 30 || seen.size() < 2) {
+                input->tap(seen.empty() ? *tip : seen.back());
+            } else {
+                const engine::Vec2 from = seen[jump];
+                const engine::Vec2 to = seen[jump - 1];
+                input->press(from);
+                frames(2);
+                for (int i = 1; i <= 12; ++i) {
+                    input->moveTo(from + (to - from) * (static_cast<float>(i) / 12));
+                    frames(1);
+                }
+                input->release();
+                frames(2);
+            }
+        } else if (worldArrowShown()) {
+            input->tap("Tutorial/ArrowWorld");
+        }
+        frames(20);
+    }
+    // Follows the lesson until it is done, at most `limit` seconds of game time; whether it
+    // was done.
+    bool followToTheEnd(float limit) {
+        const std::int64_t until = engine::Time::frameCount() + static_cast<std::int64_t>(limit * 60);
+        while (game::Tutorial::Current.alive() && engine::Time::frameCount() < until) followLesson();
+        return !game::Tutorial::Current.alive() && !game::TutorialFlags::Instance().IsActive;
+    }
+
+    // Where the lesson stands, for a failure's message: its step, its text, where the arrows
+    // point and what can be used.
+    std::string describe() {
+        std::string d = "step " + step() + ", window " + (shown("PanelTutorial/Window") ? "\"" + text() + "\"" : "hidden");
+        if (auto tip = arrowTip()) d += ", arrow at " + std::to_string(tip->x) + "," + std::to_string(tip->y);
+        if (worldArrowShown()) d += ", 3D arrow shown";
+        d += ", usable:";
+        for (const std::string& path : usable()) d += " " + path;
+        return d;
+    }
+
     // The step whose analytics event was sent last.
     std::string step() const { return analytics->events().empty() ? std::string() : analytics->events().back(); }
 

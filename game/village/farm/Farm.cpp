@@ -7,6 +7,7 @@
 #include "game/core/Content.h"
 #include "game/core/ItemAction.h"
 #include "game/core/TutorialFlags.h"
+#include "game/player/LessonSaves.h"
 #include "game/services/CameraController.h"
 #include "game/services/GameInput.h"
 #include "game/services/SystemInput.h"
@@ -40,6 +41,12 @@ void Farm::awake() {
 
 void Farm::onDestroy() {
     if (Instance.get() == this) {
+        // The village goes during the lesson: the farm as it is now is saved after the lesson.
+        if (TutorialFlags::Instance().IsActive) {
+            FarmRecord left;
+            PrepareToSave(left);
+            LessonSaves::LeftFarm = std::move(left);
+        }
         FarmOwner::Register(nullptr);
         ItemAction::PlantSeeds = nullptr;
         SystemInput::LeaveMode = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/Content.h"
 #include "game/core/TutorialFlags.h"
 #include "game/core/text/Language.h"
@@ -50,10 +51,32 @@ void PanelInventory::Show(Panel& additionalPanel, engine::Vec2 position) {
     ShowSilent();
     mOpened = true;
     mAdditional = engine::Handle(&additionalPanel);
+    StackOnStandingScreen(additionalPanel);
     // The pair stays modal together: a dimming layer behind the other panel moves behind
     // whichever of the two comes first.
     if (ManagerUI::IsBlackScreenActive() && gameObject().siblingIndex() < additionalPanel.gameObject().siblingIndex())
         ManagerUI::SetBlackScreen(true, mRect.get());
+}
+
+void PanelInventory::StackOnStandingScreen(Panel& other) {
+    engine::ui::RectTransform* own = mRect.get();
+    engine::ui::RectTransform* above = other.Rect();
+    const engine::ui::Canvas* canvas = own ? own->canvas() : nullptr;
+    if (!above || !canvas || canvas->isWorldSpace()) return;
+    const engine::Vec2 room = canvas->size();
+    if (room.y <= room.x) return;  // side by side, as placed
+    const float top = room.y * 0.5f - kTopBarHeight;
+    const float high = above->size().y * above->scale().y + own->size().y * own->scale().y + kStackGap;
+    const float available = room.y - kTopBarHeight - kStackGap;
+    if (high > available) {
+        const float shrink = available / high;
+        above->setScale(above->scale() * shrink);
+        own->setScale(own->scale() * shrink);
+    }
+    const float aboveHeight = above->size().y * above->scale().y;
+    const float ownHeight = own->size().y * own->scale().y;
+    above->anchoredPosition = {0, top - aboveHeight * 0.5f};
+    own->anchoredPosition = {0, top - aboveHeight - kStackGap - ownHeight * 0.5f};
 }
 
 void PanelInventory::Hide() {

@@ -42,7 +42,9 @@ public:
     bool CanAddItems(const std::vector<std::pair<ItemType, int>>& goods) const;
 
     void Show() override;
-    // Opens beside `additionalPanel` at `position`, not dimmed and not pausing.
+    // Opens beside `additionalPanel` at `position`, not dimmed and not pausing. On a screen
+    // taller than wide, where the two have no room side by side, the other panel stands at the
+    // top under the money bar and the inventory below it, both shrunk to fit when needed.
     void Show(Panel& additionalPanel, engine::Vec2 position);
     void Hide() override;
     // Closes the item card and the inventory, nothing else.
@@ -77,6 +79,9 @@ protected:
     void Start() override;
 
 private:
+    static constexpr float kTopBarHeight = 72;  // the money bar along the top
+    static constexpr float kStackGap = 8;
+    void StackOnStandingScreen(Panel& other);
     void onEnd();
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/text/Language.h"
 #include "game/player/Player.h"
+#include "game/player/SaveFiles.h"
 #include "game/player/goods/Goods.h"
 #include "game/services/Audio.h"
 #include "game/ui/ManagerUI.h"
@@ -43,9 +44,10 @@ void PanelBuy::Awake() {
     if (auto* sell = mSell.get()) sell->onClick.add([h] {
         if (PanelBuy* p = h.get()) p->onSell();
     });
-    // Before the save component writes the inventory.
+    // Before the save component writes the inventory; a save that does not write it (on the
+    // world map, during the lesson) leaves the goods for sale where they are.
     onSave_ = GameEventManager::SubscribeFirst(GameEventManager::Event::RequestSaveData, [h] {
-        if (PanelBuy* p = h.get()) p->ReturnSellItems();
+        if (PanelBuy* p = h.get(); p && SaveWritesRecord(SaveFileId::Inventory)) p->ReturnSellItems();
     });
     if (auto* close = mClose.get()) close->onClick.add([h] {
         if (PanelBuy* p = h.get()) p->Hide();
