@@ -127,6 +127,7 @@ void Tutorial::Destroy() {
     flags.DamageInFight = true;
     // Only the lesson's own listener goes: the other panels keep listening to loads.
     mOnLoaded.reset();
+    if (PanelTutorial* panel = Panel()) panel->Hide();
     stopAllRoutines();
     if (Current.get() == this) Current.reset();
     engine::GameObject::destroy(&gameObject());

@@ -186,6 +186,15 @@ protected:
         }
         frames(20);
     }
+    // Follows the lesson until `reached` holds, at most `limit` seconds of game time; whether
+    // it held.
+    bool followUntil(const std::function<bool()>& reached, float limit = 300) {
+        const std::int64_t until = engine::Time::frameCount() + static_cast<std::int64_t>(limit * 60);
+        while (!reached() && engine::Time::frameCount() < until) followLesson();
+        return reached();
+    }
+    bool saying(game::TranslateState key) { return shown("PanelTutorial/Window") && text() == say(key); }
+
     // Follows the lesson until it is done, at most `limit` seconds of game time; whether it
     // was done.
     bool followToTheEnd(float limit) {
