@@ -4,11 +4,13 @@
 // (SaveFiles.h), which says for each file which scenes write and read it.
 //
 // What a save writes depends on the scene: the world map writes only the player record; while
-// the tutorial runs only the player record is written (as the lesson began, LessonSaves.h); a
-// fight writes the player, tutorial, heroes, inventory and team; the village writes those and
-// then the farm, warehouse and the two stations (and so does the fight that ends the lesson,
-// from the village's records kept in memory). A load reads the same files (the team and the village's own records only in
-// the village; the world map reads only the player record) and then announces DataLoaded.
+// the tutorial runs only the player record (as the lesson began, LessonSaves.h) and the
+// tutorial's own are written; a fight writes the player, tutorial, heroes, inventory and team;
+// the village writes those and then the farm, warehouse and the two stations (and so does the
+// fight that ends the lesson, from the village's records kept in memory). A load reads the
+// same files (the team and the village's own records only in the village; the world map reads
+// only the player record; past the village the lesson's loads read nothing) and then
+// announces DataLoaded.
 //
 // Who gets the lesson is settled before the run's first load: a new game (the village entered
 // with no save file at all in the data folder) starts in it, in the system's language; every

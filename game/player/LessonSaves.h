@@ -1,7 +1,7 @@
 // What the saves keep for the first-play lesson. While the lesson runs only the player record
-// is written, and it is written as the lesson began (with the sound, outside-service and
-// language switches the player set since): a game quit in the middle starts the lesson again
-// as it first did, and is never charged twice for what the lesson buys. Once the lesson has
+// and the lesson's own are written, the player record as the lesson began (with the sound,
+// outside-service and language switches the player set since): a game quit in the middle
+// starts the lesson again as it first did, and is never charged twice for what the lesson buys. Once the lesson has
 // left the village for the world map, the village's records live on in memory (the goods
 // lists, and the farm as it was left): the loads of the world map and the battle map keep
 // them, and the save that follows the lesson's end writes every record from them.

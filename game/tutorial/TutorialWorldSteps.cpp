@@ -70,11 +70,9 @@ engine::Routine Tutorial::World(Completion done) {
     Screens(false, false);
     SetAllSceneButtonsActive(false);
     SetAllSceneToggleActive(false);
-    if (engine::ui::Toggle* hunting = HuntingToggle()) hunting->setInteractable(true);
-    co_await engine::Until([] {
-        const engine::ui::Toggle* hunting = HuntingToggle();
-        return hunting && hunting->isOn();
-    });
+    const engine::Handle<engine::ui::Toggle> hunting(HuntingToggle());
+    if (hunting) hunting->setInteractable(true);
+    co_await engine::Until([hunting] { return !hunting || hunting->isOn(); });
     ArrowHidden();
     Say(TranslateState::T29);
     CameraController::SetStatus(true);

@@ -37,6 +37,7 @@ TEST_F(LessonSavesTest, AQuitInTheMiddleKeepsThePlayerAsTheLessonBeganWithTheSwi
     EXPECT_EQ(player["Diamonds"], 10);
     EXPECT_EQ(player["LanguageType"], static_cast<int>(game::Language::Type::DE));
     EXPECT_EQ(player["AudioEnabled"], false);
+    EXPECT_EQ(record("Tutorial.json")["IsActive"], true);  // the next start begins the lesson again
     for (const char* other : {"Heroes.json", "Inventory.json", "Team.json", "Farming.json", "Warehouse.json", "AlchemyPanel.json"})
         EXPECT_FALSE(saved(other)) << other;
     // The world map neither reads the start back nor writes anything else.
