@@ -6,6 +6,7 @@
 #include "game/creatures/CreatureComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/services/Audio.h"
+#include "game/services/PresentationComponents.h"
 #include "game/services/ServiceComponents.h"
 #include "game/startup/StartupComponents.h"
 #include "game/tutorial/TutorialComponents.h"
@@ -30,6 +31,7 @@ void registerComponents() {
     registerAudioServiceComponents();
     registerUiComponents();
     registerInputComponents();
+    registerPresentationComponents();
     registerCombatComponents();
     registerCreatureComponents();
     registerShellComponents();

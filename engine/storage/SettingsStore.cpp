@@ -15,10 +15,18 @@ namespace {
 
 constexpr const char* kGlobalFileName = "settings.txt";
 
+bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
 bool isValidKey(std::string_view key) {
     if (key.empty()) return false;
     for (const char c : key)
-        if (c == '=' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+        if (c == '=' || isControl(c)) return false;
+    return true;
+}
+
+bool isValidText(std::string_view text) {
+    for (const char c : text)
+        if (isControl(c)) return false;
     return true;
 }
 
@@ -111,12 +119,14 @@ std::optional<std::pair<std::string, SettingsStore::Value>> SettingsStore::parse
     if (space == std::string_view::npos || equals == std::string_view::npos || space > equals) return std::nullopt;
     const std::string_view type = line.substr(0, space);
     const std::string_view key = line.substr(space + 1, equals - space - 1);
-    const std::string_view number = line.substr(equals + 1);
+    const std::string_view written = line.substr(equals + 1);
     if (!isValidKey(key)) return std::nullopt;
     if (type == "int") {
-        if (const auto value = parseNumber<int>(number)) return std::pair{std::string(key), Value(*value)};
+        if (const auto value = parseNumber<int>(written)) return std::pair{std::string(key), Value(*value)};
     } else if (type == "float") {
-        if (const auto value = parseNumber<float>(number)) return std::pair{std::string(key), Value(*value)};
+        if (const auto value = parseNumber<float>(written)) return std::pair{std::string(key), Value(*value)};
+    } else if (type == "string") {
+        if (isValidText(written)) return std::pair{std::string(key), Value(std::string(written))};
     }
     return std::nullopt;
 }
@@ -147,16 +157,29 @@ float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
     return value != nullptr ? *value : defaultValue;
 }
 
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::string(defaultValue);
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value != nullptr ? *value : std::string(defaultValue);
+}
+
 bool SettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void SettingsStore::set(std::string_view key, Value value) {
     checkKey(key);
-    values_.insert_or_assign(std::string(key), value);
+    values_.insert_or_assign(std::string(key), std::move(value));
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) { set(key, Value(value)); }
 
 void SettingsStore::SetFloat(std::string_view key, float value) { set(key, Value(value)); }
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    if (!isValidText(value))
+        throw std::invalid_argument("settings text of \"" + std::string(key) + "\" contains a control character");
+    set(key, Value(std::string(value)));
+}
 
 void SettingsStore::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
@@ -178,8 +201,10 @@ void SettingsStore::Flush() {
         if (const auto note = comments_.find(key); note != comments_.end()) text += "\n# " + note->second + "\n";
         if (const int* i = std::get_if<int>(&value)) {
             text += "int " + key + "=" + std::to_string(*i) + "\n";
+        } else if (const float* f = std::get_if<float>(&value)) {
+            text += "float " + key + "=" + formatFloat(*f) + "\n";
         } else {
-            text += "float " + key + "=" + formatFloat(std::get<float>(value)) + "\n";
+            text += "string " + key + "=" + std::get<std::string>(value) + "\n";
         }
     }
     writeTextFile(file_, text, kSharedFileMode);

@@ -31,6 +31,9 @@ TEST(SettingsStore, FlushedValuesAreReadBackByANewStore) {
         store.SetFloat("Tiny", 1e-30f);
         store.SetFloat("Third", 1.0f / 3.0f);
         store.SetInt("Key with spaces", 3);
+        store.SetString("RewardedAdId", "ca-app-pub-1/2 = a b ");  // the first '=' ends the key
+        store.SetString("Empty", "");
+        store.SetString("Letters", "Łódź ä");
         store.Flush();
     }
     SettingsStore store(file);
@@ -41,6 +44,10 @@ TEST(SettingsStore, FlushedValuesAreReadBackByANewStore) {
     EXPECT_EQ(store.GetFloat("Tiny"), 1e-30f);
     EXPECT_EQ(store.GetFloat("Third"), 1.0f / 3.0f);
     EXPECT_EQ(store.GetInt("Key with spaces"), 3);
+    EXPECT_EQ(store.GetString("RewardedAdId"), "ca-app-pub-1/2 = a b ");
+    EXPECT_TRUE(store.HasKey("Empty"));
+    EXPECT_EQ(store.GetString("Empty", "default"), "");
+    EXPECT_EQ(store.GetString("Letters"), "Łódź ä");
 }
 
 TEST(SettingsStore, DefaultsTypesAndDeletion) {
@@ -57,13 +64,24 @@ TEST(SettingsStore, DefaultsTypesAndDeletion) {
     EXPECT_EQ(store.GetInt("CameraX"), 4);
     EXPECT_EQ(store.GetFloat("CameraX", -1.0f), -1.0f);
 
+    EXPECT_EQ(store.GetString("CameraX", "none"), "none");  // nor a text key
+    store.SetString("CameraX", "8");
+    EXPECT_EQ(store.GetInt("CameraX", 7), 7);
+    EXPECT_EQ(store.GetString("CameraX"), "8");
+
     store.DeleteKey("CameraX");
     EXPECT_FALSE(store.HasKey("CameraX"));
     store.DeleteKey("never there");
 
     for (const char* bad : {"", "a=b", "line\nbreak", "tab\there"}) {
         EXPECT_THROW(store.SetInt(bad, 1), std::invalid_argument) << bad;
+        EXPECT_THROW(store.SetString(bad, "x"), std::invalid_argument) << bad;
     }
+    // A text that would break its line is refused and leaves the old value.
+    store.SetString("RewardedAdId", "unit");
+    for (const char* bad : {"two\nlines", "cr\r", "tab\there"})
+        EXPECT_THROW(store.SetString("RewardedAdId", bad), std::invalid_argument) << bad;
+    EXPECT_EQ(store.GetString("RewardedAdId"), "unit");
 }
 
 TEST(SettingsStore, ValuesAreOnlyStoredByFlush) {
@@ -100,6 +118,7 @@ TEST(SettingsStore, ADamagedFileKeepsEveryGoodLine) {
         {"NUL in a key", "int Li\0ves=4\n"s + good, {1}},
         {"a block of NULs", good + std::string(64, '\0'), {3}},
         {"unknown type", "bool Sound=1\n" + good, {1}},
+        {"control byte in a text", "string Ad=a\x01" "b\n" + good, {1}},
         {"no key", good + "int =3\n", {3}},
         {"no equals sign", "int SelectedMission 1\n" + good, {1}},
         {"garbage", "garbage\n" + good + "float CameraZ=1.5.2\n", {1, 4}},

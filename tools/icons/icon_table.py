@@ -273,5 +273,8 @@ INTERFACE = {
     "Close": ("cancel", "#f0e0d0"), "Farm": ("wheat", GOLD), "Lock": ("padlock", SILVER), "Shop": ("shop", GOLD),
     "Cauldron": ("cauldron", GREEN), "Anvil": ("anvil", SILVER), "Chest": ("locked-chest", GOLD),
     "Star": ("round-star", GOLD), "Back": ("return-arrow", WHITE), "Check": ("check-mark", GREEN),
-    "TutorialArrow": ("plain-arrow", GOLD),
+    "TutorialArrow": ("plain-arrow", GOLD), "Mine": ("war-pick", SILVER), "Play": ("play-button", WHITE),
 }
+
+# The chest of the mine, closed and open (UI/Chest/<Name>, 256x224): one large glyph each.
+CHEST = {"Closed": ("locked-chest", "#c8894a"), "Open": ("open-treasure-chest", GOLD)}

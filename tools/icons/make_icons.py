@@ -11,6 +11,7 @@ rsvg-convert and, when pngquant is there, reduced to a 256-colour palette.
     assets/Icons/language/{EN,PL,DE}.png      128×96 flag buttons
     assets/UI/Icons/<Name>.png                96×96 interface glyphs
     assets/UI/<Piece>.png                     nine-slice panels, buttons, bar
+    assets/UI/Chest/<Name>.png                the mine's chest (256×224), its lock plate and pins
 
 Before drawing, the table (icon_table.py) is checked against the game's enumerations,
 so a new item kind, skill, hero or enemy without a row stops the tool.
@@ -219,7 +220,68 @@ UI_PIECES = {
     "Bar": '''<svg xmlns="http://www.w3.org/2000/svg" width="64" height="16" viewBox="0 0 64 16">
 <rect x="0.5" y="0.5" width="63" height="15" rx="7" fill="#fff"/><rect x="2" y="2" width="60" height="5" rx="3" fill="#fff" fill-opacity="0.6"/></svg>''',
     "Circle": '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128"><circle cx="64" cy="64" r="62" fill="#fff"/></svg>',
+    # The advert card's shade under its words: clear at the top, full at the bottom.
+    "Advert/Band": '''<svg xmlns="http://www.w3.org/2000/svg" width="8" height="128" viewBox="0 0 8 128">
+<defs><linearGradient id="band" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff" stop-opacity="0"/><stop offset="0.45" stop-color="#fff" stop-opacity="0.75"/><stop offset="1" stop-color="#fff"/></linearGradient></defs>
+<rect width="8" height="128" fill="url(#band)"/></svg>''',
 }
+
+
+# ---- the chest and its lock -----------------------------------------------------------------
+
+def chest_picture(icons, glyph_name, tint, glow):
+    """The chest on a soft round shadow; the open one glows with its gold."""
+    light = (f'<radialGradient id="glow" cx="0.5" cy="0.45" r="0.5"><stop offset="0" stop-color="{GLOW}" stop-opacity="0.75"/>'
+             f'<stop offset="1" stop-color="{GLOW}" stop-opacity="0"/></radialGradient>') if glow else ""
+    halo = '<ellipse cx="128" cy="100" rx="124" ry="100" fill="url(#glow)"/>' if glow else ""
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="256" height="224" viewBox="0 0 256 224">
+<defs>{SOFT_SHADOW}<filter id="blur" x="-20%" y="-50%" width="140%" height="200%"><feGaussianBlur stdDeviation="6"/></filter>{light}</defs>
+{halo}<ellipse cx="128" cy="204" rx="96" ry="14" fill="#000" opacity="0.45" filter="url(#blur)"/>
+{glyph(icons, "c", glyph_name, tint, 20, 8, 216, outline=14)}</svg>
+'''
+
+
+GLOW = "#ffe27a"
+# The pins' three looks: at rest (brass), set (glowing green), failed (red).
+PIN_LOOKS = {"Pin": ("#f2cf7a", "#a8742c", "#5a3a12", None), "PinSet": ("#c8ff8a", "#5fbf3a", "#1f5a12", "#b8ff7a"),
+             "PinFailed": ("#ffb0a0", "#d8423a", "#5e1410", "#ff6a50")}
+
+
+def pin(top, middle, bottom, glow):
+    """One round pin of the lock (96×96): an iron collar around a domed head with a slot."""
+    halo = (f'<circle cx="48" cy="48" r="46" fill="url(#halo)"/>') if glow else ""
+    halo_def = (f'<radialGradient id="halo" cx="0.5" cy="0.5" r="0.5"><stop offset="0.55" stop-color="{glow}" stop-opacity="0.9"/>'
+                f'<stop offset="1" stop-color="{glow}" stop-opacity="0"/></radialGradient>') if glow else ""
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">
+<defs>{SOFT_SHADOW}{halo_def}
+ <radialGradient id="head" cx="0.4" cy="0.32" r="0.75"><stop offset="0" stop-color="{top}"/><stop offset="0.55" stop-color="{middle}"/><stop offset="1" stop-color="{bottom}"/></radialGradient>
+ <linearGradient id="collar" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8a8e96"/><stop offset="1" stop-color="#2e3036"/></linearGradient>
+</defs>
+{halo}<circle cx="48" cy="51" r="34" fill="#000" opacity="0.55" filter="url(#soft)"/>
+<circle cx="48" cy="48" r="34" fill="url(#collar)" stroke="#141416" stroke-width="3"/>
+<circle cx="48" cy="48" r="25" fill="url(#head)" stroke="#1c1108" stroke-width="2.5"/>
+<ellipse cx="43" cy="38" rx="13" ry="7" fill="#fff" opacity="0.35"/>
+<rect x="45" y="36" width="6" height="24" rx="3" fill="{bottom}" opacity="0.85"/>
+</svg>
+'''
+
+
+def lock_plate():
+    """The iron lock plate the five pins sit in (560×150), riveted at its corners."""
+    rivets = "".join(f'<circle cx="{x}" cy="{y}" r="7" fill="url(#rivet)" stroke="#141416" stroke-width="1.5"/>'
+                     for x in (22, 538) for y in (22, 128))
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="560" height="150" viewBox="0 0 560 150">
+<defs>{SOFT_SHADOW}
+ <linearGradient id="iron" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6a6e78"/><stop offset="0.5" stop-color="#474a52"/><stop offset="1" stop-color="#2a2c32"/></linearGradient>
+ <linearGradient id="groove" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#121214"/><stop offset="1" stop-color="#2e3036"/></linearGradient>
+ <radialGradient id="rivet" cx="0.35" cy="0.3" r="0.8"><stop offset="0" stop-color="#e8d8a8"/><stop offset="1" stop-color="#6a5424"/></radialGradient>
+</defs>
+<rect x="4" y="8" width="552" height="138" rx="26" fill="#000" opacity="0.5" filter="url(#soft)"/>
+<rect x="4" y="4" width="552" height="138" rx="26" fill="url(#iron)" stroke="#141416" stroke-width="4"/>
+<rect x="10" y="10" width="540" height="126" rx="21" fill="none" stroke="#a8aab2" stroke-opacity="0.45" stroke-width="2"/>
+<rect x="44" y="34" width="472" height="78" rx="39" fill="url(#groove)" stroke="#8a8e96" stroke-opacity="0.5" stroke-width="2"/>
+{rivets}</svg>
+'''
 
 
 # ---- checks ----------------------------------------------------------------------------------
@@ -236,6 +298,7 @@ def check_table(icons):
     glyphs = {r["glyph"] for r in [*table.ROWS.values(), *table.ENEMIES.values()]}
     glyphs |= {r["badge"][0] for r in [*table.ROWS.values(), *table.ENEMIES.values()] if r["badge"]}
     glyphs |= {g for g, _ in table.INTERFACE.values()}
+    glyphs |= {g for g, _ in table.CHEST.values()}
     problems += [f"game-icons has no glyph {g}" for g in sorted(glyphs) if not icons.has(g)]
     if problems:
         sys.exit("make_icons: the icon table does not match the game:\n  " + "\n  ".join(problems))
@@ -281,6 +344,11 @@ def main():
         jobs.append((name, f"UI/Icons/{name}.png", lambda g=g, c=c: plain_glyph(icons, g, c), True))
     for name, svg in UI_PIECES.items():
         jobs.append((name, f"UI/{name}.png", lambda s=svg: s, False))
+    for name, (g, c) in table.CHEST.items():
+        jobs.append((name, f"UI/Chest/{name}.png", lambda g=g, c=c, n=name: chest_picture(icons, g, c, n == "Open"), True))
+    for name, look in PIN_LOOKS.items():
+        jobs.append((name, f"UI/Chest/{name}.png", lambda look=look: pin(*look), True))
+    jobs.append(("Plate", "UI/Chest/Plate.png", lock_plate, True))
 
     made = 0
     with tempfile.TemporaryDirectory() as tmp:

@@ -150,6 +150,44 @@ def anvil(name):
         part("Iron", extrusion(profile, 0.3), "#4a4e56", pos=[0, 0.55, 0])])
 
 
+def mine(name):
+    """The old mine at the north end of the street: a rocky hill with a timbered entrance,
+    rails running out of the dark to an ore cart, and a lantern. The button floating over the
+    entrance (UI/MineBubble) opens the mine's panel (game component MineEntrance)."""
+    rng = random.Random(7)
+    stones = []
+    for i, (x, y, z, r) in enumerate(((-1.9, 0.6, 0.5, 1.3), (1.9, 0.55, 0.4, 1.25), (-1.0, 1.5, 0.9, 1.2), (1.1, 1.45, 0.9, 1.2),
+                                      (0.0, 2.1, 1.2, 1.25), (-2.8, 0.35, 1.1, 0.9), (2.8, 0.3, 1.0, 0.85), (0.0, 0.9, 1.6, 1.4))):
+        stones.append(part(f"Rock{i}", sphere(r, 7, 5), rng.choice(["#8a847a", "#7a746c", "#958e82"]), pos=[x, y, z],
+                           scale=[1.0, rng.uniform(0.75, 0.95), 0.9], rot=[rng.uniform(-8, 8), rng.uniform(0, 90), 0]))
+    tufts = [part(f"Grass{i}", sphere(0.55, 6, 4), "#6f9a42", pos=[x, y, z], scale=[1, 0.45, 1])
+             for i, (x, y, z) in enumerate(((-0.9, 2.55, 1.3), (0.8, 2.6, 1.4), (0.1, 3.05, 1.6)))]
+    frame = [part("Shaft", box([1.5, 1.75, 0.5], offset=[0, 0.875, 0]), "#140e0a", pos=[0, 0, -0.35]),
+             part("PostL", box([0.22, 2.0, 0.22], offset=[0, 1.0, 0]), "#5e3c22", pos=[-0.86, 0, -0.62]),
+             part("PostR", box([0.22, 2.0, 0.22], offset=[0, 1.0, 0]), "#5e3c22", pos=[0.86, 0, -0.62]),
+             part("Lintel", box([2.2, 0.26, 0.3]), "#6e4a2c", pos=[0, 2.05, -0.62]),
+             part("Sign", box([1.1, 0.36, 0.06]), "#b08050", pos=[0, 2.42, -0.72], rot=[-8, 0, 0]),
+             part("SignMark", box([0.5, 0.08, 0.02]), "#3a2a1e", pos=[0, 2.42, -0.76], rot=[-8, 0, 0])]
+    rails = [part("RailL", box([0.06, 0.05, 2.4]), "#5a5e66", pos=[-0.36, 0.06, -1.3]),
+             part("RailR", box([0.06, 0.05, 2.4]), "#5a5e66", pos=[0.36, 0.06, -1.3]),
+             *[part(f"Sleeper{k}", box([1.0, 0.05, 0.16]), "#5e3c22", pos=[0, 0.025, -0.4 - k * 0.45]) for k in range(5)]]
+    cart = part("Cart", pos=[0, 0.1, -1.9], rot=[0, 4, 0], children=[
+        part("Tub", box([0.9, 0.5, 0.6], offset=[0, 0.42, 0]), "#6a5a4a"),
+        part("Rim", box([0.96, 0.07, 0.66]), "#3a3e46", pos=[0, 0.68, 0]),
+        *[part(f"Wheel{k}", cyl(0.14, 0.06, 8), "#2e2e34", pos=[x, 0.14, z], rot=[0, 0, 90])
+          for k, (x, z) in enumerate(((-0.47, -0.2), (0.47, -0.2), (-0.47, 0.2), (0.47, 0.2)))],
+        part("Ore0", sphere(0.16, 6, 4), "#e8b830", pos=[-0.18, 0.72, 0.05], material="Gold"),
+        part("Ore1", sphere(0.13, 6, 4), "#e8b830", pos=[0.16, 0.74, -0.08], material="Gold"),
+        part("Ore2", sphere(0.15, 6, 4), "#7a746c", pos=[0.05, 0.72, 0.14])])
+    lantern = part("Lantern", pos=[1.25, 0, -0.9], children=[
+        part("Pole", cyl(0.05, 1.5, 6, offset=[0, 0.75, 0]), "#3a3e46"),
+        part("Light", box([0.2, 0.26, 0.2]), "#ffd27a", pos=[0, 1.6, 0], material="Fire"),
+        part("Cap", cone(0.18, 0.16, 4), "#3a3e46", pos=[0, 1.8, 0], rot=[0, 45, 0])])
+    bubble = {"name": "Canvas", "template": "UI/MineBubble", "position": [0, 3.0, -0.9]}
+    return part(name, shadow=(2.6, 0.4, [1, 0.6]), components=[blocked(6.0, 2.6, 0, 1.0), {"type": "MineEntrance"}],
+                children=[*stones, *tufts, *frame, *rails, cart, lantern, bubble])
+
+
 def plot(name, index):
     """One farm plot (game component FarmGround): the plant meshes are its only direct children
     with a mesh renderer ("MAIN" first, the big fruit fifth); the bed lies under "Bed", the
@@ -246,6 +284,7 @@ def write_templates():
     write("Village/Cauldron", cauldron("Cauldron"))
     write("Village/Anvil", anvil("Anvil"))
     write("Village/FarmGround", plot("FarmGround", 0))
+    write("Village/Mine", mine("Mine"))
 
 
 def path_strip(name, a, b, width):
@@ -290,7 +329,7 @@ def scene_roots():
           t("Village/StallGreen", "SeedStall", (-20.3, 0, -4.6)), t("Village/StallBlue", "ItemStall", (-5.0, 0, 3.9)),
           t("Village/StallRed", "CraftStall", (-8.9, 0, 8.3), scale=0.8), t("Village/StallPurple", "AlchemyStall", (-12.6, 0, 1.7)),
           t("Village/Well", "Well", (-8, 0, -1.6)), t("Village/Cauldron", "Cauldron", (-15.5, 0, 0.9)),
-          t("Village/Anvil", "Anvil", (-10.5, 0, 7.2))]
+          t("Village/Anvil", "Anvil", (-10.5, 0, 7.2)), t("Village/Mine", "Mine", (-8, 0, 12.6))]
     trees = [(-28, -10), (-26, -12), (-18, -10.5), (-11, -11), (-6, -12), (0, -11), (4, -9), (7, -4), (8, 4), (6, 9),
              (1, 11), (-6, 11.5), (-17, 12), (-26, 12), (-29, 1), (-29, -4), (-12.5, -8.6), (-23, -1), (-3, 3.6), (-17, 6.5)]
     for i, (x, z) in enumerate(trees):

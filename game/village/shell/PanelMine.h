@@ -1,4 +1,6 @@
-// A panel of the village whose only action, the search, does nothing.
+// The old mine at the north end of the village: a word about the shaft and its Search,
+// which finds a locked chest and opens it to be picked (PanelChest). Closed by its own
+// close control. Opened from the mine's entrance (MineEntrance).
 #pragma once
 
 #include "game/ui/Panel.h"
@@ -7,11 +9,11 @@ namespace game {
 
 class PanelMine : public Panel {
 public:
-    void onSearch() {}
+    void onSearch();
 
 protected:
-    // Stays as the scene shows it.
-    void Awake() override { TakeRect(); }
+    // Stays as the scene shows it: only binds the search.
+    void Awake() override;
 };
 
 }  // namespace game

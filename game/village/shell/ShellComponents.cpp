@@ -1,7 +1,11 @@
 #include "game/village/shell/ShellComponents.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "game/village/shell/AdButtonAnimator.h"
+#include "game/village/shell/MineEntrance.h"
 #include "game/village/shell/NoticeBox.h"
+#include "game/village/shell/PanelAD.h"
+#include "game/village/shell/PanelChest.h"
 #include "game/village/shell/PanelGDPR.h"
 #include "game/village/shell/PanelMain.h"
 #include "game/village/shell/PanelMine.h"
@@ -20,6 +24,10 @@ void registerShellComponents() {
     ComponentTypes::add<PanelGDPR>("PanelGDPR");
     ComponentTypes::add<PanelMine>("PanelMine");
     ComponentTypes::add<NoticeBox>("NoticeBox");
+    ComponentTypes::add<PanelChest>("PanelChest");
+    ComponentTypes::add<MineEntrance>("MineEntrance");
+    ComponentTypes::add<PanelAD>("PanelAD");
+    ComponentTypes::add<AdButtonAnimator>("AdButtonAnimator");
 }
 
 }  // namespace game

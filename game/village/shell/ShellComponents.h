@@ -1,5 +1,5 @@
-// Registers the village's shell panels (main menu, top bar, options, language, consent, mine)
-// so content can name them.
+// Registers the village's shell (main menu, top bar, options, language, consent, the mine and
+// its chest, the advert button) so content can name them.
 #pragma once
 
 namespace game {
