@@ -38,17 +38,20 @@ def close_button(panel_name):
 # ---- the mine ------------------------------------------------------------------------------
 
 def mine():
-    search = panels.button("Search", rect([220, 64], [0, 30], "bottom"), "UI/ButtonGreen", children=[
+    search = panels.button("Search", rect([220, 64], [0, 26], "bottom"), "UI/ButtonGreen", children=[
         picture("Icon", rect([40, 40], [-62, 0]), "UI/Icons/Mine"),
         label("Text", ("Search", "Szukaj", "Suchen"), 28, rect([-70, 0], [24, 0], "stretch"), bold=True)])
-    return node("PanelMine", rect([560, 420]), {"type": "Image", "sprite": "UI/Panel", **SLICED}, {"type": "PanelMine"},
+    # The entrance as the village shows it, in a dark frame.
+    view = node("Picture", rect([420, 236], [0, 58]), {"type": "Image", "sprite": "UI/Slot", **SLICED}, children=[
+        picture("Entrance", rect([-16, -16], anchor="stretch"), "UI/Mine/Entrance")])
+    return node("PanelMine", rect([600, 540]), {"type": "Image", "sprite": "UI/Panel", **SLICED}, {"type": "PanelMine"},
                 active=False, children=[
         title(("Mine", "Kopalnia", "Mine")),
-        picture("Picture", rect([120, 120], [0, 60]), "UI/Icons/Mine"),
+        view,
         label("Text", ("The old shaft has been quiet for years. Far inside, something glints in the lamplight.",
                        "Stary szyb od lat stoi cichy. Głęboko w środku coś połyskuje w świetle lampy.",
                        "Der alte Schacht ist seit Jahren still. Tief drinnen glitzert etwas im Lampenlicht."),
-              25, rect([460, 110], [0, -62]), wrap=True),
+              24, rect([520, 84], [0, -124]), wrap=True),
         search, close_button("PanelMine")])
 
 
@@ -59,23 +62,25 @@ def pin(index):
 
 
 def chest():
-    lock = node("Lock", rect([560, 150], [0, 78], "bottom"), image("UI/Chest/Plate"),
+    lock = node("Lock", rect([560, 150], [0, 100], "bottom"), image("UI/Chest/Plate"),
                 {"type": "Lockpicking", "normal": "UI/Chest/Pin", "correct": "UI/Chest/PinSet", "failed": "UI/Chest/PinFailed"},
                 children=[pin(i) for i in range(5)])
-    reward = node("Reward", rect([220, 70], [0, 150]), active=False, children=[
-        picture("Icon", rect([56, 56], [-52, 0]), "UI/Icons/Gold"),
-        text("Count", "+0", 44, rect([140, 70], [36, 0]), GOLD, "middle-left", bold=True, shadowOutline=True,
+    # The gold the opened chest held, beside it.
+    reward = node("Reward", rect([160, 72], [222, 110]), active=False, children=[
+        picture("Back", rect([160, 72]), "UI/PanelLight", **SLICED),
+        picture("Icon", rect([52, 52], [-42, 0]), "UI/Icons/Gold"),
+        text("Count", "+0", 40, rect([100, 72], [38, 0]), GOLD, "middle-left", bold=True, shadowOutline=True,
              shadowColor=[0.2, 0.1, 0.02, 1])])
     return panel("PanelChest", rect([680, 600]), [
         title(("Old chest", "Stara skrzynia", "Alte Truhe")),
-        picture("Chest", rect([256, 224], [0, 92]), "UI/Chest/Closed"),
-        node("ChestOpen", rect([256, 224], [0, 92]), image("UI/Chest/Open"), active=False),
+        picture("Chest", rect([256, 224], [0, 104]), "UI/Chest/Closed"),
+        node("ChestOpen", rect([256, 224], [0, 104]), image("UI/Chest/Open"), active=False),
         reward,
         lock,
         label("Hint", ("Press the five pins in the right order. A wrong pin resets the lock.",
                        "Wciśnij pięć zapadek we właściwej kolejności. Zła zapadka resetuje zamek.",
                        "Drücke die fünf Stifte in der richtigen Reihenfolge. Ein falscher Stift setzt das Schloss zurück."),
-              22, rect([600, 60], [0, 30], "bottom"), [0.96, 0.9, 0.78, 0.8], wrap=True),
+              22, rect([600, 64], [0, 26], "bottom"), [0.96, 0.9, 0.78, 0.8], wrap=True),
         close_button("PanelChest")])
 
 
@@ -117,9 +122,9 @@ HINTS = [
     ("World", ("Win missions on the world map to open the next ones and to recruit new heroes.",
                "Wygrywaj misje na mapie świata, aby odblokować kolejne i werbować nowych bohaterów.",
                "Gewinne Missionen auf der Weltkarte, um die nächsten freizuschalten und neue Helden anzuwerben.")),
-    ("Village", ("An old chest waits in the mine north of the village: pick its lock for gold.",
-                 "W kopalni na północ od wioski czeka stara skrzynia: otwórz jej zamek, by zdobyć złoto.",
-                 "In der Mine nördlich des Dorfes wartet eine alte Truhe: Knacke ihr Schloss für Gold.")),
+    ("Mine", ("An old chest waits in the mine north of the village: pick its lock for gold.",
+              "W kopalni na północ od wioski czeka stara skrzynia: otwórz jej zamek, by zdobyć złoto.",
+              "In der Mine nördlich des Dorfes wartet eine alte Truhe: Knacke ihr Schloss für Gold.")),
 ]
 
 
@@ -130,19 +135,21 @@ def hint(index, art, words_):
         picture("Band", rect([0, 300], anchor="stretch-bottom"), "UI/Advert/Band", [0, 0, 0, 0.88]),
         label("Tip", ("Tip", "Wskazówka", "Tipp"), 26, rect([-160, 36], [0, 184], "stretch-bottom"), GOLD, "middle-left",
               bold=True, **SHADOW),
-        label("Text", words_, 34, rect([-160, 130], [0, 44], "stretch-bottom"), CREAM, "upper-left", wrap=True, **SHADOW)])
+        label("Text", words_, 34, rect([-160, 130], [0, 44], "stretch-bottom"), CREAM, "upper-left", wrap=True, **SHADOW),
+        text("Game", "Emberdeep", 30, rect([300, 40], [-80, 184], "bottom-right"), GOLD, "middle-right", bold=True,
+             shadowOutline=True, shadowColor=[0.25, 0.12, 0.02, 1])])
 
 
 def advert_card():
-    countdown = node("Countdown", rect([250, 92], [-24, -24], "top-right"), children=[
-        picture("Back", rect([250, 92]), "UI/Panel", [1, 1, 1, 0.92], **SLICED),
-        label("Label", ("Reward in", "Nagroda za", "Belohnung in"), 24, rect([140, 80], [-48, 0]), CREAM, "middle-right",
-              bold=True),
-        picture("RingBack", rect([70, 70], [78, 0]), "UI/Circle", [0.1, 0.06, 0.03, 1]),
-        node("Ring", rect([70, 70], [78, 0]), image("UI/Circle", GOLD, imageType="filled", fillMethod="radial",
-                                                    fillOrigin=2, fillClockwise=False)),
-        picture("RingHole", rect([54, 54], [78, 0]), "UI/Circle", [0.16, 0.1, 0.05, 1]),
-        text("Seconds", "15", 28, rect([60, 60], [78, 0]), CREAM, bold=True)])
+    countdown = node("Countdown", rect([300, 92], [-24, -24], "top-right"), children=[
+        picture("Back", rect([300, 92]), "UI/Panel", [1, 1, 1, 0.92], **SLICED),
+        label("Label", ("Reward in", "Nagroda za", "Belohnung in"), 24, rect([190, 80], [-42, 0]), CREAM, "middle-right",
+              bold=True, bestFit=True, bestFitMinSize=16),
+        picture("RingBack", rect([70, 70], [102, 0]), "UI/Circle", [0.1, 0.06, 0.03, 1]),
+        node("Ring", rect([70, 70], [102, 0]), image("UI/Circle", GOLD, imageType="filled", fillMethod="radial",
+                                                     fillOrigin=2, fillClockwise=False)),
+        picture("RingHole", rect([54, 54], [102, 0]), "UI/Circle", [0.16, 0.1, 0.05, 1]),
+        text("Seconds", "15", 28, rect([60, 60], [102, 0]), CREAM, bold=True)])
     offer = node("Offer", rect([420, 60], [0, -24], "top"), children=[
         picture("Back", rect([420, 60]), "UI/Panel", [1, 1, 1, 0.85], **SLICED),
         label("Text", ("Watch to the end for", "Obejrzyj do końca:", "Bis zum Ende ansehen:"), 24,

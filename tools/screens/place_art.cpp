@@ -1,9 +1,11 @@
-// Maker of the pictures behind the local advert card's hints (assets/UI/Advert/): a place of
-// the game drawn by the real renderer with no interface over it.
+// Maker of the pictures of the game's places that its interface shows (the local advert
+// card's hints, assets/UI/Advert/; the mine's panel, assets/UI/Mine/): a place drawn by the
+// real renderer with no interface over it.
 //
-//   emberdeep-advert-art village.png village   # the village square, the warrior at his place
-//   emberdeep-advert-art fight.png fight       # the warrior among goblins and orcs in the forest
-//   emberdeep-advert-art world.png world       # the world map
+//   emberdeep-place-art village.png village   # the village square, the warrior at his place
+//   emberdeep-place-art fight.png fight       # the warrior among goblins and orcs in the forest
+//   emberdeep-place-art world.png world       # the world map
+//   emberdeep-place-art mine.png mine 640x360 # the mine's entrance, close (any place takes WxH)
 //
 // Then reduce the picture as the icons are (pngquant); see tools/README.md.
 
@@ -22,6 +24,7 @@
 #include "game/creatures/CharacterBar.h"
 #include "game/heroes/Hero.h"
 #include "game/heroes/Team.h"
+#include "game/services/CameraController.h"
 #include "game/village/inhabitants/TeamHandler.h"
 #include "tools/screens/ShotWindow.h"
 #include "tools/screens/StandCreature.h"
@@ -35,6 +38,8 @@ void ZoomCamera(engine::Engine& eng, float halfHeight, engine::Vec3 at) {
     GameObject* camera = eng.scenes().find("Main Camera");
     if (!camera) return;
     if (auto* c = camera->getComponent<engine::Camera>()) c->orthographicSize = halfHeight;
+    // The village's camera keeps to the player's bounds; the picture does not.
+    if (auto* steering = camera->getComponent<game::CameraController>()) steering->setEnabled(false);
     camera->transform().setPosition(at);
 }
 
@@ -42,31 +47,37 @@ void HideInterface(engine::Engine& eng) {
     if (GameObject* ui = eng.scenes().find("CanvasInterface")) ui->setActive(false);
 }
 
-// The creatures' bars belong to the fight's interface: the pictures show none.
+// The creatures' bars and the mine's button belong to the interface: the pictures show none.
 void HideBars(engine::Engine& eng) {
     engine::Scene& scene = eng.scenes().active();
     std::vector<game::CharacterBar*> bars;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) scene.root(i).getComponentsInChildren(bars, true);
     for (game::CharacterBar* bar : bars) bar->gameObject().setActive(false);
+    if (GameObject* mineButton = eng.scenes().find("Village/Mine/Canvas")) mineButton->setActive(false);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s OUT.png village|fight|world\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png village|fight|world|mine [WxH]\n", argv[0]);
         return 2;
     }
     const std::string out = argv[1];
     const std::string place = argv[2];
-    if (place != "village" && place != "fight" && place != "world") {
+    if (place != "village" && place != "fight" && place != "world" && place != "mine") {
         std::fprintf(stderr, "unknown place '%s'\n", place.c_str());
         return 2;
     }
+    engine::WindowSettings window;
+    if (argc > 3 && std::sscanf(argv[3], "%dx%d", &window.width, &window.height) != 2) {
+        std::fprintf(stderr, "unknown size '%s'\n", argv[3]);
+        return 2;
+    }
     return screens::RunShot([&] {
-        screens::ShotWindow shot;
+        screens::ShotWindow shot(window);
         engine::Engine& eng = shot.engine();
-        if (place == "village") {
+        if (place == "village" || place == "mine") {
             eng.scenes().loadNow("City");
             game::GameEventManager::Dispatch(game::GameEventManager::Event::DataLoaded);
             if (game::Hero* warrior = game::Hero::Get(game::HeroType::Falgrim)) warrior->Bought = true;
@@ -87,6 +98,12 @@ int main(int argc, char** argv) {
         HideInterface(eng);
         if (place == "fight") ZoomCamera(eng, 4.2f, {0.6f, 10.0f, -8.9f});
         if (place == "village") ZoomCamera(eng, 4.6f, {-6.5f, 5.0f, -5.4f});
+        if (place == "mine") {
+            // The forge stands in front of the mine as the camera sees it: out of this picture.
+            for (const char* inFront : {"Village/Forge", "Village/ForgeSmoke", "Village/CraftStall", "Village/Anvil"})
+                if (GameObject* o = eng.scenes().find(inFront)) o->setActive(false);
+            ZoomCamera(eng, 2.3f, {-7.6f, 5.0f, 9.0f});
+        }
         shot.run(90, [&](int i) {
             HideBars(eng);
             if (place != "fight" || i != 1) return;
