@@ -63,6 +63,7 @@ void LocalAdvertService::FinishLoad() {
     const int failures = settings.GetInt(FailLoadsKey, 0);
     if (failures > 0) {
         settings.SetInt(FailLoadsKey, failures - 1);
+        settings.SetComment(FailLoadsKey, "How many more loads of the local advert service fail (a test switch).");
         try {
             settings.Flush();
         } catch (const engine::StorageError& e) {

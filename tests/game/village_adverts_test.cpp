@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/TutorialFlags.h"
@@ -19,7 +18,6 @@
 #include "game/village/goods/PanelInfo.h"
 #include "game/village/shell/AdButtonAnimator.h"
 #include "game/village/shell/PanelAD.h"
-#include "tests/engine/TempFolder.h"
 #include "tests/game/CityInterfaceFixture.h"
 
 namespace gametest {
@@ -33,15 +31,11 @@ constexpr int kSecond = 60;  // frames
 class VillageAdvertTest : public CityInterfaceTest {
 protected:
     void beforeStart() override {
-        // A save component of this village's own, saving into a folder of this test's own.
-        game::City::SpecialTemplatesActive = false;
-        previousData = engine::DataFolder::data();
-        engine::DataFolder::setData(saveFolder.path());
+        game::City::SpecialTemplatesActive = false;  // a save component of this village's own
         engine::SettingsStore& settings = engine::SettingsStore::global();
         settings.SetFloat(LocalAdvertService::LoadDelayKey, 0);
         if (failLoads > 0) settings.SetInt(LocalAdvertService::FailLoadsKey, failLoads);
         if (expireSeconds > 0) settings.SetFloat(LocalAdvertService::ExpireKey, expireSeconds);
-        game::TutorialFlags::Instance().IsActive = lessonRuns;
     }
     void TearDown() override {
         for (const char* key : {LocalAdvertService::LoadDelayKey, LocalAdvertService::FailLoadsKey,
@@ -49,7 +43,6 @@ protected:
             engine::SettingsStore::global().DeleteKey(key);
         game::TutorialFlags::Instance() = game::TutorialFlags{};
         CityInterfaceTest::TearDown();
-        engine::DataFolder::setData(previousData);
     }
 
     LocalAdvertService& service() { return static_cast<LocalAdvertService&>(AdvertService::Get()); }
@@ -82,11 +75,8 @@ protected:
         ASSERT_TRUE(tap("PanelQuestion/Yes"));
     }
 
-    testing_support::TempFolder saveFolder;
-    std::filesystem::path previousData;
     int failLoads = 0;
     float expireSeconds = 0;
-    bool lessonRuns = false;
 };
 
 TEST_F(VillageAdvertTest, TheOfferComesTenSecondsAfterTheVillageOpens) {
@@ -225,15 +215,14 @@ TEST_F(VillageAdvertVanishingTest, AVideoThatVanishedClosesTheQuestionAndTheOffe
     EXPECT_EQ(diamonds(), 10);
 }
 
+// A new game: it starts in the lesson.
 class VillageAdvertLessonTest : public VillageAdvertTest {
 protected:
-    void beforeStart() override {
-        lessonRuns = true;
-        VillageAdvertTest::beforeStart();
-    }
+    VillageAdvertLessonTest() { newGame = true; }
 };
 
 TEST_F(VillageAdvertLessonTest, NothingIsOfferedWhileTheLessonRuns) {
+    ASSERT_TRUE(game::TutorialFlags::Instance().IsActive);
     EXPECT_TRUE(loadFramesUntil(40 * kSecond).empty());
     EXPECT_FALSE(offered());
     EXPECT_FALSE(buttonSeen());

@@ -125,6 +125,8 @@ TEST_F(VillageChestTest, TheFifthPressAfterFourRightOnesIsAlwaysRight) {
 }
 
 TEST_F(VillageChestTest, TheRewardIsEightToTwentyFourGoldBothEndsIncludedAndEachIsSaved) {
+    // Only counted here: the save component would write the village 400 times.
+    game::GameEventManager::RemoveListener(game::GameEventManager::Event::RequestSaveData);
     int saves = 0;
     const auto counting = game::GameEventManager::Subscribe(game::GameEventManager::Event::RequestSaveData, [&] { ++saves; });
     std::vector<int> told;
