@@ -171,7 +171,7 @@ def mine(name):
     rails = [part("RailL", box([0.06, 0.05, 2.4]), "#5a5e66", pos=[-0.36, 0.06, -1.3]),
              part("RailR", box([0.06, 0.05, 2.4]), "#5a5e66", pos=[0.36, 0.06, -1.3]),
              *[part(f"Sleeper{k}", box([1.0, 0.05, 0.16]), "#5e3c22", pos=[0, 0.025, -0.4 - k * 0.45]) for k in range(5)]]
-    cart = part("Cart", pos=[0, 0.1, -1.9], rot=[0, 4, 0], children=[
+    cart = part("Cart", pos=[0, 0.1, -1.9], rot=[0, 4, 0], components=[blocked(1.1, 0.8)], children=[
         part("Tub", box([0.9, 0.5, 0.6], offset=[0, 0.42, 0]), "#6a5a4a"),
         part("Rim", box([0.96, 0.07, 0.66]), "#3a3e46", pos=[0, 0.68, 0]),
         *[part(f"Wheel{k}", cyl(0.14, 0.06, 8), "#2e2e34", pos=[x, 0.14, z], rot=[0, 0, 90])
