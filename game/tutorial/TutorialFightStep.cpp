@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/behaviour/GraphOwner.h"
+#include "engine/scene/Camera.h"
 #include "engine/storage/Analytics.h"
 #include "engine/ui/Slider.h"
 #include "game/combat/Enemy.h"
@@ -35,6 +36,14 @@ engine::ui::Slider* HealthOf(const Character* creature) {
 bool FightOver() {
     const FightState* fight = FightState::running.get();
     return !fight || fight->IsFinished();
+}
+
+// Well inside the main camera's view, where the hero's skills look for their nearest target.
+bool InView(const Enemy& enemy) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return true;
+    const engine::Vec3 view = camera->worldToViewportPoint(enemy.transform().position());
+    return view.x > 0.1f && view.x < 0.9f && view.y > 0.1f && view.y < 0.9f;
 }
 
 HeroFight* FirstHero() {
@@ -71,11 +80,14 @@ engine::Routine Tutorial::FightStep(Completion done) {
     // Until the potion has been drunk the watched enemy does not fall, so the fight cannot end
     // before the lesson has shown it.
     mWatched->KeepsOneHealth = true;
+    // On a narrow screen the enemy may still be outside the view that near: the fight pauses
+    // once the player can see it (and tap it, or have a skill find it).
     co_await engine::Until([this] {
         const Enemy* enemy = mWatched.get();
         const engine::GameObject* target = enemy ? TargetOf(*enemy) : nullptr;
         return !enemy || FightOver() ||
-               (target && (target->transform().position() - enemy->transform().position()).length() <= kComingDistance);
+               (target && (target->transform().position() - enemy->transform().position()).length() <= kComingDistance &&
+                InView(*enemy));
     });
     if (!FightOver() && mWatched) co_await PotionRows();
     if (Enemy* enemy = mWatched.get()) enemy->KeepsOneHealth = false;

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/interaction/ScriptedInput.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/storage/Aes.h"
 #include "engine/storage/Analytics.h"
@@ -42,13 +43,13 @@ class LessonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game::registerComponents();
-        engine::Screen::setSize(screenWidth, screenHeight);
         game::City::SpecialTemplatesActive = false;  // this village makes the run's objects
         game::GameEventManager::Reset();
         savetest::ResetRecords();
         ForgetHeroes();  // recruited by the test before
         previousData = engine::DataFolder::data();
         engine::DataFolder::setData(data.path());
+        engine::DataFolder::setConfig(config.path());  // the world map's view is kept there
         writeSave("Tutorial.json", R"({"IsActive":true})");
         beforeStart();
         game::Goods::Instance().Reset();
@@ -56,6 +57,7 @@ protected:
         analytics = sink.get();
         engine::Analytics::setSink(std::move(sink));
         eng = std::make_unique<engine::Engine>();
+        engine::Screen::setSize(screenWidth, screenHeight);  // a new engine starts on the reference screen
         input = std::make_unique<engine::ScriptedInput>();
         eng->scenes().loadNow("City");
         eng->frames(65);  // the opening fade
@@ -71,6 +73,7 @@ protected:
         game::Audio::SetEnabled(true);
         game::Language::Set(game::Language::Type::EN);
         engine::DataFolder::setData(previousData);
+        engine::DataFolder::setConfig({});
         engine::Screen::setSize(1280, 720);
     }
 
@@ -145,6 +148,10 @@ protected:
         if (!tip || !tip->activeInHierarchy()) return std::nullopt;
         return tip->getComponent<engine::ui::RectTransform>()->screenCentre();
     }
+    static bool onScreen(engine::Vec2 p) {
+        return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(engine::Screen::width()) &&
+               p.y <= static_cast<float>(engine::Screen::height());
+    }
     bool worldArrowShown() {
         engine::GameObject* arrow = find("Tutorial/ArrowWorld");
         return arrow && arrow->activeInHierarchy();
@@ -154,6 +161,12 @@ protected:
     // arrow points (a tap, or, when the arrow moves, a drag from where it starts to where it
     // ends); else where the 3D arrow points; else nothing. Then lets a third of a second pass.
     void followLesson() {
+        if (auto tip = arrowTip(); tip && !onScreen(*tip)) ADD_FAILURE() << "the arrow points off the screen: " << describe();
+        if (worldArrowShown()) {
+            const engine::Camera* camera = engine::Camera::main();
+            const engine::Vec3 at = camera->worldToScreenPoint(find("Tutorial/ArrowWorld")->transform().position());
+            if (!onScreen({at.x, at.y})) ADD_FAILURE() << "the 3D arrow points off the screen: " << describe();
+        }
         if (isUsable("PanelTutorial/Window/Ok")) {
             ok();
         } else if (auto tip = arrowTip()) {
@@ -161,6 +174,7 @@ protected:
             std::vector<engine::Vec2> seen;
             for (int i = 0; i < 200 && arrowTip(); ++i) {
                 seen.push_back(*arrowTip());
+                if (!onScreen(seen.back())) ADD_FAILURE() << "the arrow goes off the screen: " << describe();
                 eng->frame();
             }
             std::size_t jump = 0;
@@ -217,7 +231,7 @@ protected:
     // The step whose analytics event was sent last.
     std::string step() const { return analytics->events().empty() ? std::string() : analytics->events().back(); }
 
-    testing_support::TempFolder data;
+    testing_support::TempFolder data, config;
     std::filesystem::path previousData;
     engine::MemoryAnalyticsSink* analytics = nullptr;
     std::unique_ptr<engine::Engine> eng;
