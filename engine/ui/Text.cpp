@@ -191,12 +191,32 @@ float Text::bestFitPixels(const UiRect& r, float pixelScale) {
     return fitPixels_;
 }
 
+float Text::drawnPixels(const UiRect& box, float pixelScale) {
+    return bestFit ? bestFitPixels(box, pixelScale) : fontSize * pixelScale;
+}
+
+Text::Fit Text::fitIn(const UiRect& box, float pixelScale) {
+    Fit fit;
+    if (text_.empty()) return fit;
+    const float fontPx = drawnPixels(box, pixelScale);
+    layout(box.width, fontPx);
+    fit.fontSize = fontPx / pixelScale;
+    fit.lines = lines_.size();
+    fit.cutsWord = cutsWord_;
+    // Half a pixel of slack: sizes are rounded to whole pixels when drawn.
+    for (const Line& l : lines_) fit.tooWide = fit.tooWide || l.width > box.width + 0.5f;
+    const float lineH = TextMetrics::current().lineHeight(fontPx, style) * lineSpacing;
+    fit.tooTall = static_cast<float>(lines_.size()) * lineH > box.height + 0.5f;
+    return fit;
+}
+
+Text::Fit Text::fit() { return fitIn(rect().screenRect(), pixelScaleOf(rect())); }
+
 void Text::draw(UiDrawList& list, const DrawContext& ctx) {
     if (text_.empty() || color.a * ctx.alpha <= 0) return;
     const TextMetrics& m = TextMetrics::current();
     const UiRect& r = ctx.screenRect;
-    float fontPx = fontSize * ctx.pixelScale;
-    if (bestFit) fontPx = bestFitPixels(r, ctx.pixelScale);
+    const float fontPx = drawnPixels(r, ctx.pixelScale);
     layout(r.width, fontPx);
     const float lineH = m.lineHeight(fontPx, style) * lineSpacing;
     shownFontSize_ = fontPx / ctx.pixelScale;

@@ -65,12 +65,28 @@ public:
     // The font size (local units) used when last drawn (smaller than fontSize after best fit).
     float shownFontSize() const { return shownFontSize_; }
 
+    // How the text sits in a box of screen pixels when drawn there: the font size it takes
+    // (after best fit) and whether a word is cut across lines or a line runs out of the box.
+    struct Fit {
+        float fontSize = 0;  // local units
+        std::size_t lines = 0;
+        bool cutsWord = false;
+        bool tooWide = false;
+        bool tooTall = false;
+        bool fits() const { return !cutsWord && !tooWide && !tooTall; }
+    };
+    Fit fitIn(const UiRect& box, float pixelScale);
+    // The same in the box the text stands in on its canvas now.
+    Fit fit();
+
     void draw(UiDrawList& list, const DrawContext& ctx) override;
 
 private:
     void layout(float widthPixels, float fontPixels);
     // The font size in pixels that best fit picks for a box (cached).
     float bestFitPixels(const UiRect& box, float pixelScale);
+    // The font size in pixels the text is drawn at in a box.
+    float drawnPixels(const UiRect& box, float pixelScale);
 
     std::string text_;
     std::vector<Line> lines_;

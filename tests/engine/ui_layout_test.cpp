@@ -198,16 +198,19 @@ struct BestFitCase {
     bool bestFit;
     std::vector<std::string> lines;
     float shownSize;
+    bool cut, tooTall;  // what the label's fit tells: a word cut, lines taller than the box
 };
 
 // Font size 24, best fit down to 10.
 const BestFitCase kBestFitCases[] = {
     // Cut in two, "Wyposaże" / "nie" would fit two lines at 24; whole it needs 18.
-    {"a long word shrinks rather than being cut", "Wyposażenie", 100, 60, true, {"Wyposażenie"}, 18},
-    {"two words wrap between them at full size", "Zamknij okno", 100, 60, true, {"Zamknij", "okno"}, 24},
+    {"a long word shrinks rather than being cut", "Wyposażenie", 100, 60, true, {"Wyposażenie"}, 18, false, false},
+    {"two words wrap between them at full size", "Zamknij okno", 100, 60, true, {"Zamknij", "okno"}, 24, false, false},
     // 45 px wide even at 10: cut, at the largest size whose pieces fit.
-    {"a word too long at the smallest size is cut", "Schließen", 40, 60, true, {"Schli", "eßen"}, 16},
-    {"without best fit a long word is cut at its size", "Wyposażenie", 100, 60, false, {"Wyposaże", "nie"}, 24},
+    {"a word too long at the smallest size is cut", "Schließen", 40, 60, true, {"Schli", "eßen"}, 16, true, false},
+    {"without best fit a long word is cut at its size", "Wyposażenie", 100, 60, false, {"Wyposaże", "nie"}, 24, true, false},
+    {"without best fit three lines run out of a box for two", "one two six", 40, 60, false, {"one", "two", "six"}, 24, false,
+     true},
 };
 
 TEST_F(UiTest, BestFitShrinksTheTextBeforeCuttingAWord) {
@@ -223,6 +226,13 @@ TEST_F(UiTest, BestFitShrinksTheTextBeforeCuttingAWord) {
         for (const auto& cmd : UiSystem::get().rebuildDrawList().commands()) drawn.push_back(cmd.text.text);
         EXPECT_EQ(drawn, c.lines);
         EXPECT_FLOAT_EQ(t.shownFontSize(), c.shownSize);
+        const Text::Fit fit = t.fit();
+        EXPECT_FLOAT_EQ(fit.fontSize, c.shownSize);
+        EXPECT_EQ(fit.lines, c.lines.size());
+        EXPECT_EQ(fit.cutsWord, c.cut);
+        EXPECT_EQ(fit.tooTall, c.tooTall);
+        EXPECT_FALSE(fit.tooWide);
+        EXPECT_EQ(fit.fits(), !c.cut && !c.tooTall);
         GameObject::destroy(&root);
         eng().frame();
     }

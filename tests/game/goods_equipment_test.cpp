@@ -76,7 +76,7 @@ TEST_F(GoodsTest, EquipmentStatisticsShowTheHeroAndWhatHisEquipmentAdds) {
     warrior->Equipment[0] = ItemType::LeatherHelm;
     equipment->Show();
     // The helmet adds 6 strength and 5 vitality.
-    EXPECT_EQ(textAt(root, "PanelEquipment/MainInfo"), "Falgrim\nLevel: 6\nClass: Warrior\nHealth: 255\n");
+    EXPECT_EQ(textAt(root, "PanelEquipment/MainInfo"), "Falgrim\nLevel: 6\nClass: Warrior\nHealth: 255");
     EXPECT_TRUE(textAt(root, "PanelEquipment/Stats/Text").starts_with("Strength: 104\n"));
     EXPECT_TRUE(textAt(root, "PanelEquipment/Stats/Bonus").starts_with("+6\n+0\n+5\n"));
 }

@@ -66,7 +66,7 @@ def close_button(panel=None):
 def button(name, key, value, r, sprite="UI/ButtonGreen", extra=()):
     # One line that shrinks to fit: a long word ("Umiejętności") is never cut in two.
     return panels.button(name, r, sprite, extra=extra, children=[
-        text("Text", value, 28, rect([-16, 0], anchor="stretch"), key=key, wrap=False, bestFit=True, bestFitMinSize=12)])
+        text("Text", value, 28, rect([-16, 0], anchor="stretch"), key=key, wrap=False)])
 
 
 def scroll_view(r, content_layout, horizontal=False):
@@ -83,7 +83,7 @@ def character_item(index):
                 {"type": "AudioButton"}, {"type": "CharacterItem"}, children=[
         node("CharacterIcon", rect([256, 256], [0, 46]), image("RenderTextures/Falgrim", touch=False), scale=0.72),
         node("Lock", rect([56, 56], [10, -10], anchor="top-left"), image("UI/Icons/Lock", touch=False)),
-        text("Name", "", 24, rect([-16, 70], [0, 20], anchor="stretch-bottom"), bestFit=True, bestFitMinSize=12),
+        text("Name", "", 24, rect([-16, 70], [0, 20], anchor="stretch-bottom")),
         node("Selected", rect([56, 56], [-10, -10], anchor="top-right"), image("UI/Slot", sliced=True, touch=False),
              children=[node("Icon", rect([48, 48]), image("UI/Icons/Check", color=[0.55, 0.85, 0.35, 1], touch=False),
                             active=False)])])
@@ -139,8 +139,7 @@ def panel_recruit():
 def panel_choose():
     return panel("PanelChoose", rect([440, 330]), [
         title("Hero", "Hero"), close_button(),
-        text("Name", "", 28, rect([-40, 70], [0, -70], anchor="stretch-top", pivot=[0.5, 1]), bestFit=True,
-             bestFitMinSize=12),
+        text("Name", "", 28, rect([-40, 70], [0, -70], anchor="stretch-top", pivot=[0.5, 1])),
         button("Equipment", "Equipment", "Equipment", rect([180, 72], [-100, 40], anchor="bottom", pivot=[0.5, 0])),
         button("Skills", "Skills", "Skills", rect([180, 72], [100, 40], anchor="bottom", pivot=[0.5, 0]))])
 
@@ -170,7 +169,7 @@ def craft(name, key, value, y):
     return node(name, rect([520, 80], [0, y], anchor="top", pivot=[0.5, 1]), children=[
         # "Landwirtschaft" is wider than the line: it shrinks rather than breaking in two.
         text("Title", value, 26, rect([160, 40], [0, 0], anchor="left", pivot=[0, 0.5]), align="middle-left",
-             key=key, colour=GOLD, bestFit=True, bestFitMinSize=14),
+             key=key, colour=GOLD),
         node("Skill", rect([250, 26], [170, 0], anchor="left", pivot=[0, 0.5]),
              image("UI/Bar", color=[0.07, 0.05, 0.04, 0.92], touch=False, imageType="sliced", border=[7, 7, 7, 7]),
              {"type": "Slider", "minValue": 0, "maxValue": 100, "value": 0, "interactable": False}, children=[

@@ -6,6 +6,9 @@ fields is the order they are written in.
     from emberdeep_tools.panels import rect, node, text"""
 
 CREAM = [0.96, 0.9, 0.78, 1]
+# The smallest size a label is drawn at on the 1280x720 canvas: every label shrinks to fit
+# its box ("best fit"), never below this.
+SMALLEST_TEXT = 18
 GOLD = [0.98, 0.8, 0.32, 1]
 # Frames and buttons stretch their middle and keep their 24-pixel corners.
 SLICED = {"imageType": "sliced", "border": [24, 24, 24, 24]}
@@ -52,8 +55,10 @@ def picture(name, r, sprite=None, colour=None, **kw):
 
 
 def text(name, value, size, r, colour=CREAM, align="center", key=None, texts=None, children=(), **kw):
-    """A text child, translated by its `key` or by its own `texts` per language."""
-    t = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": colour}
+    """A text child, translated by its `key` or by its own `texts` per language, shrinking to
+    fit its box down to the smallest body text."""
+    t = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": colour, "bestFit": True,
+         "bestFitMinSize": min(size, SMALLEST_TEXT)}
     t.update(kw)
     comps = [r, t]
     if key:

@@ -431,7 +431,7 @@ def button(name, r, sprite="UI/Button", label=None, key=None, icon=None, label_s
         kids.append(image("Icon", rect([40, 40], [-60 if label else 0, 0]), icon))
     if label is not None:
         kids.append(text("Text", label, label_size, rect(anchor="stretch", size=[-70 if icon else -16, 0], position=[22 if icon else 0, 0]),
-                         key=key, texts=texts, bestFit=True, bestFitMinSize=12, shadowColor=[0, 0, 0, 0.6]))
+                         key=key, texts=texts, shadowColor=[0, 0, 0, 0.6]))
     return panels.button(name, r, sprite, kids)
 
 
@@ -514,7 +514,7 @@ def world_type_panel():
             node("Checkmark", rect(anchor="stretch"), {"type": "Image", "sprite": "UI/ButtonGreen", **SLICED, "raycastTarget": False}),
             image("Icon", rect([40, 40], [-74, 0]), icon),
             text("Text", key, 25, rect(anchor="stretch", size=[-76, 0], position=[22, 0]), CREAM, key=key, bold=True,
-                 wrap=False, bestFit=True, bestFitMinSize=14, shadowColor=[0, 0, 0, 0.7])])
+                 wrap=False, shadowColor=[0, 0, 0, 0.7])])
     map_type = node("MapType", rect([500, 80], [-12, -8], "top-right", pivot=[1, 1]), {"type": "Image", "sprite": "UI/Panel", **SLICED},
                     {"type": "ToggleGroup"}, children=[
         tab("Missions", "Mission", -118, True, "UI/Icons/World"), tab("Hunting", "Hunting", 118, False, "UI/Icons/Star")])

@@ -21,7 +21,7 @@ def side_button(name, pos, icon, key, label, extra=()):
     """A square wooden button like the village's main menu: a glyph over its label."""
     return button(name, rect([116, 116], pos, "bottom-left", pivot=[0.5, 0.5]), extra=extra, children=[
         picture("Icon", rect([56, 56], [0, 18]), icon),
-        text("Text", label, 20, rect([-16, 26], [0, 14], "stretch-bottom"), key=key, bestFit=True, bestFitMinSize=12)])
+        text("Text", label, 20, rect([-16, 26], [0, 14], "stretch-bottom"), key=key)])
 
 
 def skill_item():

@@ -78,7 +78,7 @@ def end_fight_clip():
 def loot():
     slots = [{"template": "UI/Item", "name": "Item%d" % i} for i in range(15)]
     take = button("TakeAll", rect([240, 64], [0, 26], "bottom"), "UI/ButtonGreen", children=[
-        text("Text", "Take all", 26, rect(anchor="stretch"), key="TakeAll", bold=True, bestFit=True, bestFitMinSize=12)])
+        text("Text", "Take all", 26, rect(anchor="stretch"), key="TakeAll", bold=True)])
     return panels.panel("PanelLoot", rect([470, 440]), [
         panels.title("MissionReward", "Reward", text),
         picture("ItemsFrame", rect([426, 262], [0, 10]), "UI/PanelLight", color=[0.36, 0.27, 0.2, 1], **SLICED),
@@ -102,7 +102,7 @@ def hero_block(i):
             node("Fill Area", rect([-6, -6], anchor="stretch"), children=[
                 picture("Fill", rect(anchor="stretch"), "UI/Bar", color=[0.45, 0.75, 1, 1], imageType="sliced",
                         border=[6, 6, 6, 6])])]),
-        text("ExpBonus", "Experience", 15, rect([360, 24], [0, -56]), bold=True),
+        text("ExpBonus", "Experience", 18, rect([360, 24], [0, -56]), bold=True),
     ])
     portrait = node("Character", rect([112, 112], [-210, 0]),
                     {"type": "Image", "sprite": "RenderTextures/" + HEROES[0], "preserveAspect": True,

@@ -14,7 +14,7 @@ from emberdeep_tools.panels import CREAM, GOLD, SLICED, image, node, panel, pict
 def button(name, r, sprite="UI/Button", label=None, key=None, icon=None, label_size=26):
     kids = []
     if label is not None:
-        kids.append(text("Text", label, label_size, rect(anchor="stretch"), key=key, bestFit=True, bestFitMinSize=12))
+        kids.append(text("Text", label, label_size, rect(anchor="stretch"), key=key))
     if icon:
         kids.append(picture("Icon", rect([44, 44]), icon))
     return panels.button(name, r, sprite, kids)

@@ -16,7 +16,7 @@ constexpr LanguageEntry kPolish[] = {
     {K::Farming, "Rolnictwo"},
     {K::Alchemy, "Alchemia"},
     {K::HitChance, "Szansa trafienia"},
-    {K::CritChance, "Szansa na trafienie krytyczne"},
+    {K::CritChance, "Szansa na cios krytyczny"},
     {K::AlchemyUse, "Służy do warzenia mikstur w kotle."},
     {K::FarmingUse, "Posadź je na farmie i zbierz plon, gdy dojrzeje."},
     {K::Price, "Wartość: (X1)"},

@@ -1,6 +1,7 @@
 #include "game/village/goods/PanelEquipment.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -108,20 +109,26 @@ void PanelEquipment::RefreshStats() {
     Hero* h = mHero;
     if (!h) return;
     auto line = [](TranslateState key, const std::string& value, const char* suffix = "") {
-        return Language::GetString(key) + ": " + value + suffix + "\n";
+        return Language::GetString(key) + ": " + value + suffix;
+    };
+    // One line each, with no line break after the last (it would take a line of room).
+    auto lines = [](std::initializer_list<std::string> parts) {
+        std::string out;
+        for (const std::string& p : parts) out += (out.empty() ? "" : "\n") + p;
+        return out;
     };
     if (auto* t = mMainInfo.get())
-        t->setText(EnumName(h->mData->mType) + "\n" + line(TranslateState::Level, std::to_string(h->Level)) +
-                   line(TranslateState::Class, Language::GetString(h->mData->mClassName)) +
-                   line(TranslateState::Health, std::to_string(h->Health())));
+        t->setText(lines({EnumName(h->mData->mType), line(TranslateState::Level, std::to_string(h->Level)),
+                          line(TranslateState::Class, Language::GetString(h->mData->mClassName)),
+                          line(TranslateState::Health, std::to_string(h->Health()))}));
     if (auto* t = mStats.get())
-        t->setText(line(TranslateState::Strength, std::to_string(h->Strength())) +
-                   line(TranslateState::Magic, std::to_string(h->Magic())) +
-                   line(TranslateState::Vitality, std::to_string(h->Vitality())) +
-                   line(TranslateState::AttackPower, std::to_string(h->AttackPower())) +
-                   line(TranslateState::MagicPower, std::to_string(h->MagicPower())) +
-                   line(TranslateState::HitChance, std::to_string(h->HitChance()), "%") +
-                   line(TranslateState::CritChance, std::to_string(h->CritChance()), "%"));
+        t->setText(lines({line(TranslateState::Strength, std::to_string(h->Strength())),
+                          line(TranslateState::Magic, std::to_string(h->Magic())),
+                          line(TranslateState::Vitality, std::to_string(h->Vitality())),
+                          line(TranslateState::AttackPower, std::to_string(h->AttackPower())),
+                          line(TranslateState::MagicPower, std::to_string(h->MagicPower())),
+                          line(TranslateState::HitChance, std::to_string(h->HitChance()), "%"),
+                          line(TranslateState::CritChance, std::to_string(h->CritChance()), "%")}));
     if (auto* t = mBonus.get()) {
         std::string bonus;
         for (ParameterType p : {ParameterType::Strength, ParameterType::Magic, ParameterType::Vitality,
