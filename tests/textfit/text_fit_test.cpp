@@ -18,6 +18,7 @@
 #include "engine/interaction/ScriptedInput.h"
 #include "engine/platform/TtfText.h"
 #include "engine/scene/Screen.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,7 @@
 #include "game/player/goods/Goods.h"
 #include "game/services/Audio.h"
 #include "game/services/GameTables.h"
+#include "game/tutorial/PanelTutorial.h"
 #include "game/ui/ManagerUI.h"
 #include "game/ui/PanelQuestion.h"
 #include "game/ui/WarningText.h"
@@ -59,6 +61,7 @@
 #include "game/world/results/PanelEndMission.h"
 #include "game/world/results/PanelLoot.h"
 #include "game/world/results/PanelMissionFailed.h"
+#include "tests/support/LessonOver.h"
 
 namespace {
 
@@ -90,6 +93,7 @@ protected:
         game::Player::Instance().LanguageType = GetParam();
         game::Team::Instance() = game::Team{};
         game::Goods::Instance().Reset();
+        testing_support::StartWithTheLessonOver(engine::DataFolder::data());
         // The language the village has set before the world map or a fight is entered.
         Language::Set(GetParam());
         eng = std::make_unique<engine::Engine>();
@@ -115,7 +119,9 @@ protected:
         ASSERT_TRUE(eng->scenes().loadNow(scene));
         game::GameEventManager::Dispatch(game::GameEventManager::Event::DataLoaded);
         eng->frames(65);  // the opening fade
-        ASSERT_EQ(Language::Current(), GetParam());
+        // As the player picks it on the language panel.
+        game::Player::Instance().LanguageType = GetParam();
+        Language::Set(GetParam());
     }
 
     // Lets the interface lay itself out, then checks every label drawn now.
@@ -131,6 +137,10 @@ protected:
         return *p;
     }
     engine::GameObject* find(const std::string& path) { return eng->scenes().find(path); }
+    // Closes what is open, as the player would with its close control.
+    static void closeAll() {
+        while (game::Panel* open = ManagerUI::TopmostClosablePanel()) open->Hide();
+    }
 
     // Every panel of the scene shown by itself with what it holds when opened.
     void everyPanel(const std::string& scene) {
@@ -260,13 +270,28 @@ TEST_P(TextFit, TheVillage) {
     }
 
     // What each inhabitant says.
+    closeAll();
     for (const char* dwarf : {"Character1", "Character2", "Character3", "Character5", "Character6"}) {
         ASSERT_TRUE(input->tap(std::string("Inhabitants/") + dwarf + "/Canvas/Button")) << dwarf;
         auto& dialogue = panel<game::PanelDialogue>();
+        ASSERT_TRUE(dialogue.IsShown()) << dwarf;
         for (int i = 0; i < 900 && dialogue.IsTyping(); ++i) eng->frames(1);
         check(std::string("dialogue ") + dwarf);
         dialogue.onNo();
         eng->frames(30);
+    }
+
+    // Every text of the lesson in its window.
+    game::PanelTutorial& lesson = *game::PanelTutorial::Find();
+    for (int key = static_cast<int>(TranslateState::T1); key <= static_cast<int>(TranslateState::T35); ++key) {
+        const auto state = static_cast<TranslateState>(key);
+        if (!game::EnumName(state).starts_with('T') || !Language::Has(state)) continue;
+        lesson.Show();
+        lesson.SetContentWindowActive(true);
+        lesson.SetText(Language::GetString(state));
+        eng->frames(static_cast<int>(game::PanelTutorial::PopSeconds * 60) + 2);
+        check("lesson " + game::EnumName(state));
+        lesson.Hide();
     }
 
     // The questions, messages and warnings the village asks and tells.
@@ -325,7 +350,7 @@ TEST_P(TextFit, TheWorldMap) {
         for (game::HuntingItem* ground : grounds) {
             ground->onClick();
             check(std::string(licensed ? "hunt " : "licence ") + game::EnumName(ground->Type));
-            while (game::Panel* open = ManagerUI::TopmostClosablePanel()) open->Hide();
+            closeAll();
         }
     }
     auto& question = panel<game::PanelQuestion>();
