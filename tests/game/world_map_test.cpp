@@ -201,6 +201,41 @@ TEST_F(WorldMapTest, TheMissionPanelShowsTheFirstMission) {
     }
 }
 
+// The card is as tall as the drops it lists: the fight button stands the same small step
+// under the last row of drops, whether the mission drops one row (the first mission, five
+// kinds) or two (the second, nine), with no empty row above it.
+TEST_F(WorldMapTest, TheMissionCardEndsRightUnderItsDrops) {
+    game::Player::Instance().Mission = 1;
+    open();
+    struct Case {
+        int mission;
+        int drops;
+    };
+    float firstHeight = 0;
+    for (const Case& c : {Case{0, 5}, Case{1, 9}}) {
+        SCOPED_TRACE(c.mission);
+        ASSERT_TRUE(input->tap(marker(c.mission) + "/Button"));
+        eng->frames(2);
+        const std::string p = std::string(kUi) + "PanelMissionInfo/";
+        int listed = 0;
+        float lowest = 1e9f;
+        for (std::size_t i = 0; i < find(p + "Items")->childCount(); ++i) {
+            engine::GameObject* slot = find(p + "Items")->child(i);
+            if (!slot->activeSelf()) continue;
+            ++listed;
+            lowest = std::min(lowest, engine::ui::rectOf(*slot).screenRect().y);
+        }
+        EXPECT_EQ(listed, c.drops);
+        const engine::ui::UiRect fight = engine::ui::rectOf(*find(p + "Fight")).screenRect();
+        EXPECT_NEAR(lowest - fight.yMax(), 24, 0.5f);
+        const engine::ui::UiRect card = engine::ui::rectOf(*find(p)).screenRect();
+        EXPECT_NEAR(fight.y - card.y, 26, 0.5f);
+        if (c.mission == 0) firstHeight = card.height;
+        else EXPECT_NEAR(card.height - firstHeight, 86, 0.5f) << "one more row of drops";
+        ASSERT_TRUE(tapUi("PanelMissionInfo/ButtonClose"));
+    }
+}
+
 // The drop list of made-up missions: each kind once with the chance of its first listing, the
 // level range over every wave, and no more items than slots.
 TEST_F(WorldMapTest, DropListsAndLevelRangesOfMadeUpMissions) {

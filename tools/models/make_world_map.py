@@ -458,14 +458,24 @@ def mission_info():
             image("Icon", rect([34, 34], [-200, 0]), icon),
             text("Text", "", 26, rect([380, 40], [24, 0]), CREAM, "middle-left", shadowColor=[0, 0, 0, 0.6])]))
     grid, slots = drop_slots(10, 5)
+    # The card is as tall as what it shows: a column of the heading's room, the rows of drops
+    # the mission has and the fight button, so no empty rows stand above the button. The
+    # heading's parts keep their places from the top and stay out of the column.
+    def fixed(part):
+        part["components"].append({"type": "LayoutElement", "ignoreLayout": True})
+        return part
+    column = {"type": "VerticalLayoutGroup", "padding": [0, 0, 0, 26], "spacing": 24, "childAlignment": "upper-center"}
     return panel("PanelMissionInfo", rect([560, 620]), [
-        title(None, "Mission 1"),
-        node("Info", rect([440, 190], [0, -84], "top"), children=lines),
-        node("Frame", rect([500, 2], [0, -276], "top"), {"type": "Image", "color": [0.98, 0.8, 0.32, 0.5], "raycastTarget": False}),
-        text("Reward", "Reward", 26, rect([440, 36], [0, -286], "top"), GOLD, key="MissionReward", bold=True),
-        node("Items", rect([450, 170], [0, -326], "top", pivot=[0.5, 1]), grid, children=slots),
-        button("Fight", rect([240, 70], [0, 26], "bottom"), "UI/ButtonGreen", "Fight!", "Fight", label_size=30),
-        close_button()])
+        fixed(title(None, "Mission 1")),
+        fixed(node("Info", rect([440, 190], [0, -84], "top"), children=lines)),
+        fixed(node("Frame", rect([500, 2], [0, -276], "top"), {"type": "Image", "color": [0.98, 0.8, 0.32, 0.5],
+                                                              "raycastTarget": False})),
+        fixed(text("Reward", "Reward", 26, rect([440, 36], [0, -286], "top"), GOLD, key="MissionReward", bold=True)),
+        node("Heading", rect([560, 302])),
+        node("Items", rect([450, 162], pivot=[0.5, 1]), grid, {"type": "ContentSizeFitter", "vertical": "preferred"},
+             children=slots),
+        button("Fight", rect([240, 70]), "UI/ButtonGreen", "Fight!", "Fight", label_size=30),
+        fixed(close_button())], extra=[column, {"type": "ContentSizeFitter", "vertical": "preferred"}])
 
 
 def hunting_settings():
