@@ -52,8 +52,9 @@ TEST(EnumNames, CountsOfNamedValues) {
     EXPECT_EQ(EnumEntries(ItemType{}).size(), 169u);
     // and 21 keys naming goods, 2 of the loot (its question and its take-all button), 5 for
     // what a purchase lacks (gold, diamonds, farming, alchemy, crafting), 5 licence names, 4
-    // notices about the save files, the 2 volume sliders of the options
-    EXPECT_EQ(EnumEntries(TranslateState{}).size(), 304u + 21u + 2u + 5u + 5u + 4u + 2u);
+    // notices about the save files, the 2 volume sliders of the options, 2 of the heroes list's
+    // switch and 3 of the stations (no recipe, what is missing, double tap)
+    EXPECT_EQ(EnumEntries(TranslateState{}).size(), 304u + 21u + 2u + 5u + 5u + 4u + 2u + 2u + 3u);
     EXPECT_EQ(EnumEntries(SlotType{}).size(), 15u);
     EXPECT_EQ(EnumEntries(EnemyType{}).size(), 21u);
     EXPECT_EQ(EnumEntries(SkillState{}).size(), 16u);

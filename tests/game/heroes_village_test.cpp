@@ -17,6 +17,7 @@
 #include "game/services/CameraController.h"
 #include "game/village/inhabitants/HeroCity.h"
 #include "game/village/inhabitants/TeamHandler.h"
+#include "game/village/recruitment/CharacterItem.h"
 #include "game/village/recruitment/PanelSkills.h"
 #include "game/village/recruitment/SkillUpgrade.h"
 #include "tests/game/CityInterfaceFixture.h"
@@ -130,6 +131,41 @@ TEST_F(HeroesVillageTest, RecruitingTheWarriorThenChoosingHimPlacesHisFigureAtTh
     EXPECT_FALSE(shown("PanelCharacterBuy"));
     EXPECT_FALSE(shown("BlackScreen"));
     EXPECT_FALSE(scene("3DRenderer")->activeSelf());
+}
+
+// A recruited hero's switch is labelled in the player's language: "Make active", and once
+// he is the active hero "Active" in gold on a gold card. While he is active another
+// recruited hero's switch cannot be used and looks it.
+TEST_F(HeroesVillageTest, TheSwitchSaysMakeActiveAndTheActiveHerosCardSaysActive) {
+    hero(HeroType::Falgrim).Bought = true;
+    hero(HeroType::Belilo).Bought = true;
+    openHeroes();
+    auto label = [&](int i) { return find(entry(i) + "/Selected/Label")->getComponent<engine::ui::Text>(); };
+    auto card = [&](int i) { return find(entry(i))->getComponent<engine::ui::Image>()->color; };
+    EXPECT_EQ(label(0)->text(), "Make active");
+    EXPECT_EQ(label(1)->text(), "Make active");
+    EXPECT_FLOAT_EQ(label(1)->color.a, 1.0f);
+    EXPECT_FALSE(shown(entry(2) + "/Selected")) << "a hero not recruited has no switch";
+
+    ASSERT_TRUE(tap(entry(0)));
+    EXPECT_EQ(label(0)->text(), "Active");
+    EXPECT_EQ(label(0)->color, game::CharacterItem::ActiveGold);
+    EXPECT_EQ(card(0), game::CharacterItem::ActiveGold);
+    EXPECT_EQ(label(1)->text(), "Make active");
+    EXPECT_EQ(label(1)->color, game::ManagerUI::mDisableTextColor);
+    EXPECT_EQ(card(1), engine::Color::white());
+
+    game::Language::Set(game::Language::Type::PL);
+    ASSERT_TRUE(tap("PanelCharacterBuy/Close"));
+    openHeroes();
+    EXPECT_EQ(label(0)->text(), "Aktywny");
+    EXPECT_EQ(label(1)->text(), "Aktywuj");
+    game::Language::Set(game::Language::Type::EN);
+
+    ASSERT_TRUE(tap(entry(0)));
+    EXPECT_EQ(label(0)->text(), "Make active");
+    EXPECT_EQ(card(0), engine::Color::white());
+    EXPECT_FLOAT_EQ(label(1)->color.a, 1.0f) << "with no hero active either can be chosen";
 }
 
 TEST_F(HeroesVillageTest, TouchingTheActiveHeroAgainDismissesHimAndHisFigureGoesBackToThePool) {

@@ -78,15 +78,21 @@ def scroll_view(r, content_layout, horizontal=False):
 
 def character_item(index):
     # One hero card: portrait (256 px render texture shown at three quarters), lock over it,
-    # the name and class under it, the active mark in the corner.
+    # the name and class under it; a recruited hero's card has the switch along its top: a
+    # box with the active mark and its label ("Make active", or "Active" in gold), and the
+    # active hero's card is tinted gold.
+    switch = node("Selected", rect([184, 48], [0, -10], anchor="top", pivot=[0.5, 1]), children=[
+        node("Box", rect([44, 44], [0, 0], anchor="left", pivot=[0, 0.5]), image("UI/Slot", sliced=True, touch=False)),
+        node("Icon", rect([38, 38], [3, 0], anchor="left", pivot=[0, 0.5]),
+             image("UI/Icons/Check", color=[0.55, 0.85, 0.35, 1], touch=False), active=False),
+        text("Label", "Make active", 22, rect([-54, 0], [27, 0], anchor="stretch"), align="middle-left", key="MakeActive",
+             bold=True, wrap=False)])
     return node(f"Character{index}", rect([204, 380]), image("UI/PanelLight", sliced=True), {"type": "Button"},
                 {"type": "AudioButton"}, {"type": "CharacterItem"}, children=[
         node("CharacterIcon", rect([256, 256], [0, 46]), image("RenderTextures/Falgrim", touch=False), scale=0.72),
         node("Lock", rect([56, 56], [10, -10], anchor="top-left"), image("UI/Icons/Lock", touch=False)),
         text("Name", "", 24, rect([-16, 70], [0, 20], anchor="stretch-bottom")),
-        node("Selected", rect([56, 56], [-10, -10], anchor="top-right"), image("UI/Slot", sliced=True, touch=False),
-             children=[node("Icon", rect([48, 48]), image("UI/Icons/Check", color=[0.55, 0.85, 0.35, 1], touch=False),
-                            active=False)])])
+        switch])
 
 
 def panel_character_buy():

@@ -368,6 +368,11 @@ constexpr LanguageEntry kEnglish[] = {
     {K::SaveFailed, "The game could not be saved in (X1). Progress since the last save will be lost when the game ends. Check that the disk has free space and that the folder can be written to."},
     {K::OptionsMusicVolume, "Music"},
     {K::OptionsEffectsVolume, "Effects"},
+    {K::MakeActive, "Make active"},
+    {K::HeroActive, "Active"},
+    {K::StationNeedsRecipe, "Put a recipe into the recipe slot first."},
+    {K::StationMissing, "Still missing: (X1)"},
+    {K::DoubleTapToFill, "Double tap goods in the inventory to put them into a slot."},
 };
 
 }  // namespace

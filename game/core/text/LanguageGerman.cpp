@@ -385,6 +385,11 @@ constexpr LanguageEntry kGerman[] = {
     {K::SaveFailed, "Das Spiel konnte nicht in (X1) gespeichert werden. Der Fortschritt seit dem letzten Speichern geht beim Beenden verloren. Prüfe, ob auf dem Datenträger Platz frei ist und ob in den Ordner geschrieben werden darf."},
     {K::OptionsMusicVolume, "Musik"},
     {K::OptionsEffectsVolume, "Effekte"},
+    {K::MakeActive, "Aktivieren"},
+    {K::HeroActive, "Aktiv"},
+    {K::StationNeedsRecipe, "Lege zuerst ein Rezept in das Rezeptfeld."},
+    {K::StationMissing, "Es fehlt noch: (X1)"},
+    {K::DoubleTapToFill, "Tippe zweimal auf eine Ware im Inventar, um sie in ein Feld zu legen."},
 };
 
 }  // namespace

@@ -368,6 +368,11 @@ constexpr LanguageEntry kPolish[] = {
     {K::SaveFailed, "Nie udało się zapisać gry w (X1). Postęp od ostatniego zapisu przepadnie po zamknięciu gry. Sprawdź, czy na dysku jest wolne miejsce i czy do folderu można zapisywać."},
     {K::OptionsMusicVolume, "Muzyka"},
     {K::OptionsEffectsVolume, "Efekty"},
+    {K::MakeActive, "Aktywuj"},
+    {K::HeroActive, "Aktywny"},
+    {K::StationNeedsRecipe, "Najpierw włóż przepis do miejsca na przepis."},
+    {K::StationMissing, "Brakuje jeszcze: (X1)"},
+    {K::DoubleTapToFill, "Stuknij dwa razy w przedmiot w ekwipunku, aby włożyć go do miejsca."},
 };
 
 }  // namespace

@@ -360,9 +360,16 @@ enum class TranslateState : int {
     // The options panel's volume sliders.
     OptionsMusicVolume = 345,
     OptionsEffectsVolume = 346,
+    // The heroes list's switch of the active hero.
+    MakeActive = 347,
+    HeroActive = 348,
+    // What the cauldron and the anvil say when they cannot start yet, and how to fill them.
+    StationNeedsRecipe = 349,
+    StationMissing = 350,
+    DoubleTapToFill = 351,
 };
 
-inline constexpr std::array<EnumEntry<TranslateState>, 343> kTranslateStateEntries{{
+inline constexpr std::array<EnumEntry<TranslateState>, 348> kTranslateStateEntries{{
     {TranslateState::Level, "Level"},
     {TranslateState::Options, "Options"},
     {TranslateState::Inventory, "Inventory"},
@@ -706,6 +713,11 @@ inline constexpr std::array<EnumEntry<TranslateState>, 343> kTranslateStateEntri
     {TranslateState::SaveFailed, "SaveFailed"},
     {TranslateState::OptionsMusicVolume, "OptionsMusicVolume"},
     {TranslateState::OptionsEffectsVolume, "OptionsEffectsVolume"},
+    {TranslateState::MakeActive, "MakeActive"},
+    {TranslateState::HeroActive, "HeroActive"},
+    {TranslateState::StationNeedsRecipe, "StationNeedsRecipe"},
+    {TranslateState::StationMissing, "StationMissing"},
+    {TranslateState::DoubleTapToFill, "DoubleTapToFill"},
 }};
 
 // Every named value in numeric order; found by EnumName / EnumFromName.

@@ -29,6 +29,9 @@ void CharacterItem::awake() {
     mLock = engine::Handle<engine::GameObject>(FindChild(self, "Lock"));
     mSelectedFrame = engine::Handle<engine::GameObject>(FindChild(self, "Selected"));
     mSelected = engine::Handle<engine::GameObject>(FindChild(self, "Selected/Icon"));
+    mSelectedLabel = partOf<engine::ui::Text>(self, "Selected/Label");
+    mSelectedBox = partOf<engine::ui::Image>(self, "Selected/Box");
+    mCard = engine::Handle<engine::ui::Image>(getComponent<engine::ui::Image>());
     mCharacterIcon = partOf<engine::ui::Image>(self, "CharacterIcon");
     if (engine::GameObject* mark = mSelected.get()) mark->setActive(false);
     mButton = engine::Handle<engine::ui::Button>(getComponent<engine::ui::Button>());
@@ -55,7 +58,24 @@ void CharacterItem::Set(Hero* hero) {
     }
     if (auto* lock = mLock.get()) lock->setActive(!bought);
     if (auto* frame = mSelectedFrame.get()) frame->setActive(bought);
-    if (auto* mark = mSelected.get()) mark->setActive(bought && Team::Instance().ActiveHero == hero->mData->mType);
+    const HeroType active = Team::Instance().ActiveHero;
+    const bool isActive = bought && active == hero->mData->mType;
+    if (auto* mark = mSelected.get()) mark->setActive(isActive);
+    // While another hero is active this one cannot be made active: his switch looks it.
+    const bool switchable = isActive || active == HeroType::None;
+    if (auto* label = mSelectedLabel.get()) {
+        label->setText(Language::GetString(isActive ? TranslateState::HeroActive : TranslateState::MakeActive));
+        label->setColor(isActive ? ActiveGold : switchable ? ManagerUI::mNormalTextColor : ManagerUI::mDisableTextColor);
+    }
+    if (auto* box = mSelectedBox.get()) box->setColor(switchable ? engine::Color::white() : engine::Color{1, 1, 1, 0.35f});
+    if (auto* card = mCard.get()) card->setColor(isActive ? ActiveGold : engine::Color::white());
+}
+
+void CharacterItem::RefreshAll() {
+    const engine::GameObject* row = gameObject().parent();
+    if (!row) return;
+    for (std::size_t i = 0; i < row->childCount(); ++i)
+        if (auto* entry = row->child(i)->getComponent<CharacterItem>()) entry->Set(entry->mHero);
 }
 
 void CharacterItem::onClick() {
@@ -68,11 +88,11 @@ void CharacterItem::onClick() {
             recruit->Show();
         }
     } else if (active == type) {
-        if (auto* mark = mSelected.get()) mark->setActive(false);
         TeamHandler::RemoveHero(type);
+        RefreshAll();
     } else if (active == HeroType::None) {
-        if (auto* mark = mSelected.get()) mark->setActive(true);
         TeamHandler::CreateHero(type);
+        RefreshAll();
     }
 }
 
