@@ -2,8 +2,9 @@
 # The first-play lesson from the outside. From an empty data folder the lesson bot
 # (--autoplay lesson) plays all thirteen steps and the first hunt as a new player would and
 # says so in one JSON line; the analytics file holds the thirteen step events in order, and the
-# saves hold the lesson ended, the warrior recruited and active, a brew and the hunt's loot,
-# with no money below zero. On a folder whose lesson is over the bot finds nothing to do and
+# saves hold the lesson ended, the warrior recruited and active, a harvest and a brew with the
+# potion's recipe left in the cauldron, the hunt's loot, the farm, the warehouse and the
+# stations, with no money below zero. On a folder whose lesson is over the bot finds nothing to do and
 # gives up, naming why. A new game on a German system opens the language panel with German
 # chosen. The bot takes no fight and no script.
 # Usage: lesson_autoplay.sh EMBERDEEP EMBERDEEP_SAVE ...
@@ -39,13 +40,18 @@ decoded() { "$tool" decode "$work/data/$1.json" 2>/dev/null; }
 [ "$(decoded Tutorial)" = '{"IsActive":false}' ] || fail "Tutorial.json: $(decoded Tutorial)"
 [ "$(decoded Team)" = '{"ActiveHero":0}' ] || fail "Team.json, the warrior is not active: $(decoded Team)"
 case "$(decoded Heroes)" in *'{"HeroType":0,'*'"Bought":true,'*) ;; *) fail "Heroes.json, the warrior is not recruited: $(decoded Heroes)" ;; esac
-python3 - "$(decoded Player)" "$(decoded Inventory)" <<'PY' || fail "Player.json or Inventory.json: $(decoded Player) $(decoded Inventory)"
+for f in Farming Warehouse AlchemyPanel CraftPanel; do
+  decoded $f >/dev/null || fail "the lesson's end wrote no $f.json"
+done
+python3 - "$(decoded Player)" "$(decoded Inventory)" "$(decoded AlchemyPanel)" <<'PY' ||
 import json, sys
-player, inventory = json.loads(sys.argv[1]), json.loads(sys.argv[2])
+player, inventory, cauldron = (json.loads(a) for a in sys.argv[1:4])
 assert player["Gold"] >= 0 and player["Diamonds"] >= 0, player
 assert player["Alchemy"] >= 1 and player["FarmingProcess"] + player["Farming"] >= 1, player  # a harvest and a brew
 assert inventory["List"], "no loot in the inventory"
+assert {"ID": -1, "ItemType": 29, "Count": 1} in cauldron["List"], "the potion's recipe (SmallHealthPotionBook) is not in the cauldron"
 PY
+  fail "Player.json, Inventory.json or AlchemyPanel.json: $(decoded Player) $(decoded Inventory) $(decoded AlchemyPanel)"
 
 # A folder whose lesson is over: nothing to do, given up after 30 s of game time.
 mkdir -p "$work/over"
