@@ -52,14 +52,19 @@ TEST(LessonBotArrowMotion, AStillArrowIsATapAndAnArrowGoingAgainAndAgainIsADrag)
     };
     const Vec2 a{600, 400}, b{200, 400};
     const Vec2 lastBeforeB = a + (b - a) * (179.0f / 180.0f);
+    const Vec2 near{a.x - 60, a.y};  // a short drag, shown slowly on a small screen: a third of a pixel a frame
+    const Vec2 lastBeforeNear = a + (near - a) * (179.0f / 180.0f);
     const std::vector<Case> cases = {
-        {"standing still", still(a, 10), true, false, {}, {}},
-        {"still for too short a time", still(a, 5), false, false, {}, {}},
-        {"put somewhere else, then still", join({still(a, 10), still(b, 7)}), true, false, {}, {}},
+        {"standing still", still(a, 14), true, false, {}, {}},
+        {"still for too short a time", still(a, 10), false, false, {}, {}},
+        {"trembling within a pixel", join({still(a, 7), still(a + Vec2{0.6f, 0.4f}, 7)}), true, false, {}, {}},
+        {"put somewhere else, then still", join({still(a, 14), still(b, 13)}), true, false, {}, {}},
         {"one pass and its jump back", join({pass(a, b, 180), pass(a, b, 10)}), false, false, {}, {}},
         {"a whole pass between two jumps", join({still(b, 1), pass(a, b, 180), pass(a, b, 10)}), false, true, a, lastBeforeB},
-        {"following a panel that slides in, then still", join({pass({500, 100}, a, 12), still(a, 7)}), true, false, {}, {}},
-        {"a drag that then stands still", join({still(b, 1), pass(a, b, 180), pass(a, b, 10), still(a, 7)}), true, false, {}, {}},
+        {"moving slowly", pass(a, near, 180), false, false, {}, {}},
+        {"a slow pass between two jumps", join({still(near, 1), pass(a, near, 180), pass(a, near, 10)}), false, true, a, lastBeforeNear},
+        {"following a panel that slides in, then still", join({pass({500, 100}, a, 12), still(a, 13)}), true, false, {}, {}},
+        {"a drag that then stands still", join({still(b, 1), pass(a, b, 180), pass(a, b, 10), still(a, 13)}), true, false, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,11 +7,10 @@ void ArrowMotion::Reset() { *this = ArrowMotion{}; }
 void ArrowMotion::See(engine::Vec2 tip) {
     if (!mSeen) {
         mSeen = true;
-        mLast = tip;
+        mLast = mStillAt = tip;
         return;
     }
-    const float step = (tip - mLast).length();
-    if (step > kJump) {
+    if ((tip - mLast).length() > kJump) {
         // Back at the start: the pass since the last jump is the drag, if it went far enough.
         if (mPassStarted && (mLast - mPassStart).length() > kJump) {
             mHaveDrag = true;
@@ -19,15 +18,16 @@ void ArrowMotion::See(engine::Vec2 tip) {
             mTo = mLast;
         }
         mPassStarted = true;
-        mPassStart = tip;
+        mPassStart = mStillAt = tip;
         mStillFrames = 0;
-    } else if (step <= kStill) {
+    } else if ((tip - mStillAt).length() <= kStill) {
         if (++mStillFrames >= kStillFrames) {
             // A still arrow shows no drag (it may have been following a panel that moved).
             mPassStarted = false;
             mHaveDrag = false;
         }
     } else {
+        mStillAt = tip;
         mStillFrames = 0;
     }
     mLast = tip;

@@ -11,11 +11,12 @@ namespace game::lessonbot {
 class ArrowMotion {
 public:
     // More than this many pixels in one frame is a jump (the arrow put somewhere else, or a
-    // moving arrow back at its start); at most kStill pixels is standing still.
+    // moving arrow back at its start).
     static constexpr float kJump = 24.0f;
-    static constexpr float kStill = 0.5f;
-    // Frames of standing still before the arrow counts as still.
-    static constexpr int kStillFrames = 6;
+    // An arrow that keeps within kStill pixels of one point for kStillFrames frames stands
+    // still; one that moves slowly (on a small screen, or easing in) leaves that circle in time.
+    static constexpr float kStill = 1.0f;
+    static constexpr int kStillFrames = 12;
 
     // The arrow is not shown: forget what it did.
     void Reset();
@@ -27,11 +28,12 @@ public:
     // It has gone once from one point to another, moving every frame between two jumps: the
     // drag it shows.
     bool Drag(engine::Vec2& from, engine::Vec2& to) const;
-    bool Moving() const { return mSeen && mStillFrames == 0; }
+    bool Moving() const { return mSeen && !Still(); }
 
 private:
     bool mSeen = false;
     engine::Vec2 mLast;
+    engine::Vec2 mStillAt;  // where it has kept to since mStillFrames frames
     int mStillFrames = 0;
     bool mPassStarted = false;  // a jump has been seen, and it has moved ever since
     engine::Vec2 mPassStart;
