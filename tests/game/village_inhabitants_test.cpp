@@ -13,8 +13,10 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/Content.h"
 #include "game/services/CameraController.h"
+#include "game/services/GameInput.h"
 #include "game/village/inhabitants/FriendlyNPC.h"
 #include "game/village/inhabitants/PanelDialogue.h"
 #include "game/village/inhabitants/TeamHandler.h"
@@ -102,6 +104,49 @@ TEST_F(VillageInhabitants, EachTraderGreetsAsksAndOpensExactlyHisOwnList) {
         ASSERT_TRUE(tap("PanelBuy/ButtonClose"));
         EXPECT_FALSE(shop()->IsShown());
     }
+}
+
+// The opening view shows every trader's talk bubble whole, on the screen and clear of the
+// top bar and of the main menu, where a tap reaches it.
+TEST_F(VillageInhabitants, TheOpeningViewShowsEveryTradersBubbleClearOfTheBars) {
+    const engine::ui::UiRect top = engine::ui::rectOf(*find("PanelTop")).screenRect();
+    const engine::ui::UiRect menu = engine::ui::rectOf(*find("PanelMain")).screenRect();
+    for (const char* name : {"Character1", "Character2", "Character3", "Character5", "Character6"}) {
+        SCOPED_TRACE(name);
+        const engine::ui::UiRect bubble = engine::ui::rectOf(*dwarf(name)->find("Canvas/Button")).screenRect();
+        EXPECT_GE(bubble.x, 0);
+        EXPECT_LE(bubble.xMax(), 1280);
+        EXPECT_GE(bubble.y, 0);
+        EXPECT_LE(bubble.yMax(), top.y) << "under the top bar";
+        EXPECT_FALSE(bubble.xMax() > menu.x && bubble.y < menu.yMax()) << "under the main menu";
+    }
+}
+
+// A tap on the top bar's empty part reaches what lies under it: with the village moved so
+// that the item trader's bubble stands under the bar, between the diamonds and the options
+// button, the tap there opens his dialogue. The counters themselves still take their taps.
+TEST_F(VillageInhabitants, ATapOnTheTopBarsEmptyPartReachesTheBubbleUnderIt) {
+    engine::GameObject* camera = eng->scenes().find("Main Camera");
+    engine::Vec3 view = camera->transform().position();
+    view.z -= 4.8f;
+    game::CameraController::SetPosition(view);
+    game::CameraController::SetToPosition(view);
+    eng->frames(2);
+    const engine::ui::UiRect top = engine::ui::rectOf(*find("PanelTop")).screenRect();
+    const engine::Vec2 bubble = engine::ui::rectOf(*dwarf("Character1")->find("Canvas/Button")).screenCentre();
+    ASSERT_GT(bubble.y, top.y);
+    ASSERT_GT(bubble.x, engine::ui::rectOf(*find("PanelTop/Diamond")).screenRect().xMax());
+    ASSERT_LT(bubble.x, engine::ui::rectOf(*find("PanelTop/Options")).screenRect().x);
+    input->tap(bubble);
+    EXPECT_TRUE(dialogue()->IsShown());
+
+    ASSERT_TRUE(tap("PanelDialogue/No"));
+    const engine::Vec2 gold = engine::ui::rectOf(*find("PanelTop/Gold")).screenCentre();
+    input->press(gold);
+    eng->frames(1);
+    EXPECT_TRUE(game::GameInput::IsOverUI()) << "the gold counter is not an empty part";
+    input->release();
+    eng->frames(1);
 }
 
 TEST_F(VillageInhabitants, TheBankerOpensTheWarehouse) {

@@ -367,7 +367,7 @@ def scene_roots():
         t("Dwarf/Farmer", "Character3", (-20.0, 0, -5.4), 180),
         dict(t("Dwarf/Walker", "Character4", (-9.5, 0, -3.2), 150), components=[{"type": "FriendlyNPC", "Canvas": False}]),
         t("Dwarf/Banker", "Character5", (-19.5, 0, 1.5), 180),
-        t("Dwarf/Blacksmith", "Character6", (-9.4, 0, 7.0), 230)]])
+        t("Dwarf/Blacksmith", "Character6", (-9.6, 0, 5.6), 200)]])
 
     # The active hero's figure stands under "HeroPlace" (the first child, which TeamHandler
     # takes), on the platform and facing the camera.
