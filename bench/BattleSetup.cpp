@@ -1,5 +1,7 @@
 #include "bench/BattleSetup.h"
 
+#include "bench/BenchDataFolder.h"
+
 #include "engine/ui/Slider.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyGenerator.h"
@@ -22,6 +24,7 @@ void MakeTough(game::Character& c) {
 }  // namespace
 
 void StartBattle(engine::Engine& eng, const std::string& map, int enemies) {
+    benchdata::UseOwnDataFolder();
     game::InitGameTables();
     game::Team::Instance().ActiveHero = game::HeroType::Falgrim;
     game::Fight::Set({}, 0);  // no waves: only the enemies spawned here fight

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "BenchDataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/interaction/ScriptedInput.h"
@@ -22,11 +23,13 @@ void BM_VillageInterfaceFrame(benchmark::State& state) {
     engine::Log::setEchoToStderr(false);
     game::registerComponents();
     engine::Screen::setSize(1280, 720);
+    benchdata::UseOwnDataFolder();
     auto e = std::make_unique<engine::Engine>();
     engine::ScriptedInput input;
     e->scenes().loadNow("City");
     game::GameEventManager::Dispatch(game::GameEventManager::Event::DataLoaded);
     e->frames(70);
+    if (!benchdata::LessonIsOver(state)) return;
     const bool panelOpen = state.range(0) != 0;
     if (panelOpen)
         if (auto* options = game::ManagerUI::GetPanel<game::PanelOptions>()) options->Show();

@@ -14,6 +14,7 @@
 
 #include "AllocationCounter.h"
 #include "BattleSetup.h"
+#include "BenchDataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DesktopDrawing.h"
@@ -45,8 +46,10 @@ void measureFrames(benchmark::State& state, const std::function<void(engine::Eng
         engine::Engine eng(config);
         engine::DesktopDrawing drawing(eng, *window);
         const engine::GlRenderer& renderer = drawing.renderer();
+        benchdata::UseOwnDataFolder();
         setUp(eng);
         for (int i = 0; i < warmup; ++i) eng.frame();
+        if (!benchdata::LessonIsOver(state)) return;
         glFinish();
         // BENCH_ALLOC_TRACE=1: the call stack of every allocation while measured goes to
         // standard error.
