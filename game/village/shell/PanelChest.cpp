@@ -43,7 +43,12 @@ void PanelChest::Opened(int gold) {
         reward->transform().setLocalScale(engine::Vec3::one());
         engine::Tweens::punchScale(reward->transform(), {0.35f, 0.35f, 0}, 0.5f, 4, 0.5f);
     }
-    if (auto* count = mRewardCount.get()) count->setText("+" + std::to_string(gold));
+    if (auto* count = mRewardCount.get()) {
+        // Appended rather than "+" + text: GCC's optimiser warns falsely (-Wrestrict) on that.
+        std::string shown = "+";
+        shown += std::to_string(gold);
+        count->setText(shown);
+    }
     stopAllRoutines();
     if (isActiveAndEnabled()) startRoutine(CloseAgain());
 }
