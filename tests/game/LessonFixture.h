@@ -220,7 +220,8 @@ protected:
     // Where the lesson stands, for a failure's message: its step, its text, where the arrows
     // point and what can be used.
     std::string describe() {
-        std::string d = "step " + step() + ", window " + (shown("PanelTutorial/Window") ? "\"" + text() + "\"" : "hidden");
+        std::string d = std::string("step ") + step() + ", window " +
+                        (shown("PanelTutorial/Window") ? std::string("\"") + text() + "\"" : std::string("hidden"));
         if (auto tip = arrowTip()) d += ", arrow at " + std::to_string(tip->x) + "," + std::to_string(tip->y);
         if (worldArrowShown()) d += ", 3D arrow shown";
         d += ", usable:";

@@ -103,7 +103,7 @@ TEST_F(VillageChestTest, AWrongPressAfterThreeRightOnesFlashesForOneSecondAndThe
     EXPECT_GE(gold() - before, Lockpicking::RewardMin);
     EXPECT_LE(gold() - before, Lockpicking::RewardMax);
     EXPECT_TRUE(shown("PanelChest/ChestOpen"));
-    EXPECT_EQ(textOf("PanelChest/Reward/Count"), "+" + std::to_string(gold() - before));
+    EXPECT_EQ(textOf("PanelChest/Reward/Count"), std::string("+") + std::to_string(gold() - before));
     EXPECT_EQ(textOf("PanelTop/Gold/Count"), std::to_string(gold()));
 }
 

@@ -239,8 +239,12 @@ std::string LessonBot::Signature(const Sight& sight) const {
     else if (mMotion.Drag(from, to)) s += "drag " + Rounded(from) + Rounded(to);
     else if (mMotion.Moving()) s += "moving";
     else s += Rounded(sight.tip);
-    s += "|" + (sight.worldArrow ? Rounded(sight.worldPoint) : std::string("-"));
-    s += "|" + (sight.window ? sight.text : std::string("-")) + (sight.okUsable ? "|ok|" : "|-|");
+    // Appended piece by piece: GCC's optimiser warns falsely (-Wrestrict) on "|" + text.
+    s += '|';
+    s += sight.worldArrow ? Rounded(sight.worldPoint) : std::string("-");
+    s += '|';
+    s += sight.window ? sight.text : std::string("-");
+    s += sight.okUsable ? "|ok|" : "|-|";
     return s + ShownPanels();
 }
 
