@@ -31,13 +31,14 @@ namespace {
 
 volatile std::sig_atomic_t gStopRequested = 0;
 
-// The window's mouse and back key feed the engine's input service.
+// The window's mouse, back key and keyboard feed the engine's input service.
 class WindowInput : public engine::WindowInputListener {
 public:
     void pointerDown(engine::Vec2 p) override { engine::InputSystem::get().pointerDown(p); }
     void pointerMove(engine::Vec2 p) override { engine::InputSystem::get().pointerMove(p); }
     void pointerUp(engine::Vec2 p) override { engine::InputSystem::get().pointerUp(p); }
     void backKey() override { engine::InputSystem::get().backKey(); }
+    void key(char key) override { engine::InputSystem::get().key(key); }
     void wheel(float steps) override { engine::InputSystem::get().wheel(steps); }
     void pinching(bool on) override { engine::InputSystem::get().setPinching(on); }
     void pinch(float ratio, engine::Vec2 centre) override { engine::InputSystem::get().pinch(ratio, centre); }

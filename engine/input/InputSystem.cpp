@@ -55,6 +55,13 @@ void InputSystem::backKey() {
     pendingBack_ = true;
 }
 
+void InputSystem::key(char key) {
+    const auto code = static_cast<unsigned char>(key);
+    if (code >= pendingKeys_.size()) return;
+    if (observer_) observer_->key(key);
+    pendingKeys_.set(code);
+}
+
 void InputSystem::wheel(float steps) {
     if (observer_) observer_->wheel(steps);
     pendingWheel_ += steps;
@@ -75,6 +82,7 @@ void InputSystem::latch() {
     state_.position = pending_.position;
     state_.touchDeltaTime = kind_ == PointerKind::Touch ? pendingTouchDt_ : 0.0f;
     state_.backPressed = pendingBack_;
+    state_.keys = pendingKeys_;
     state_.wheel = pendingWheel_;
     state_.pinching = pinching_;
     state_.pinch = pendingPinch_;
@@ -83,6 +91,7 @@ void InputSystem::latch() {
     pending_.wentDown = false;
     pending_.wentUp = false;
     pendingBack_ = false;
+    pendingKeys_.reset();
     pendingWheel_ = 0;
     pendingPinch_ = 1;
 }

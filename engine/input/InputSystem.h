@@ -1,13 +1,14 @@
 // The engine's input service: collects pointer and back-key events from a back end and
 // turns them, once per frame in the input phase, into the frame's PointerState.
 //
-// Back ends call the event functions (pointerDown/Move/Up, backKey, wheel) as events arrive; a
+// Back ends call the event functions (pointerDown/Move/Up, backKey, key, wheel) as events arrive; a
 // press and a release inside one frame are both seen (down and up in the same frame).
 //
 //   auto& input = engine::InputSystem::get();      // creates it on the running engine
 //   if (input.pointer().down) ...
 #pragma once
 
+#include <bitset>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -25,6 +26,7 @@ public:
     virtual void pointerMove(Vec2 position) = 0;
     virtual void pointerUp(Vec2 position) = 0;
     virtual void backKey() = 0;
+    virtual void key(char /*key*/) {}
     virtual void wheel(float steps) = 0;
     // The events so far belong to the frame whose input phase runs now.
     virtual void latched() = 0;
@@ -51,6 +53,9 @@ public:
     // A touch that the system took away (counts as lifted).
     void pointerCancel() { pointerUp(pending_.position); }
     void backKey();
+    // A key of the keyboard by its character: 'a' to 'z', '0' to '9', '\r' (Enter), ' '
+    // (Space); others are ignored.
+    void key(char key);
     // Mouse wheel turned by `steps` notches (positive: away from the player).
     void wheel(float steps);
     // A second finger came down or lifted: a pinch starts or ends.
@@ -83,6 +88,7 @@ private:
     } pending_;
     Vec2 lastPosition_;
     bool pendingBack_ = false;
+    std::bitset<128> pendingKeys_;
     float pendingWheel_ = 0;
     bool pinching_ = false;
     float pendingPinch_ = 1;

@@ -1,7 +1,10 @@
 // The one pointer the game reads each frame: the first touch on a touch screen, or the
-// primary mouse button on the desktop, plus the device back key (escape on the desktop).
+// primary mouse button on the desktop, plus the device back key (escape on the desktop) and
+// the keyboard's keys pressed in the frame.
 // Positions are screen pixels with the origin at the bottom-left corner and y upwards.
 #pragma once
+
+#include <bitset>
 
 #include "engine/core/Math.h"
 
@@ -27,6 +30,10 @@ struct PointerState {
     float touchDeltaTime = 0;
     // The back key was pressed in this frame.
     bool backPressed = false;
+    // Keys of the keyboard pressed in this frame, by their character: 'a' to 'z', '0' to '9',
+    // '\r' (Enter) and ' ' (Space).
+    std::bitset<128> keys;
+    bool keyPressed(char key) const { return static_cast<unsigned char>(key) < keys.size() && keys.test(static_cast<unsigned char>(key)); }
     // Mouse-wheel steps in this frame; positive is a turn away from the player.
     float wheel = 0;
     // Two fingers are on the screen (a pinch is under way).

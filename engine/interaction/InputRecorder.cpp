@@ -57,7 +57,7 @@ void InputRecorder::add(Event e) {
             break;
         default: break;
     }
-    if (e.kind != Kind::Back && e.kind != Kind::Wheel) wheelAt_ = e.position;
+    if (e.kind != Kind::Back && e.kind != Kind::Key && e.kind != Kind::Wheel) wheelAt_ = e.position;
     arriving_.push_back(e);
 }
 
@@ -166,11 +166,13 @@ std::size_t InputRecorder::writeDrag(std::size_t i) {
 }
 
 // Any other frame: its pointer events as they came, then the frame itself (a key or a wheel
-// turn lets it pass; with both, the key is written one frame late).
+// turn lets it pass; each more of them is written one frame later).
 void InputRecorder::writeFrame(const Frame& f) {
     float wheelSteps = 0;
     Vec2 wheelAt;
     bool back = false, wheel = false;
+    std::string keys;  // keyboard keys in the order they came, each once
+    const auto passesAFrame = [](Kind k) { return k == Kind::Back || k == Kind::Key || k == Kind::Wheel; };
     for (std::size_t j = 0; j < f.events.size(); ++j) {
         const Event& e = f.events[j];
         switch (e.kind) {
@@ -179,10 +181,13 @@ void InputRecorder::writeFrame(const Frame& f) {
             case Kind::Move:
                 // Only the last move before another pointer event counts.
                 if (j + 1 < f.events.size() && f.events[j + 1].kind == Kind::Move) break;
-                if (j + 1 < f.events.size() && f.events[j + 1].kind != Kind::Back && f.events[j + 1].kind != Kind::Wheel) break;
+                if (j + 1 < f.events.size() && !passesAFrame(f.events[j + 1].kind)) break;
                 line("move " + point(e.position));
                 break;
             case Kind::Back: back = true; break;
+            case Kind::Key:
+                if (keys.find(e.key) == std::string::npos) keys += e.key;
+                break;
             case Kind::Wheel:
                 wheel = true;
                 wheelSteps += e.steps;
@@ -192,8 +197,10 @@ void InputRecorder::writeFrame(const Frame& f) {
     }
     if (wheel) line("wheel " + formatNumber(wheelSteps) + " " + point(wheelAt));
     if (back) line("key back");
-    written_ = f.number + (wheel && back ? 1 : 0);
-    if (!wheel && !back) ++idleFrames_;
+    for (const char k : keys) line("key " + keyName(k));
+    const long passing = (wheel ? 1 : 0) + (back ? 1 : 0) + static_cast<long>(keys.size());
+    written_ = f.number + std::max(passing - 1, 0L);
+    if (passing == 0) ++idleFrames_;
 }
 
 }  // namespace engine::script

@@ -1,6 +1,7 @@
 // Writes the input a run receives as a play script (`emberdeep --record FILE`), so that a
 // bug report is a file anyone can replay with --script. It watches the input service: every
-// pointer press, move and release, wheel turn and back key, in the frame it arrived. Taps,
+// pointer press, move and release, wheel turn, back key and keyboard key, in the frame it
+// arrived. Taps,
 // double taps, straight drags and keys become the script's own commands; any other pointer
 // movement is written frame by frame (press, move, release), so a replay with the same seed
 // and the same start (saved game, settings, window size) is exact to the frame. Lines are
@@ -35,15 +36,17 @@ public:
     void pointerMove(Vec2 position) override { add({Kind::Move, position, 0}); }
     void pointerUp(Vec2 position) override { add({Kind::Up, position, 0}); }
     void backKey() override { add({Kind::Back, {}, 0}); }
+    void key(char key) override { add({Kind::Key, {}, 0, key}); }
     void wheel(float steps) override { add({Kind::Wheel, wheelAt_, steps}); }
     void latched() override;
 
 private:
-    enum class Kind { Down, Move, Up, Back, Wheel };
+    enum class Kind { Down, Move, Up, Back, Key, Wheel };
     struct Event {
         Kind kind;
         Vec2 position;  // screen pixels (origin bottom-left)
         float steps;
+        char key = 0;   // a keyboard key's character
     };
     struct Frame {
         long number;  // 1 for the run's first frame

@@ -7,6 +7,7 @@
 namespace engine::script {
 namespace {
 
+// Keys that are not keys of the keyboard's own: the back key and the window's full-screen switch.
 constexpr std::array<std::string_view, 3> kKeys = {"back", "escape", "f11"};
 // Longer than any run; keeps frame counts in range.
 constexpr double kMaxSeconds = 1'000'000;
@@ -241,7 +242,8 @@ bool parseCommand(const std::vector<Word>& words, std::size_t first, Command& c,
     } else if (verb == "key") {
         c.verb = Verb::Key;
         ok = r.word(c.text, "a key name") && r.end();
-        if (ok && !isKnownKey(c.text)) ok = r.fail("unknown key '" + c.text + "' (known: back, escape, f11)");
+        if (ok && !isKnownKey(c.text))
+            ok = r.fail("unknown key '" + c.text + "' (known: back, escape, f11, enter, space, a to z, 0 to 9)");
     } else if (verb == "wait") {
         c.verb = Verb::Wait;
         ok = r.seconds(c.seconds, "a time") && r.end();
@@ -330,7 +332,21 @@ bool parseHeader(std::string_view comment, Script& out, std::string& error, bool
 bool isKnownKey(std::string_view name) {
     for (std::string_view k : kKeys)
         if (k == name) return true;
-    return false;
+    return keyCharacter(name) != 0;
+}
+
+char keyCharacter(std::string_view name) {
+    if (name == "enter") return '\r';
+    if (name == "space") return ' ';
+    if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) return name[0];
+    return 0;
+}
+
+std::string keyName(char character) {
+    if (character == '\r') return "enter";
+    if (character == ' ') return "space";
+    if ((character >= 'a' && character <= 'z') || (character >= '0' && character <= '9')) return std::string(1, character);
+    return {};
 }
 
 bool parse(std::string_view text, const std::string& file, Script& out, std::string& error) {

@@ -69,8 +69,14 @@ inline constexpr int kDefaultDragFrames = 10;
 // naming the file, the line and what is wrong.
 bool parse(std::string_view text, const std::string& file, Script& out, std::string& error);
 
-// The key names `key` takes.
+// The key names `key` takes: back (or escape), f11, and the keyboard's keys enter, space,
+// a to z and 0 to 9.
 bool isKnownKey(std::string_view name);
+// The character a keyboard key's name stands for ('\r' for enter, ' ' for space, the letter
+// or digit itself), 0 for the names that are no keyboard key (back, escape, f11, unknown).
+char keyCharacter(std::string_view name);
+// The name `key` takes for a keyboard key's character; empty for any other character.
+std::string keyName(char character);
 
 // A number as the shortest text that reads back to the same value ("640", "12.5").
 std::string formatNumber(float value);

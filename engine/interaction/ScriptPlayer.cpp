@@ -241,6 +241,7 @@ FrameSteps ScriptPlayer::perform(const Command& c) {
             break;
         case Verb::Key:
             if (c.text == "back" || c.text == "escape") input_->backKey();
+            else if (const char key = keyCharacter(c.text)) input_->key(key);
             else if (windowKeys_) windowKeys_(c.text);
             else Log::warning(script_.file + ":" + std::to_string(c.line) + ": key " + c.text + " does nothing without a window");
             co_yield 0;

@@ -81,6 +81,11 @@ void ScriptedInput::pressBack() {
     hold(1);
 }
 
+void ScriptedInput::pressKey(char key) {
+    input_->key(key);
+    hold(1);
+}
+
 void ScriptedInput::wheel(float steps, Vec2 at) {
     moveTo(at);
     input_->wheel(steps);

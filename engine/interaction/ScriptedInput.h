@@ -1,6 +1,6 @@
 // Pointer input played by a script (tests, demos): press, hold, move and release at a
-// screen point or at the centre of a named interface element, press the back key, turn
-// the mouse wheel and pinch with two fingers.
+// screen point or at the centre of a named interface element, press the back key or a key
+// of the keyboard, turn the mouse wheel and pinch with two fingers.
 // Events go to the InputSystem and are seen by the next frame; the helpers that take
 // frames step the engine themselves.
 //
@@ -42,6 +42,8 @@ public:
     void drag(Vec2 from, Vec2 to, int steps);
     // Presses the back key and steps one frame.
     void pressBack();
+    // Presses a keyboard key (its character, as InputSystem::key takes it) and steps one frame.
+    void pressKey(char key);
     // Turns the mouse wheel by `steps` (positive away from the player) with the pointer at
     // `at`, and steps one frame.
     void wheel(float steps, Vec2 at);

@@ -13,6 +13,17 @@
 
 namespace engine {
 namespace {
+// The character a key stands for in the game (SDL's key codes of letters and digits are those
+// characters, after the keyboard's layout), 0 for keys it does not take and keys pressed with
+// Ctrl, Alt or the system key held (the desktop's own shortcuts).
+char keyCharacter(SDL_Keycode k, Uint16 mod) {
+    if ((mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return 0;
+    if (k == SDLK_RETURN || k == SDLK_KP_ENTER) return '\r';
+    if (k == SDLK_SPACE) return ' ';
+    if ((k >= SDLK_a && k <= SDLK_z) || (k >= SDLK_0 && k <= SDLK_9)) return static_cast<char>(k);
+    return 0;
+}
+
 // The longest wait for a frame's drawing before the next one starts anyway.
 constexpr GLuint64 kFrameWaitNanoseconds = 1'000'000'000;
 }  // namespace
@@ -191,8 +202,10 @@ WindowEvents DesktopWindow::poll(WindowInputListener* input) {
             case SDL_KEYDOWN: {
                 const SDL_Keycode k = e.key.keysym.sym;
                 const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-                if (!e.key.repeat && (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER)))) setFullscreen(!fullscreen_);
-                else if (!e.key.repeat && (k == SDLK_ESCAPE || k == SDLK_AC_BACK) && input) input->backKey();
+                if (e.key.repeat) break;
+                if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) setFullscreen(!fullscreen_);
+                else if ((k == SDLK_ESCAPE || k == SDLK_AC_BACK) && input) input->backKey();
+                else if (const char c = keyCharacter(k, e.key.keysym.mod); c && input) input->key(c);
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:

@@ -25,6 +25,8 @@ public:
     virtual void pointerMove(Vec2 screen) = 0;
     virtual void pointerUp(Vec2 screen) = 0;
     virtual void backKey() = 0;
+    // A key of the keyboard by its character: 'a' to 'z', '0' to '9', '\r' (Enter), ' ' (Space).
+    virtual void key(char /*key*/) {}
     // Wheel steps, positive away from the player (whatever way the system turns them).
     virtual void wheel(float /*steps*/) {}
     // A second finger came down (true) or one of two lifted (false).
@@ -77,8 +79,9 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     // Reads every pending event: window changes are returned, the left mouse button (the
-    // finger), Escape (the back key), the wheel and two-finger pinches go to `input` (may
-    // be null), F11 and Alt+Enter toggle full screen. A new drawing size (from the system or a switch of full screen
+    // finger), Escape (the back key), Enter, Space, letters and digits (without Ctrl, Alt or
+    // the system key), the wheel and two-finger pinches go to `input` (may be null), F11 and
+    // Alt+Enter toggle full screen. A new drawing size (from the system or a switch of full screen
     // in this poll) is reported as `resized` by the poll that first sees it.
     WindowEvents poll(WindowInputListener* input);
 

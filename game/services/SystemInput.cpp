@@ -10,9 +10,17 @@
 namespace game {
 
 void SystemInput::update() {
-    if (!engine::InputSystem::get().pointer().backPressed) return;
+    const engine::PointerState& input = engine::InputSystem::get().pointer();
+    const bool confirm = input.keyPressed('\r') || input.keyPressed(' ');
+    if (!input.backPressed && !confirm) return;
     if (TutorialFlags::Instance().IsActive) return;
     if (ManagerUI::IsScreenBlocked()) return;
+    if (!input.backPressed) {
+        // Enter or Space answers the question or the message in front, as its Yes or OK would.
+        if (Panel* front = ManagerUI::TopmostPanel())
+            if (engine::ui::Button* yes = front->ConfirmControl()) yes->click();
+        return;
+    }
     if (Panel* open = ManagerUI::TopmostClosablePanel()) {
         open->CloseControl()->click();
         return;

@@ -3,7 +3,8 @@
 // with none open it leaves the mode the village is in (planting on the farm); with neither it
 // asks whether the player wants to leave (Yes quits the game, No closes
 // the question, and a panel open under the question stays modal). While the screen is
-// blocked by a long action, and during the tutorial, the key does nothing.
+// blocked by a long action, and during the tutorial, the key does nothing. Enter and Space
+// confirm the question or the message box in front (its Yes or OK), under the same rules.
 #pragma once
 
 #include <functional>

@@ -63,14 +63,28 @@ Panel* ManagerUI::DimmedPanel() {
     return nullptr;
 }
 
-Panel* ManagerUI::TopmostClosablePanel() {
+namespace {
+
+// The open panel with the highest place among its siblings (drawn last) that `counts`.
+template <class Counts>
+Panel* topmost(const std::vector<engine::Handle<Panel>>& panels, Counts counts) {
     Panel* top = nullptr;
-    for (auto& h : mPanels) {
+    for (auto& h : panels) {
         Panel* p = h.get();
-        if (!p || !p->gameObject().activeInHierarchy() || !p->CloseControl()) continue;
+        if (!p || !p->gameObject().activeInHierarchy() || !counts(*p)) continue;
         if (!top || p->gameObject().siblingIndex() > top->gameObject().siblingIndex()) top = p;
     }
     return top;
+}
+
+}  // namespace
+
+Panel* ManagerUI::TopmostClosablePanel() {
+    return topmost(mPanels, [](Panel& p) { return p.CloseControl() != nullptr; });
+}
+
+Panel* ManagerUI::TopmostPanel() {
+    return topmost(mPanels, [](Panel&) { return true; });
 }
 
 void ManagerUI::Set3DRenderer(bool active) {

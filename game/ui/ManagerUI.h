@@ -58,6 +58,8 @@ public:
     static Panel* DimmedPanel();
     // The open panel drawn on top of all others that has a usable close control, or none.
     static Panel* TopmostClosablePanel();
+    // The open panel drawn on top of all others, or none.
+    static Panel* TopmostPanel();
     static void Set3DRenderer(bool active);
     // Asks every translated label under the root, hidden ones included, to show its text.
     static void UpdateTranslations(Language::Type type);

@@ -33,6 +33,9 @@ public:
     // it): by default the button of the child "Close" or "ButtonClose"; none when the panel
     // has none or it cannot be used now.
     virtual engine::ui::Button* CloseControl();
+    // The control that answers the panel's "yes" or "OK" (Enter and Space press it): none by
+    // default, or when it cannot be used now.
+    virtual engine::ui::Button* ConfirmControl() { return nullptr; }
     engine::ui::RectTransform* Rect() const { return mRect.get(); }
 
 protected:

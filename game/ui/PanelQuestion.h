@@ -29,8 +29,9 @@ public:
     // closes the question; remembers `under` (may be null).
     void Set(const std::string& question, EventYes yes, EventNo no, engine::ui::RectTransform* under);
     void Hide() override;
-    // No closes the question.
+    // No closes the question; Yes confirms it.
     engine::ui::Button* CloseControl() override;
+    engine::ui::Button* ConfirmControl() override { return Usable(mYes.get()); }
 
 protected:
     void Awake() override;

@@ -112,7 +112,9 @@ TEST(PlayScriptParse, NamesTheLineAndTheProblem) {
         {"expect shown A B", "t.play:1: expect: unexpected 'B' at the end of the command"},
         {"wheel up", "t.play:1: wheel: expected the wheel steps"},
         {"wheel 1 Panel", "t.play:1: wheel: wheel takes a point X Y, not a path"},
-        {"key f12", "t.play:1: key: unknown key 'f12'"},
+        {"key f12", "t.play:1: key: unknown key 'f12' (known: back, escape, f11, enter, space, a to z, 0 to 9)"},
+        {"key I", "t.play:1: key: unknown key 'I'"},
+        {"key ii", "t.play:1: key: unknown key 'ii'"},
         {"every 1 until shown A tap B", "t.play:1: every: every needs ': COMMAND'"},
         {"every 0 until shown A: tap B", "t.play:1: every: every needs an interval of more than 0 seconds"},
         {"every 1 while shown A: tap B", "t.play:1: every: expected 'until', not 'while'"},
@@ -303,7 +305,10 @@ std::string latchedStates(engine::Engine& eng, int frames) {
         eng.frame();
         const engine::PointerState& p = engine::InputSystem::get().pointer();
         out << p.down << p.held << p.up << p.backPressed << ' ' << p.position.x << ',' << p.position.y << ' '
-            << p.delta.x << ',' << p.delta.y << " w" << p.wheel << '\n';
+            << p.delta.x << ',' << p.delta.y << " w" << p.wheel << " keys";
+        for (int k = 0; k < 128; ++k)
+            if (p.keyPressed(static_cast<char>(k))) out << ' ' << k;
+        out << '\n';
     }
     return out.str();
 }
@@ -357,6 +362,13 @@ TEST_F(PlayScriptUiTest, ARecordingReplaysThePointerFrameForFrame) {
         input.wheel(2);
         input.wheel(-0.5f);
         run(3);
+        // Keys of the keyboard: a letter, then Enter and Space a frame apart.
+        input.key('i');
+        run(2);
+        input.key('\r');
+        run(1);
+        input.key(' ');
+        run(2);
         recorder.finish();
         recorded = states.str();
     }
@@ -368,6 +380,7 @@ TEST_F(PlayScriptUiTest, ARecordingReplaysThePointerFrameForFrame) {
     EXPECT_NE(script.find("drag 100 620 300 520 4"), std::string::npos) << script;
     EXPECT_NE(script.find("key back"), std::string::npos) << script;
     EXPECT_NE(script.find("wheel 1.5 60 660"), std::string::npos) << script;
+    EXPECT_NE(script.find("key i\nframes 1\nkey enter\nkey space\n"), std::string::npos) << script;
 
     // The replay, in a fresh engine, latches the same pointer state in every frame.
     engine_.reset();

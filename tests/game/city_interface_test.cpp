@@ -146,6 +146,24 @@ TEST_F(CityInterfaceTest, BackKeyDoesNothingWhileTheTutorialRuns) {
     EXPECT_FALSE(shown("PanelQuestion"));
 }
 
+// The lesson leads the player by the hand: the keyboard's menu keys and Enter do nothing
+// while it runs, as the back key does not.
+TEST_F(CityInterfaceTest, MenuKeysAndEnterDoNothingWhileTheTutorialRuns) {
+    game::TutorialFlags::Instance().IsActive = true;
+    for (const char key : {'i', 'h', 'm'}) input->pressKey(key);
+    EXPECT_FALSE(shown("PanelInventory"));
+    EXPECT_FALSE(shown("PanelCharacterBuy"));
+    EXPECT_FALSE(shown("PanelQuestion"));
+    game::TutorialFlags::Instance().IsActive = false;
+    input->pressKey('m');  // no active hero: the question
+    ASSERT_TRUE(shown("PanelQuestion"));
+    game::TutorialFlags::Instance().IsActive = true;
+    input->pressKey('\r');
+    game::TutorialFlags::Instance().IsActive = false;
+    EXPECT_TRUE(shown("PanelQuestion"));
+    EXPECT_FALSE(shown("PanelCharacterBuy"));
+}
+
 // Every translated label of the interface, shown or hidden, holds its key's text in `type`.
 void expectAllLabelsIn(engine::Engine& e, game::Language::Type type) {
     std::vector<game::Translation*> labels;

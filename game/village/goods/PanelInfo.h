@@ -50,8 +50,9 @@ public:
 
     void Show() override;
     void Hide() override;
-    // The back key answers Ok.
+    // The back key answers Ok, and so do Enter and Space.
     engine::ui::Button* CloseControl() override { return Usable(mOk.get()); }
+    engine::ui::Button* ConfirmControl() override { return Usable(mOk.get()); }
 
     // The scene's box showing the text of `key`, the common case.
     static void ShowMessage(TranslateState key);
