@@ -22,6 +22,7 @@
 #include "engine/platform/DesktopDrawing.h"
 #include "engine/platform/DesktopSession.h"
 #include "engine/platform/DesktopWindow.h"
+#include "engine/platform/DrawPacing.h"
 #include "engine/platform/GlRenderer.h"
 #include "engine/platform/SdlAudioBackend.h"
 #include "game/services/PlayerSettings.h"
@@ -112,6 +113,10 @@ int runDesktop(const Options& options, ScriptRun* script) {
         bool closed = false;
         long frame = 0;
         double last = session.seconds();
+        // A player's run draws what changes, and less often while nobody plays; scripted runs
+        // draw every frame (their screenshots and recordings count on it).
+        engine::DrawPacing pacing(scripted ? 0 : settings.idleFrameCap, last);
+        renderer.setSkipUnchanged(!scripted);
         while (!eng.quitRequested() && !gStopRequested && (!script || script->wantsFrames())) {
             if (startup.failed()) break;
             const engine::WindowEvents ev = window.poll(listener);
@@ -120,6 +125,7 @@ int runDesktop(const Options& options, ScriptRun* script) {
                 break;
             }
             if (ev.resized) drawing.resize(window);
+            if (ev.exposed) renderer.redraw();
             if (scriptFullscreenKey) {
                 window.setFullscreen(!window.fullscreen());
                 drawing.resize(window);
@@ -136,11 +142,16 @@ int runDesktop(const Options& options, ScriptRun* script) {
                 continue;
             }
             dt = std::clamp(dt, 0.0, 0.1);
+            if (ev.input || ev.resized || ev.exposed) pacing.input(now);
+            renderer.setDrawing(pacing.drawNow(now));
             eng.frame(fixedStep ? -1.0 : dt);
             ++frame;
             const bool lastFrame = options.frames && frame >= *options.frames;
             if (lastFrame && !options.screenshot.empty() && !renderer.writeScreenshot(options.screenshot)) code = 1;
-            window.swap();
+            if (renderer.drewLastFrame()) {
+                pacing.drew(now);
+                window.swap();
+            }
             if (lastFrame) break;
 
             // Keep to the frame cap; with none of its own, a swap that waits for the screen

@@ -13,6 +13,7 @@ constexpr const char* kHeight = "WindowHeight";
 constexpr const char* kFullscreen = "Fullscreen";
 constexpr const char* kVsync = "Vsync";
 constexpr const char* kFrameCap = "FrameCap";
+constexpr const char* kIdleFrameCap = "IdleFrameCap";
 
 }  // namespace
 
@@ -24,6 +25,7 @@ DesktopSettings DesktopSettings::read() {
     s.fullscreen = store.GetInt(kFullscreen, s.fullscreen ? 1 : 0) != 0;
     s.vsync = store.GetInt(kVsync, s.vsync ? 1 : 0) != 0;
     s.frameCap = std::clamp(store.GetInt(kFrameCap, s.frameCap), 0, kMaxFrameCap);
+    s.idleFrameCap = std::clamp(store.GetInt(kIdleFrameCap, s.idleFrameCap), 0, kMaxFrameCap);
     return s;
 }
 
@@ -39,6 +41,8 @@ void DesktopSettings::keep() const {
     store.SetComment(kVsync, "1 shows each frame at the screen's refresh (adaptive where the driver can), 0 at once.");
     store.SetInt(kFrameCap, frameCap);
     store.SetComment(kFrameCap, "The most frames drawn in a second (0: no cap of the game's own; with Vsync=1 the screen's rate).");
+    store.SetInt(kIdleFrameCap, idleFrameCap);
+    store.SetComment(kIdleFrameCap, "The most frames drawn in a second after three seconds without input (0: as many as ever).");
 }
 
 }  // namespace app

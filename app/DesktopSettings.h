@@ -12,6 +12,7 @@ struct DesktopSettings {
     bool fullscreen = false;
     bool vsync = true;  // wait for the screen's refresh (adaptive where the driver offers it)
     int frameCap = 60;  // the most frames a second; 0 for none of the game's own
+    int idleFrameCap = 30;  // the most frames drawn a second while nobody plays; 0: no less
 
     static constexpr int kMaxFrameCap = 1000;
 

@@ -11,9 +11,13 @@ DesktopDrawing::DesktopDrawing(Engine& engine, const DesktopWindow& window)
     resize(window);
     auto& fonts = static_cast<TtfFonts&>(engine.setService<ui::TextMetrics>(std::make_unique<TtfFonts>()));
     interface_ = std::make_unique<GlUiRenderer>(fonts, renderer_);
-    renderer_.setOverlay([overlay = interface_.get()](int w, int h) {
-        if (ui::UiSystem* system = ui::UiSystem::find()) overlay->draw(system->drawList(), w, h);
-    });
+    renderer_.setOverlay(
+        [overlay = interface_.get()](int w, int h) {
+            if (ui::UiSystem* system = ui::UiSystem::find()) overlay->draw(system->drawList(), w, h);
+        },
+        [](Fingerprint& f) {
+            if (ui::UiSystem* system = ui::UiSystem::find()) system->drawList().addTo(f);
+        });
 }
 
 DesktopDrawing::~DesktopDrawing() { renderer_.setOverlay({}); }

@@ -196,10 +196,12 @@ WindowEvents DesktopWindow::poll(WindowInputListener* input) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED: refreshSize(); break;  // reported below
                     case SDL_WINDOWEVENT_CLOSE: ev.quit = true; break;
+                    case SDL_WINDOWEVENT_EXPOSED: ev.exposed = true; break;
                     default: break;
                 }
                 break;
             case SDL_KEYDOWN: {
+                ev.input = true;
                 const SDL_Keycode k = e.key.keysym.sym;
                 const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
                 if (e.key.repeat) break;
@@ -209,22 +211,29 @@ WindowEvents DesktopWindow::poll(WindowInputListener* input) {
                 break;
             }
             case SDL_MOUSEBUTTONDOWN:
+                ev.input = true;
                 if (e.button.button == SDL_BUTTON_LEFT && input) input->pointerDown(toScreen(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
+                ev.input = true;
                 if (e.button.button == SDL_BUTTON_LEFT && input) input->pointerUp(toScreen(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEWHEEL:
+                ev.input = true;
                 // Fractions of a step from touchpads count too.
                 if (input && e.wheel.preciseY != 0)
                     input->wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
                 break;
             case SDL_MOUSEMOTION:
+                ev.input = true;
                 if (input) input->pointerMove(toScreen(e.motion.x, e.motion.y));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP: fingerEvent(e, input); break;
+            case SDL_FINGERUP:
+                ev.input = true;
+                fingerEvent(e, input);
+                break;
             default: break;
         }
     }

@@ -55,6 +55,8 @@ struct WindowEvents {
     bool focused = true;         // it has the keyboard focus
     bool minimised = false;
     bool resized = false;
+    bool input = false;    // the player pressed, moved or turned something (mouse, finger, key)
+    bool exposed = false;  // the system asks for the picture again (the window was uncovered)
 };
 
 // There is no display to show a window on (thrown by the window's constructor).

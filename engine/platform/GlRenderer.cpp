@@ -441,10 +441,45 @@ void GlRenderer::drawVignette() {
     glEnable(GL_CULL_FACE);
 }
 
+std::uint64_t GlRenderer::fingerprint() {
+    Fingerprint f;
+    f.add(width_);
+    f.add(height_);
+    const LightSettings light = DirectionalLight::current();
+    f.add(light.direction);
+    f.add(light.color);
+    f.add(light.intensity);
+    f.add(light.sky);
+    f.add(light.ground);
+    const auto look = [&](const Camera& cam, int width, int height) {
+        queue_.build(cam, static_cast<float>(width) / static_cast<float>(std::max(height, 1)));
+        queue_.addTo(f);
+        f.add(cam.background);
+    };
+    for (RenderTarget* rt : RenderTarget::all()) {
+        Camera* cam = rt->camera();
+        if (!cam || !cam->isActiveAndEnabled() || rt->texture.empty()) continue;
+        f.add(std::string_view(rt->texture));
+        look(*cam, rt->width, rt->height);
+    }
+    if (const Camera* cam = Camera::main()) look(*cam, width_, height_);
+    if (overlayFingerprint_) overlayFingerprint_(f);
+    return f.value();
+}
+
 void GlRenderer::drawFrame() {
+    Screen::setSize(width_, height_);
+    drewLast_ = false;
+    if (!drawing_) return;
+    if (skipUnchanged_) {
+        const std::uint64_t picture = fingerprint();
+        if (picture == drawnPicture_ && !redraw_) return;
+        drawnPicture_ = picture;
+    }
+    redraw_ = false;
+    drewLast_ = true;
     ++frame_;
     stats_ = {};
-    Screen::setSize(width_, height_);
 
     for (RenderTarget* rt : RenderTarget::all()) {
         Camera* cam = rt->camera();

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Fingerprint.h"
 #include "engine/platform/GlShader.h"
 #include "engine/render/RenderQueue.h"
 
@@ -39,8 +40,24 @@ public:
     void drawFrame();
 
     // Draws on top of the scene in screen pixels (the interface); called with the surface size.
+    // Its fingerprint adds to `f` what it would draw (see setSkipUnchanged).
     using Overlay = std::function<void(int width, int height)>;
-    void setOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
+    using OverlayFingerprint = std::function<void(Fingerprint& f)>;
+    void setOverlay(Overlay overlay, OverlayFingerprint fingerprint = {}) {
+        overlay_ = std::move(overlay);
+        overlayFingerprint_ = std::move(fingerprint);
+    }
+
+    // With `skip`, a frame whose picture would be the one last drawn is left out, and the
+    // window goes on showing that one: what every camera and render target sees and what the
+    // overlay draws are fingerprinted before anything is drawn. Off by default.
+    void setSkipUnchanged(bool skip) { skipUnchanged_ = skip; }
+    // Whether the coming frames are drawn at all (false: left out, whatever changed).
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    // The next frame is drawn even if nothing changed (the window was uncovered).
+    void redraw() { redraw_ = true; }
+    // The last frame was drawn; when it was left out there is nothing new to show.
+    bool drewLastFrame() const { return drewLast_; }
 
     // The live colour texture of a render target ("RenderTextures/Falgrim"), 0 when none.
     unsigned renderTargetTexture(std::string_view texturePath) const;
@@ -67,6 +84,8 @@ private:
     };
     const GpuMesh& upload(const Mesh& mesh);
     void drawScene(const Camera& camera, int width, int height);
+    // What the coming frame would draw, for setSkipUnchanged.
+    std::uint64_t fingerprint();
     void drawShadows();
     void drawParticles();
     void drawVignette();
@@ -101,6 +120,9 @@ private:
     std::map<std::string, Target, std::less<>> targets_;
     RenderQueue queue_;
     Overlay overlay_;
+    OverlayFingerprint overlayFingerprint_;
+    bool skipUnchanged_ = false, drawing_ = true, redraw_ = false, drewLast_ = false;
+    std::uint64_t drawnPicture_ = 0;  // the fingerprint of the last frame drawn
     int width_ = 1280, height_ = 720;
     int hook_ = 0;
     std::int64_t frame_ = 0;

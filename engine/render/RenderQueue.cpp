@@ -108,4 +108,34 @@ void RenderQueue::gatherParticles(Vec3 eye, Vec3 forward) {
     std::sort(blendedSprites_.begin(), blendedSprites_.end(), [](const SpriteDraw& a, const SpriteDraw& b) { return a.depth > b.depth; });
 }
 
+void RenderQueue::addTo(Fingerprint& f) const {
+    f.add(viewProjection_);
+    f.add(cameraRight_);
+    f.add(cameraUp_);
+    for (const auto* list : {&opaque_, &transparent_}) {
+        f.add(list->size());
+        for (const MeshDraw& d : *list) {
+            f.add(d.mesh ? d.mesh->id() : 0);
+            f.add(d.model);
+            f.add(d.color);
+            f.add(d.emission);
+            f.add(d.doubleSided);
+        }
+    }
+    f.add(shadows_.size());
+    for (const ShadowDraw& s : shadows_) {
+        f.add(s.centre);
+        f.add(s.halfSize);
+        f.add(s.opacity);
+    }
+    for (const auto* list : {&blendedSprites_, &glowSprites_}) {
+        f.add(list->size());
+        for (const SpriteDraw& d : *list) {
+            f.add(d.position);
+            f.add(d.size);
+            f.add(d.color);
+        }
+    }
+}
+
 }  // namespace engine

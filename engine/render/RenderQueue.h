@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Fingerprint.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -58,6 +59,8 @@ public:
     Vec3 cameraRight() const { return cameraRight_; }
     Vec3 cameraUp() const { return cameraUp_; }
     std::size_t culledCount() const { return culled_; }
+    // Adds everything the lists would draw to `f`: two queues that add the same draw the same.
+    void addTo(Fingerprint& f) const;
 
     // Whether a box (local bounds under `model`) touches the view volume of `viewProj`.
     static bool visible(const Mat4& viewProj, const Mat4& model, Vec3 boundsMin, Vec3 boundsMax);

@@ -35,4 +35,53 @@ UiTextRun& UiDrawList::addText() {
     return c.text;
 }
 
+namespace {
+
+void addRect(Fingerprint& f, const UiRect& r) {
+    f.add(Vec4{r.x, r.y, r.width, r.height});
+}
+
+void addPlace(Fingerprint& f, bool clipped, const UiRect& clip, const UiProjection& projection) {
+    f.add(clipped);
+    if (clipped) addRect(f, clip);
+    f.add(projection.active);
+    if (!projection.active) return;
+    addRect(f, projection.from);
+    for (const Vec2& corner : projection.to) f.add(corner);
+}
+
+}  // namespace
+
+void UiDrawList::addTo(Fingerprint& f) const {
+    f.add(count_);
+    for (const UiDrawCommand& c : commands()) {
+        f.add(c.kind);
+        if (c.kind == UiDrawKind::Quad) {
+            const UiQuad& q = c.quad;
+            addRect(f, q.rect);
+            f.add(q.sprite);
+            f.add(q.color);
+            f.add(q.greyscale);
+            f.add(q.type);
+            f.add(q.border);
+            f.add(q.borderScale);
+            f.add(q.fillMethod);
+            f.add(q.fillAmount);
+            f.add(q.fillOrigin);
+            f.add(q.fillClockwise);
+            addPlace(f, q.clipped, q.clip, q.projection);
+        } else {
+            const UiTextRun& t = c.text;
+            f.add(std::string_view(t.text));
+            f.add(t.fontSize);
+            f.add(t.color);
+            f.add(t.style);
+            f.add(t.align);
+            addRect(f, t.rect);
+            f.add(t.wrapWidth);
+            addPlace(f, t.clipped, t.clip, t.projection);
+        }
+    }
+}
+
 }  // namespace engine::ui

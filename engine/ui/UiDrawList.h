@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fingerprint.h"
 #include "engine/core/Math.h"
 
 namespace engine::ui {
@@ -130,6 +131,8 @@ public:
     bool empty() const { return count_ == 0; }
     const UiDrawCommand& operator[](std::size_t i) const { return commands_[i]; }
     std::span<const UiDrawCommand> commands() const { return {commands_.data(), count_}; }
+    // Adds everything the commands would draw to `f`: two lists that add the same draw the same.
+    void addTo(Fingerprint& f) const;
 
 private:
     UiDrawCommand& next();

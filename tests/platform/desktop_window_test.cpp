@@ -1,6 +1,7 @@
 // The desktop window with a real SDL window and OpenGL context (SDL's offscreen driver, or
 // a virtual X display): full screen and back by key, the drawing following the size in the
-// poll that switched, and focus and minimising as the last of a poll's events left them.
+// poll that switched, focus and minimising as the last of a poll's events left them, and the
+// renderer leaving out frames that would show the picture already drawn.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -8,11 +9,16 @@
 #include <optional>
 #include <vector>
 
+#include "engine/EngineSetup.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
+#include "engine/core/Templates.h"
 #include "engine/platform/DesktopDrawing.h"
 #include "engine/platform/DesktopSession.h"
 #include "engine/platform/DesktopWindow.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -145,6 +151,56 @@ TEST_F(DesktopWindowTest, FocusAndMinimisingFollowThePollsEventsInTheirOrder) {
         EXPECT_EQ(next.focused, c.focused);
         EXPECT_EQ(next.minimised, c.minimised);
     }
+}
+
+// With the skip on, a frame is drawn only when what it would show differs from the frame last
+// drawn: a moved block, a new text, a new window size; or when asked to draw again.
+TEST_F(DesktopWindowTest, AFrameThatWouldShowThePictureAlreadyDrawnIsLeftOut) {
+    engine::registerEngineComponents();
+    open(false);
+    engine::GlRenderer& renderer = drawing->renderer();
+    renderer.setSkipUnchanged(true);
+    eng->scenes().openEmpty("Still");
+    engine::GameObject& cam = engine::GameObject::create("Camera");
+    cam.transform().setPosition({0, 5, -5});
+    cam.transform().setEulerAngles({45, 0, 0});
+    cam.addComponent<engine::Camera>().orthographicSize = 5;
+    engine::GameObject& block = engine::Templates::fromDescription(engine::Json::parse(
+        R"({"name":"Block","components":[{"type":"MeshRenderer","mesh":{"shape":"box","size":[1,1,1]}}]})"));
+    engine::GameObject& canvas = engine::Templates::fromDescription(engine::Json::parse(
+        R"({"name":"Canvas","components":[{"type":"Canvas"}],"children":[
+            {"name":"Label","components":[{"type":"RectTransform","size":[300,40]},{"type":"Text","text":"one","fontSize":20}]}]})"));
+    auto* label = canvas.find("Label")->getComponent<engine::ui::Text>();
+    ASSERT_NE(label, nullptr);
+    const auto drawn = [&] {
+        eng->frame();
+        return renderer.drewLastFrame();
+    };
+
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+    EXPECT_FALSE(drawn());
+    block.transform().setPosition({0.5f, 0, 0});
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+    label->setText("two");
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+    renderer.redraw();
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+    pressKey(SDLK_F11, KMOD_NONE);  // full screen: a new size
+    poll();
+    EXPECT_TRUE(drawn());
+    renderer.setDrawing(false);
+    block.transform().setPosition({-0.5f, 0, 0});
+    EXPECT_FALSE(drawn());
+    renderer.setDrawing(true);
+    EXPECT_TRUE(drawn());
+    // Without the skip every frame is drawn.
+    renderer.setSkipUnchanged(false);
+    EXPECT_TRUE(drawn());
+    EXPECT_TRUE(drawn());
 }
 
 }  // namespace
