@@ -90,7 +90,7 @@ tapp 10 20' "${d[@]}"
 check 1 "1: tap: a point needs two numbers, X and Y" 'tap 10' "${d[@]}"
 check 1 "1: await: expected shown, hidden or scene, not 'text'" 'await text A "b"' "${d[@]}"
 check 1 "1: every: every needs ': COMMAND' after its condition" 'every 1 until shown A tap B' "${d[@]}"
-check 1 "1: key: unknown key 'space' (known: back, escape, f11)" 'key space' "${d[@]}"
+check 1 "1: key: unknown key 'tab' (known: back, escape, f11, enter, space, a to z, 0 to 9)" 'key tab' "${d[@]}"
 check 1 "1: a quoted word has no closing quote" 'expect text A "open' "${d[@]}"
 # The game quits (Yes to the leave question) with lines still to run...
 check 1 '5: wait 1: the game quit before this line ran' \
