@@ -102,6 +102,9 @@ protected:
     void InitializeQueue() override;
 
 private:
+    // The opening the recruiting and world-map steps share: the camera held, the window alone
+    // in the middle of the screen with its OK, no arrow.
+    void ShowCentredWindow();
     // The steps.
     engine::Routine StartTutorial(Completion done);
     engine::Routine ShowFarm(Completion done);

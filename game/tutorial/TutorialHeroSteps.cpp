@@ -32,8 +32,7 @@ engine::GameObject* FirstHeroRowObject() {
 
 }  // namespace
 
-engine::Routine Tutorial::CharacterRecruit(Completion done) {
-    engine::Analytics::send("CharacterRecruit");
+void Tutorial::ShowCentredWindow() {
     CameraController::SetStatus(false);
     SetAlchemyCauldronActive(false);
     ShowWindow(true);
@@ -43,6 +42,11 @@ engine::Routine Tutorial::CharacterRecruit(Completion done) {
     OkUsable(true);
     WindowAt({0, 0});
     Screens(false, true);
+}
+
+engine::Routine Tutorial::CharacterRecruit(Completion done) {
+    engine::Analytics::send("CharacterRecruit");
+    ShowCentredWindow();
     Say(TranslateState::T19);
     co_await WaitOk();
     ShowWindow(false);
@@ -132,15 +136,7 @@ engine::Routine Tutorial::CharacterRecruit(Completion done) {
 
 engine::Routine Tutorial::LoadWorld(Completion done) {
     engine::Analytics::send("LoadWorld");
-    CameraController::SetStatus(false);
-    SetAlchemyCauldronActive(false);
-    ShowWindow(true);
-    ShowDwarf(false);
-    ShowPanel();
-    ArrowHidden();
-    OkUsable(true);
-    WindowAt({0, 0});
-    Screens(false, true);
+    ShowCentredWindow();
     Say(TranslateState::T25);
     co_await WaitOk();
     ShowWindow(false);
